@@ -1,0 +1,19 @@
+#include "app/Dispatch.h"
+
+namespace Dispatch {
+
+const std::vector<Dateiart>& tabelle()
+{
+    static const std::vector<Dateiart> zeilen = {};
+    return zeilen;
+}
+
+const Dateiart* suchen(const std::vector<Dateiart>& tabelle, const QString& endung)
+{
+    for (const Dateiart& art : tabelle)
+        if (art.endung == endung)
+            return &art;
+    return nullptr;
+}
+
+} // namespace Dispatch

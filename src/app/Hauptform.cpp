@@ -1,0 +1,263 @@
+#include "app/Hauptform.h"
+
+#include "app/Dateizugriff.h"
+#include "app/Einstellungen.h"
+#include "app/Schliessfrage.h"
+#include "app/StdDialoge.h"
+#include "base/Daten.h"
+#include "base/Einheiten.h"
+#include "base/Meldung.h"
+#include "base/Rahmen.h"
+#include "ui_Hauptform.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace Daten;
+
+Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_tabelle(tabelle)
+{
+    ui->setupUi(this);
+    setCentralWidget(ui->mdiBereich);
+    ui->Strich1->setSeparator(true);
+    ui->Strich2->setSeparator(true);
+    resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
+
+    connect(ui->OeffnenMNU, &QAction::triggered, this, &Hauptform::Oeffnen);
+    connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
+    connect(ui->SpeichernMNU, &QAction::triggered, this, &Hauptform::Speichern);
+    connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
+
+    Rahmen::registrieren(this, [this](QWidget* fenster) {
+        QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        return sub;
+    });
+    ladeschritt();
+}
+
+Hauptform::~Hauptform()
+{
+    Rahmen::abmelden();
+}
+
+void Hauptform::ladeschritt()
+{
+    setWindowTitle(QStringLiteral("Brevanto File-Editor 1.1"));
+    ui->DateiMNU->setTitle(QStringLiteral("File"));
+    ui->OeffnenMNU->setText(QStringLiteral("Open..."));
+    ui->SchliessenMNU->setText(QStringLiteral("Close"));
+    ui->SpeichernMNU->setText(QStringLiteral("Save"));
+    ui->BeendenMNU->setText(QStringLiteral("Exit"));
+    ui->HilfeMNU->setTitle(QStringLiteral("Help"));
+    ui->KurzanleitungMNU->setText(QStringLiteral("Concise"));
+    ui->InfoMNU->setText(QStringLiteral("Info..."));
+}
+
+QString Hauptform::filterliste()
+{
+    return QStringLiteral("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
+                          "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
+                          "Car-Drivingproperties-Files (*.sim)|*.sim");
+}
+
+QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("As the name and the picture of the profile has changed, the file will "
+                          "not be saved under the orginal filename ") +
+           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerDateiname +
+           q + QStringLiteral(".");
+}
+
+QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("The File ") + q + pfad + q + QStringLiteral("can not be saved: ") +
+           beschreibung;
+}
+
+void Hauptform::Oeffnen()
+{
+    Schliessen();
+    if (Abbruch)
+        return;
+    QString verzeichnis = Einstellungen::letztesVerzeichnis();
+    const QString name = StdDialoge::DateiOeffnenDialog(this, QStringLiteral("Open..."),
+                                                        verzeichnis, QString(), filterliste(),
+                                                        QString());
+    if (name.isEmpty())
+        return;
+    dateiOeffnen(verzeichnis, name);
+}
+
+void Hauptform::pfadOeffnen(const QString& pfad)
+{
+    Schliessen();
+    if (Abbruch)
+        return;
+    const QFileInfo info(pfad);
+    QString verzeichnis = info.absolutePath();
+    if (!verzeichnis.endsWith(QLatin1Char('/')))
+        verzeichnis += QLatin1Char('/');
+    dateiOeffnen(verzeichnis, info.fileName());
+}
+
+void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
+{
+    Err.loeschen();
+    const QString vollerPfad = verzeichnis + name;
+    Dateiname = Dateizugriff::dateiname(vollerPfad);
+    Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
+    Ladeverzeichnis = verzeichnis;
+
+    qint64 laenge = 0;
+    if (!Dateizugriff::laden(vollerPfad, laenge)) {
+        // No reader may show what the image holds now, and no Save may write it anywhere.
+        zuruecksetzenNachLesefehler();
+        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
+        Err.loeschen();
+        return;
+    }
+    Pfad = vollerPfad;
+    Ladepfad = Pfad;
+    Dateilaenge = qint32(laenge - 1);
+    Endung = Dateizugriff::endung(vollerPfad);
+
+    if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
+        art->einlesen();
+        aktivesFenster = art->fenster;
+        fensterUebernehmen(*art);
+    } else {
+        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
+        aktivesFenster.clear();
+    }
+    if (Err.gesetzt()) {
+        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
+        Err.loeschen();
+    }
+}
+
+void Hauptform::zuruecksetzenNachLesefehler()
+{
+    Pfad.clear();
+    Ladepfad.clear();
+    Dateiname.clear();
+    Endung.clear();
+    aktivesFenster.clear();
+    Dateilaenge = -1;
+}
+
+void Hauptform::fensterUebernehmen(const Dateiart& art)
+{
+    // The reader put its window into the frame; the newest one of that name is this file's.
+    const auto fenster = ui->mdiBereich->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = fenster.crbegin(); it != fenster.crend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        if (sub->widget() && sub->widget()->objectName() == art.fenster &&
+            !m_editoren.values().contains(sub)) {
+            const QString name = art.fenster;
+            new Schliessfrage(
+                sub, art, [this] { return Speichern(); },
+                [this, name] { m_editoren.remove(name); });
+            sub->setWindowIcon(windowIcon());
+            m_editoren.insert(name, sub);
+            return;
+        }
+    }
+}
+
+QMdiArea* Hauptform::mdiBereich() const
+{
+    return ui->mdiBereich;
+}
+
+QMdiSubWindow* Hauptform::editorFenster(const QString& name) const
+{
+    return m_editoren.value(name);
+}
+
+bool Hauptform::editorOffen() const
+{
+    for (const auto& sub : m_editoren)
+        if (sub)
+            return true;
+    return false;
+}
+
+void Hauptform::Schliessen()
+{
+    for (const Dateiart& art : m_tabelle)
+        if (QMdiSubWindow* sub = editorFenster(art.fenster))
+            sub->close();
+}
+
+bool Hauptform::Speichern()
+{
+    const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    if (art) {
+        // The writer reads its window's boxes; without the window there is nothing to store,
+        // and the image must not go out with values that were never read from this file.
+        if (!editorFenster(art->fenster))
+            return true;
+        if (!art->speichern()) {
+            if (!Err.gesetzt())
+                return true;
+            Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
+            Err.loeschen();
+            return false;
+        }
+    }
+    Err.loeschen();
+
+    const bool geschrieben = Dateizugriff::schreiben(Pfad);
+    if (geschrieben && art && art->benenntUm && Ladepfad != Pfad &&
+        QFileInfo(Ladepfad).canonicalFilePath() != QFileInfo(Pfad).canonicalFilePath())
+        QFile::remove(Ladepfad);
+    if (art && art->benenntUm && Ladepfad != Pfad)
+        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
+    if (Err.gesetzt()) {
+        Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
+        Err.loeschen();
+        return false;
+    }
+    return true;
+}
+
+void Hauptform::Beenden()
+{
+    Schliessen();
+    if (Abbruch)
+        return;
+    close();
+}
+
+void Hauptform::closeEvent(QCloseEvent* ereignis)
+{
+    Schliessen();
+    if (editorOffen())
+        ereignis->ignore();
+    else
+        ereignis->accept();
+}
+
+void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+    if (ereignis->mimeData()->hasUrls() && ereignis->mimeData()->urls().first().isLocalFile())
+        ereignis->acceptProposedAction();
+}
+
+void Hauptform::dropEvent(QDropEvent* ereignis)
+{
+    const QList<QUrl> urls = ereignis->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    ereignis->acceptProposedAction();
+    pfadOeffnen(urls.first().toLocalFile());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Dispatch.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+namespace Ui {
+class Hauptform;
+}
+class QMdiArea;
+class QMdiSubWindow;
+
+// The multiple-document frame: menus, the File commands and the editors' windows.
+class Hauptform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Hauptform(const std::vector<Dateiart>& tabelle = Dispatch::tabelle(),
+                       QWidget* parent = nullptr);
+    ~Hauptform() override;
+
+    // The File menu.
+    void Oeffnen();
+    void Schliessen();
+    // True unless a failure was reported.
+    bool Speichern();
+    void Beenden();
+
+    // Open from the point where the dialog has returned directory and file name.
+    void dateiOeffnen(const QString& verzeichnis, const QString& dateiname);
+    // Open a path given from outside (command line, drop): the same, after the close question.
+    void pfadOeffnen(const QString& pfad);
+
+    QMdiArea* mdiBereich() const;
+    // The open editor window of a kind, or none.
+    QMdiSubWindow* editorFenster(const QString& name) const;
+
+    static QString filterliste();
+    static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
+    static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
+private:
+    void ladeschritt();
+    void fensterUebernehmen(const Dateiart& art);
+    void zuruecksetzenNachLesefehler();
+    bool editorOffen() const;
+
+    std::unique_ptr<Ui::Hauptform> ui;
+    std::vector<Dateiart> m_tabelle;
+    QHash<QString, QPointer<QMdiSubWindow>> m_editoren;
+};

@@ -1,0 +1,55 @@
+#include "app/Schliessfrage.h"
+
+#include "app/Dispatch.h"
+#include "base/Daten.h"
+#include "base/Meldung.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+using namespace Daten;
+
+Schliessfrage::Schliessfrage(QMdiSubWindow* fenster, const Dateiart& art,
+                             std::function<bool()> speichern, std::function<void()> geschlossen)
+    : QObject(fenster), m_fenster(fenster), m_schreiber(art.speichern),
+      m_speichertZuerst(art.speichertZuerst), m_speichern(std::move(speichern)),
+      m_geschlossen(std::move(geschlossen))
+{
+    fenster->installEventFilter(this);
+}
+
+bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != m_fenster || ereignis->type() != QEvent::Close)
+        return false;
+    if (!darfSchliessen()) {
+        ereignis->ignore();
+        return true;
+    }
+    m_fenster->removeEventFilter(this);
+    m_geschlossen();
+    return false;
+}
+
+bool Schliessfrage::darfSchliessen()
+{
+    if (m_speichertZuerst && m_schreiber)
+        m_schreiber();
+    switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"))) {
+    case Meldung::Antwort::Ja:
+        // A save that failed keeps the window, so the edits are not lost.
+        if (!m_speichern()) {
+            Abbruch = Wahr;
+            return false;
+        }
+        break;
+    case Meldung::Antwort::Nein:
+        break;
+    case Meldung::Antwort::Abbrechen:
+        Abbruch = Wahr;
+        return false;
+    }
+    Abbruch = Falsch;
+    aktivesFenster.clear();
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QApplication;
+
+// What the editor, its tests and the tools set up the same way: names and the font.
+namespace Anwendung {
+
+void einrichten(QApplication& app);
+
+} // namespace Anwendung

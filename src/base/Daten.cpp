@@ -1,0 +1,42 @@
+#include "base/Daten.h"
+
+namespace Daten {
+
+unsigned char Puffer[PufferGroesse];
+
+qint32 Dateilaenge = 0;
+QString Pfad;
+QString Ladepfad;
+QString Ladeverzeichnis;
+QString Dateiname;
+QString Endung;
+QString aktivesFenster;
+qint16 Abbruch = Falsch;
+QString neuerDateiname;
+
+Fehler Err;
+
+bool imBild(qint64 offset, qint64 laenge)
+{
+    return offset >= 0 && laenge >= 0 && offset <= PufferGroesse - laenge;
+}
+
+bool inDatei(qint64 offset, qint64 laenge)
+{
+    return offset >= 0 && laenge >= 0 && offset + laenge <= qint64(Dateilaenge) + 1 &&
+           imBild(offset, laenge);
+}
+
+void Fehler::setzen(int nummer, const QString& beschreibung)
+{
+    Nummer = nummer;
+    Beschreibung = beschreibung;
+}
+
+void Fehler::loeschen()
+{
+    Nummer = 0;
+    Beschreibung.clear();
+}
+
+} // namespace Daten

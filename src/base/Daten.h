@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The document state every window shares: the file image and the globals of the open file.
+namespace Daten {
+
+constexpr qint64 PufferGroesse = 10000001;
+
+// Flags are 16-bit with true = -1, as the game's tools always kept them.
+constexpr qint16 Wahr = -1;
+constexpr qint16 Falsch = 0;
+
+// The file image. Static storage: zero at start, its pages cost nothing until touched,
+// never resized and never cleared; bytes past the current file keep what an earlier file left.
+extern unsigned char Puffer[PufferGroesse];
+
+extern qint32 Dateilaenge; // index of the last byte: length - 1
+extern QString Pfad;
+extern QString Ladepfad;
+extern QString Ladeverzeichnis;
+extern QString Dateiname;
+extern QString Endung;
+extern QString aktivesFenster;
+extern qint16 Abbruch;
+extern QString neuerDateiname;
+
+// True when [offset, offset + laenge) lies inside the image.
+bool imBild(qint64 offset, qint64 laenge);
+// True when [offset, offset + laenge) lies inside the current file's own bytes.
+bool inDatei(qint64 offset, qint64 laenge);
+
+// The failure record: the last failure of a command's steps, until a step clears it.
+struct Fehler
+{
+    int Nummer = 0;
+    QString Beschreibung;
+
+    void setzen(int nummer, const QString& beschreibung);
+    void loeschen();
+    bool gesetzt() const { return Nummer != 0; }
+};
+
+extern Fehler Err;
+
+// Failure numbers of our own; the description says what happened.
+namespace Fehlernummer {
+constexpr int DateiNichtGefunden = 53;
+constexpr int DateiExistiert = 58;
+constexpr int EinAusgabe = 57;
+constexpr int ZuGross = 7;
+constexpr int Zugriff = 75;
+constexpr int DialogAbgebrochen = 32755;
+} // namespace Fehlernummer
+
+} // namespace Daten

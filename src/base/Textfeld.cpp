@@ -1,0 +1,91 @@
+#include "base/Textfeld.h"
+
+#include "base/Daten.h"
+
+#include <QHash>
+
+namespace Textfeld {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five codes it leaves undefined
+// map to the control characters of the same value, as Windows itself does, so they survive.
+constexpr char16_t Zeichen80bis9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+const QHash<char32_t, char>& rueckwaerts()
+{
+    static const QHash<char32_t, char> tabelle = [] {
+        QHash<char32_t, char> t;
+        for (int i = 0; i < 32; ++i)
+            t.insert(Zeichen80bis9F[i], char(0x80 + i));
+        return t;
+    }();
+    return tabelle;
+}
+
+} // namespace
+
+QString dekodieren(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b <= 0x9F ? QChar(Zeichen80bis9F[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QByteArray kodieren(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (char32_t z : text.toUcs4()) {
+        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+            bytes.append(char(z));
+        else
+            bytes.append(rueckwaerts().value(z, '?'));
+    }
+    return bytes;
+}
+
+QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
+{
+    if (offset < 0 || offset >= groesse || breite <= 0)
+        return {};
+    const qint64 ende = std::min(groesse, offset + breite);
+    qint64 i = offset;
+    while (i < ende && bild[i] != 0)
+        ++i;
+    return dekodieren(QByteArrayView(reinterpret_cast<const char*>(bild + offset), i - offset));
+}
+
+bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
+               Abschluss abschluss, int breite)
+{
+    QByteArray bytes = kodieren(text);
+    if (abschluss == Abschluss::Aufgefuellt) {
+        bytes.truncate(breite);
+        bytes.append(QByteArray(breite - bytes.size(), '\0'));
+    } else {
+        bytes.append('\0');
+    }
+    if (offset < 0 || offset > groesse - bytes.size())
+        return false;
+    std::copy(bytes.cbegin(), bytes.cend(), bild + offset);
+    return true;
+}
+
+QString lesen(qint64 offset, int breite)
+{
+    return lesen(Daten::Puffer, Daten::PufferGroesse, offset, breite);
+}
+
+bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite)
+{
+    return schreiben(Daten::Puffer, Daten::PufferGroesse, offset, text, abschluss, breite);
+}
+
+} // namespace Textfeld

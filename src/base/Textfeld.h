@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Text fields of the game's files: one byte per character in Windows-1252.
+namespace Textfeld {
+
+QString dekodieren(QByteArrayView bytes);
+// A character the code page lacks becomes "?".
+QByteArray kodieren(const QString& text);
+
+enum class Abschluss {
+    EineNull,   // the characters, then one zero byte; the bytes behind it are kept
+    Aufgefuellt // the characters, then zero bytes up to the field's full width
+};
+
+// Reads up to the first zero byte or `breite` bytes, never past the end of the image.
+QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite);
+// Writes nothing and returns false when the field does not lie inside the image.
+// With Aufgefuellt a text longer than the field is cut to `breite` bytes.
+bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
+               Abschluss abschluss, int breite = 0);
+
+// The same on the file image Puffer.
+QString lesen(qint64 offset, int breite);
+bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite = 0);
+
+} // namespace Textfeld

@@ -1,0 +1,5 @@
+#include "Testumgebung.h"
+#include "tst_Textfeld.h"
+#include "tst_Zahltext.h"
+
+BREVANTO_TEST_MAIN(TestTextfeld, TestZahltext)

@@ -1,0 +1,55 @@
+#include "Testumgebung.h"
+
+#include "base/Anwendung.h"
+#include "base/Daten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace Testumgebung {
+
+void einrichten(QApplication& app)
+{
+    Anwendung::einrichten(app);
+    static QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)
+{
+    const QString pfad = ordner.filePath(name);
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+        qFatal("cannot write fixture %s", qPrintable(pfad));
+    return pfad;
+}
+
+QByteArray dateiLesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+void bildLaden(const QByteArray& inhalt)
+{
+    std::copy(inhalt.cbegin(), inhalt.cend(), Daten::Puffer);
+    Daten::Dateilaenge = qint32(inhalt.size() - 1);
+}
+
+QByteArray bildAuslesen(qint64 laenge)
+{
+    return QByteArray(reinterpret_cast<const char*>(Daten::Puffer), laenge);
+}
+
+} // namespace Testumgebung

@@ -1,0 +1,38 @@
+#include "Aufnahme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace Aufnahme {
+
+void speichern(QWidget* fenster, const QString& datei)
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QPixmap inhalt = fenster->grab();
+    const int titelhoehe = 24;
+    QPixmap bild(inhalt.width(), inhalt.height() + titelhoehe);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.fillRect(0, 0, bild.width(), titelhoehe, QColor(0, 84, 166));
+    int links = 6;
+    const QIcon icon = fenster->windowIcon();
+    if (!icon.isNull()) {
+        maler.drawPixmap(links, 4, icon.pixmap(16, 16));
+        links += 22;
+    }
+    maler.setPen(Qt::white);
+    QFont schrift = fenster->font();
+    schrift.setBold(true);
+    maler.setFont(schrift);
+    maler.drawText(QRect(links, 0, bild.width() - links, titelhoehe),
+                   Qt::AlignVCenter | Qt::AlignLeft, fenster->windowTitle());
+    maler.drawPixmap(0, titelhoehe, inhalt);
+    maler.end();
+    bild.save(datei);
+}
+
+} // namespace Aufnahme
