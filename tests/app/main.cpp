@@ -1,4 +1,5 @@
 #include "Testumgebung.h"
 #include "tst_Hauptform.h"
+#include "tst_Vertrag.h"
 
-BREVANTO_TEST_MAIN(TestHauptform)
+BREVANTO_TEST_MAIN(TestHauptform, TestVertrag)

@@ -1,0 +1,7 @@
+#include "Vertrag.h"
+
+QList<Vertragsfall> vertragsfaelle()
+{
+    QList<Vertragsfall> faelle;
+    return faelle;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QString>
+
+// One function per sample file; each writes its file into the given folder.
