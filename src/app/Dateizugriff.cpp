@@ -25,8 +25,7 @@ bool laden(const QString& pfad, qint64& laenge)
     // as it was; a read that fails halfway is reported and its bytes are never used.
     qint64 gelesen = 0;
     while (gelesen < groesse) {
-        const qint64 n =
-            datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
+        const qint64 n = datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
         if (n <= 0) {
             Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
             return false;
@@ -53,8 +52,7 @@ bool schreiben(const QString& pfad)
         return false;
     }
     const qint64 laenge = qint64(Dateilaenge) + 1;
-    if (laenge > 0 &&
-        datei.write(reinterpret_cast<const char*>(Puffer), laenge) != laenge) {
+    if (laenge > 0 && datei.write(reinterpret_cast<const char*>(Puffer), laenge) != laenge) {
         Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
         datei.cancelWriting();
         return false;

@@ -11,8 +11,7 @@ const std::vector<Dateiart>& tabelle()
 const Dateiart* suchen(const std::vector<Dateiart>& tabelle, const QString& endung)
 {
     for (const Dateiart& art : tabelle)
-        if (art.endung == endung)
-            return &art;
+        if (art.endung == endung) return &art;
     return nullptr;
 }
 

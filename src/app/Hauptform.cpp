@@ -72,8 +72,8 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
     const QChar q = QLatin1Char('"');
     return QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerDateiname +
-           q + QStringLiteral(".");
+           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerDateiname + q +
+           QStringLiteral(".");
 }
 
 QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
@@ -86,26 +86,21 @@ QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& bes
 void Hauptform::Oeffnen()
 {
     Schliessen();
-    if (Abbruch)
-        return;
+    if (Abbruch) return;
     QString verzeichnis = Einstellungen::letztesVerzeichnis();
-    const QString name = StdDialoge::DateiOeffnenDialog(this, QStringLiteral("Open..."),
-                                                        verzeichnis, QString(), filterliste(),
-                                                        QString());
-    if (name.isEmpty())
-        return;
+    const QString name = StdDialoge::DateiOeffnenDialog(
+        this, QStringLiteral("Open..."), verzeichnis, QString(), filterliste(), QString());
+    if (name.isEmpty()) return;
     dateiOeffnen(verzeichnis, name);
 }
 
 void Hauptform::pfadOeffnen(const QString& pfad)
 {
     Schliessen();
-    if (Abbruch)
-        return;
+    if (Abbruch) return;
     const QFileInfo info(pfad);
     QString verzeichnis = info.absolutePath();
-    if (!verzeichnis.endsWith(QLatin1Char('/')))
-        verzeichnis += QLatin1Char('/');
+    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
     dateiOeffnen(verzeichnis, info.fileName());
 }
 
@@ -186,16 +181,14 @@ QMdiSubWindow* Hauptform::editorFenster(const QString& name) const
 bool Hauptform::editorOffen() const
 {
     for (const auto& sub : m_editoren)
-        if (sub)
-            return true;
+        if (sub) return true;
     return false;
 }
 
 void Hauptform::Schliessen()
 {
     for (const Dateiart& art : m_tabelle)
-        if (QMdiSubWindow* sub = editorFenster(art.fenster))
-            sub->close();
+        if (QMdiSubWindow* sub = editorFenster(art.fenster)) sub->close();
 }
 
 bool Hauptform::Speichern()
@@ -204,11 +197,9 @@ bool Hauptform::Speichern()
     if (art) {
         // The writer reads its window's boxes; without the window there is nothing to store,
         // and the image must not go out with values that were never read from this file.
-        if (!editorFenster(art->fenster))
-            return true;
+        if (!editorFenster(art->fenster)) return true;
         if (!art->speichern()) {
-            if (!Err.gesetzt())
-                return true;
+            if (!Err.gesetzt()) return true;
             Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
             Err.loeschen();
             return false;
@@ -233,8 +224,7 @@ bool Hauptform::Speichern()
 void Hauptform::Beenden()
 {
     Schliessen();
-    if (Abbruch)
-        return;
+    if (Abbruch) return;
     close();
 }
 
@@ -256,8 +246,7 @@ void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)
 void Hauptform::dropEvent(QDropEvent* ereignis)
 {
     const QList<QUrl> urls = ereignis->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile())
-        return;
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     ereignis->acceptProposedAction();
     pfadOeffnen(urls.first().toLocalFile());
 }

@@ -20,8 +20,7 @@ Schliessfrage::Schliessfrage(QMdiSubWindow* fenster, const Dateiart& art,
 
 bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt != m_fenster || ereignis->type() != QEvent::Close)
-        return false;
+    if (objekt != m_fenster || ereignis->type() != QEvent::Close) return false;
     if (!darfSchliessen()) {
         ereignis->ignore();
         return true;
@@ -33,8 +32,7 @@ bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 
 bool Schliessfrage::darfSchliessen()
 {
-    if (m_speichertZuerst && m_schreiber)
-        m_schreiber();
+    if (m_speichertZuerst && m_schreiber) m_schreiber();
     switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"))) {
     case Meldung::Antwort::Ja:
         // A save that failed keeps the window, so the edits are not lost.

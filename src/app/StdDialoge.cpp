@@ -14,8 +14,7 @@ QStringList namensfilter(const QString& filterliste)
         // The label may already show its patterns in parentheses; Qt wants them there itself,
         // separated by blanks.
         const qsizetype klammer = beschriftung.lastIndexOf(QLatin1String(" ("));
-        if (klammer >= 0 && beschriftung.endsWith(QLatin1Char(')')))
-            beschriftung.truncate(klammer);
+        if (klammer >= 0 && beschriftung.endsWith(QLatin1Char(')'))) beschriftung.truncate(klammer);
         QString muster = teile[i + 1];
         muster.replace(QLatin1Char(';'), QLatin1Char(' '));
         filter << beschriftung + QLatin1String(" (") + muster + QLatin1Char(')');
@@ -32,18 +31,13 @@ QString DateiOeffnenDialog(QWidget* besitzer, const QString& titel, QString& ver
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filter = namensfilter(filterliste);
     dialog.setNameFilters(filter);
-    if (!filter.isEmpty())
-        dialog.selectNameFilter(filter.first());
-    if (!standardEndung.isEmpty())
-        dialog.setDefaultSuffix(standardEndung);
-    if (!anfangsname.isEmpty())
-        dialog.selectFile(anfangsname);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (!filter.isEmpty()) dialog.selectNameFilter(filter.first());
+    if (!standardEndung.isEmpty()) dialog.setDefaultSuffix(standardEndung);
+    if (!anfangsname.isEmpty()) dialog.selectFile(anfangsname);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QFileInfo gewaehlt(dialog.selectedFiles().first());
     verzeichnis = gewaehlt.absolutePath();
-    if (!verzeichnis.endsWith(QLatin1Char('/')))
-        verzeichnis += QLatin1Char('/');
+    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
     return gewaehlt.fileName();
 }
 

@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
     Hauptform hauptform;
     hauptform.show();
     const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() > 1)
-        hauptform.pfadOeffnen(argumente.at(1));
+    if (argumente.size() > 1) hauptform.pfadOeffnen(argumente.at(1));
     return app.exec();
 }

@@ -53,8 +53,7 @@ QByteArray kodieren(const QString& text)
 
 QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
 {
-    if (offset < 0 || offset >= groesse || breite <= 0)
-        return {};
+    if (offset < 0 || offset >= groesse || breite <= 0) return {};
     const qint64 ende = std::min(groesse, offset + breite);
     qint64 i = offset;
     while (i < ende && bild[i] != 0)
@@ -72,8 +71,7 @@ bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString
     } else {
         bytes.append('\0');
     }
-    if (offset < 0 || offset > groesse - bytes.size())
-        return false;
+    if (offset < 0 || offset > groesse - bytes.size()) return false;
     std::copy(bytes.cbegin(), bytes.cend(), bild + offset);
     return true;
 }

@@ -11,9 +11,9 @@ class QWidget;
 struct Vertragsfall
 {
     QString name;
-    QString dateiname;                           // the file's name, extension included
-    QByteArray (*datei)();                       // the fixture
-    void (*bearbeiten)(QWidget* fenster);        // edits the open window; none: save unchanged
+    QString dateiname;                                // the file's name, extension included
+    QByteArray (*datei)();                            // the fixture
+    void (*bearbeiten)(QWidget* fenster);             // edits the open window; none: save unchanged
     QByteArray (*erwartet)(const QByteArray& vorher); // the file the save must leave
 };
 

@@ -22,8 +22,7 @@ void TestVertrag::bytesAusserhalbBleiben_data()
     QTest::addColumn<Vertragsfall>("fall");
     for (const Vertragsfall& fall : vertragsfaelle())
         QTest::newRow(qPrintable(fall.name)) << fall;
-    if (vertragsfaelle().isEmpty())
-        QSKIP("no kind registered yet");
+    if (vertragsfaelle().isEmpty()) QSKIP("no kind registered yet");
 }
 
 void TestVertrag::bytesAusserhalbBleiben()
@@ -37,8 +36,7 @@ void TestVertrag::bytesAusserhalbBleiben()
     hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), fall.dateiname);
     QMdiSubWindow* fenster = hauptform.editorFenster(Daten::aktivesFenster);
     QVERIFY(fenster);
-    if (fall.bearbeiten)
-        fall.bearbeiten(fenster->widget());
+    if (fall.bearbeiten) fall.bearbeiten(fenster->widget());
     QVERIFY(hauptform.Speichern());
     QVERIFY2(Dialoghilfe::allesBeantwortet(), qPrintable(Dialoghilfe::meldungen().join('|')));
 

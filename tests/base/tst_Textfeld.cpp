@@ -14,8 +14,10 @@ void TestTextfeld::lesen_data()
     QTest::newRow("bis zur Null") << QByteArray("Ace\0xyz", 7) << 7 << "Ace";
     QTest::newRow("volle Breite ohne Null") << QByteArray("ABCDEFGH") << 5 << "ABCDE";
     QTest::newRow("leer") << QByteArray("\0abc", 4) << 4 << "";
-    QTest::newRow("Codepage") << QByteArray("C\xF4te d\xB4" "Azur \x80\x9C", 14) << 14
-                              << QString::fromUtf8("Côte d´Azur €œ");
+    QTest::newRow("Codepage") << QByteArray("C\xF4te d\xB4"
+                                            "Azur \x80\x9C",
+                                            14)
+                              << 14 << QString::fromUtf8("Côte d´Azur €œ");
 }
 
 void TestTextfeld::lesen()
@@ -34,20 +36,20 @@ void TestTextfeld::schreiben_data()
     QTest::addColumn<int>("breite");
     QTest::addColumn<QByteArray>("ergebnis");
     // The field starts filled with 'x', so kept bytes show.
-    QTest::newRow("eine Null, Rest bleibt") << "Ab" << int(Abschluss::EineNull) << 0
-                                            << QByteArray("Ab\0xxxxx", 8);
-    QTest::newRow("leer: eine Null") << "" << int(Abschluss::EineNull) << 0
-                                     << QByteArray("\0xxxxxxx", 8);
+    QTest::newRow("eine Null, Rest bleibt")
+        << "Ab" << int(Abschluss::EineNull) << 0 << QByteArray("Ab\0xxxxx", 8);
+    QTest::newRow("leer: eine Null")
+        << "" << int(Abschluss::EineNull) << 0 << QByteArray("\0xxxxxxx", 8);
     QTest::newRow("aufgefuellt") << "Ab" << int(Abschluss::Aufgefuellt) << 5
                                  << QByteArray("Ab\0\0\0xxx", 8);
-    QTest::newRow("aufgefuellt, zu lang gekappt") << "ABCDEFG" << int(Abschluss::Aufgefuellt) << 5
-                                                  << QByteArray("ABCDExxx", 8);
-    QTest::newRow("fehlendes Zeichen als ?") << QString::fromUtf8("a\u4e2db€")
-                                             << int(Abschluss::EineNull) << 0
-                                             << QByteArray("a?b\x80\0xxx", 8);
-    QTest::newRow("Zeichen ausserhalb der Ebene") << QString::fromUtf8("\U0001F600")
-                                                  << int(Abschluss::EineNull) << 0
-                                                  << QByteArray("?\0xxxxxx", 8);
+    QTest::newRow("aufgefuellt, zu lang gekappt")
+        << "ABCDEFG" << int(Abschluss::Aufgefuellt) << 5 << QByteArray("ABCDExxx", 8);
+    QTest::newRow("fehlendes Zeichen als ?")
+        << QString::fromUtf8("a\u4e2db€") << int(Abschluss::EineNull) << 0
+        << QByteArray("a?b\x80\0xxx", 8);
+    QTest::newRow("Zeichen ausserhalb der Ebene")
+        << QString::fromUtf8("\U0001F600") << int(Abschluss::EineNull) << 0
+        << QByteArray("?\0xxxxxx", 8);
 }
 
 void TestTextfeld::schreiben()

@@ -44,8 +44,7 @@ void TestZahltext::ganzzahl()
     QFETCH(int, wert);
     const auto ergebnis = Zahltext::ganzzahl(text);
     QCOMPARE(ergebnis.has_value(), lesbar);
-    if (lesbar)
-        QCOMPARE(*ergebnis, wert);
+    if (lesbar) QCOMPARE(*ergebnis, wert);
 }
 
 void TestZahltext::single_data()
@@ -67,8 +66,7 @@ void TestZahltext::single()
     QFETCH(float, wert);
     const auto ergebnis = Zahltext::single(text);
     QCOMPARE(ergebnis.has_value(), lesbar);
-    if (lesbar)
-        QCOMPARE(*ergebnis, wert);
+    if (lesbar) QCOMPARE(*ergebnis, wert);
 }
 
 void TestZahltext::text_data()

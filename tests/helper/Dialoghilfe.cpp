@@ -19,16 +19,14 @@ Gesehen beschreiben(QWidget* w)
     Gesehen g;
     g.klasse = QString::fromLatin1(w->metaObject()->className());
     g.titel = w->windowTitle();
-    if (auto* box = qobject_cast<QMessageBox*>(w))
-        g.text = box->text();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) g.text = box->text();
     return g;
 }
 
 void pruefen()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == g_zuletzt)
-        return;
+    if (!modal || !modal->isVisible() || modal == g_zuletzt) return;
     g_zuletzt = modal;
     Gesehen g = beschreiben(modal);
     if (g_antworten.empty()) {
@@ -50,8 +48,7 @@ void starten()
         t->setInterval(5);
         QObject::connect(t, &QTimer::timeout, [] {
             // A widget that was answered may be gone; forget it when it is not modal anymore.
-            if (QApplication::activeModalWidget() != g_zuletzt)
-                g_zuletzt = nullptr;
+            if (QApplication::activeModalWidget() != g_zuletzt) g_zuletzt = nullptr;
             pruefen();
         });
         t->start();
@@ -107,18 +104,15 @@ QStringList meldungen()
 {
     QStringList texte;
     for (const Gesehen& g : g_gesehen)
-        if (g.klasse == QLatin1String("QMessageBox"))
-            texte << g.text;
+        if (g.klasse == QLatin1String("QMessageBox")) texte << g.text;
     return texte;
 }
 
 bool allesBeantwortet()
 {
-    if (!g_antworten.empty())
-        return false;
+    if (!g_antworten.empty()) return false;
     for (const Gesehen& g : g_gesehen)
-        if (!g.erwartet)
-            return false;
+        if (!g.erwartet) return false;
     return true;
 }
 

@@ -36,8 +36,7 @@ QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QBy
 QByteArray dateiLesen(const QString& pfad)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
+    if (!datei.open(QIODevice::ReadOnly)) return {};
     return datei.readAll();
 }
 

@@ -19,15 +19,13 @@ QByteArray dateiLesen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
 QByteArray bildAuslesen(qint64 laenge);
 
-template <typename Test>
-int einenAusfuehren(int argc, char** argv)
+template <typename Test> int einenAusfuehren(int argc, char** argv)
 {
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
 
-template <typename... Tests>
-int alleAusfuehren(int argc, char** argv)
+template <typename... Tests> int alleAusfuehren(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
@@ -39,8 +37,8 @@ int alleAusfuehren(int argc, char** argv)
 
 } // namespace Testumgebung
 
-#define BREVANTO_TEST_MAIN(...)                                                                  \
-    int main(int argc, char** argv)                                                              \
-    {                                                                                            \
-        return Testumgebung::alleAusfuehren<__VA_ARGS__>(argc, argv);                            \
+#define BREVANTO_TEST_MAIN(...)                                                                    \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return Testumgebung::alleAusfuehren<__VA_ARGS__>(argc, argv);                              \
     }

@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
         nullptr,
     };
     for (Beispiel beispiel : beispiele)
-        if (beispiel)
-            beispiel(ordner);
+        if (beispiel) beispiel(ordner);
     return 0;
 }

@@ -12,8 +12,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
-    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QStringLiteral("docs/screenshots");
+    const QString ordner =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(ordner);
 
     using Aufnahmefunktion = void (*)(Hauptform&, const QString&);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestRennzeit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lesen_data();
+    void lesen();
+    void schreiben_data();
+    void schreiben();
+    void streckenliste();
+};
