@@ -16,3 +16,5 @@ class Hauptform;
 
 // One function per picture; each gets the main window (with nothing open) and the output folder.
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
+void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
+void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);

@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
     using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
     const Aufnahmefunktion aufnahmen[] = {
         aufnahmeHauptfenster,
+        aufnahmeInfo,
+        aufnahmeAnleitung,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
