@@ -5,6 +5,8 @@
 #include "base/Zahltext.h"
 #include "records/Streckenliste.h"
 
+#include <algorithm>
+
 using Daten::Puffer;
 
 namespace Replaylayout {
@@ -12,10 +14,21 @@ namespace {
 
 constexpr qint32 GroessterTuningwert = 65535;
 
+// Behind the file's end the image holds what an earlier, longer file left there; a field there
+// reads as zero bytes, so the window never shows another file's values as this one's.
+int byte(qint64 offset)
+{
+    return Daten::inDatei(offset, 1) ? Puffer[offset] : 0;
+}
+
 int wort(qint64 offset)
 {
-    if (!Daten::imBild(offset, 2)) return 0;
-    return Puffer[offset] | Puffer[offset + 1] << 8;
+    return byte(offset) | byte(offset + 1) << 8;
+}
+
+qint32 zaehler(qint64 p)
+{
+    return byte(p) | byte(p + 1) << 8 | byte(p + 2) << 16;
 }
 
 void wortSchreiben(qint64 offset, quint16 wert)
@@ -37,7 +50,14 @@ void vierBytesSchreiben(qint64 p, qint32 wert)
 
 QString text(qint64 offset, int breite)
 {
-    return Textfeld::lesen(offset, breite);
+    const qint64 dateiende =
+        std::clamp<qint64>(qint64(Daten::Dateilaenge) + 1, 0, Daten::PufferGroesse);
+    return Textfeld::lesen(Puffer, dateiende, offset, breite);
+}
+
+QString zweistellig(qint32 wert)
+{
+    return QString::number(wert).rightJustified(2, QLatin1Char('0'));
 }
 
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
@@ -112,7 +132,7 @@ int strecke()
 
 Richtung richtung()
 {
-    switch (Puffer[RichtungOffset]) {
+    switch (byte(RichtungOffset)) {
     case 0:
         return Richtung::Vorwaerts;
     case 1:
@@ -139,7 +159,10 @@ QString rekordautoName(int k)
 
 Zeittexte zeit(int k)
 {
-    return Zeit_lesen(ersteZeit(k));
+    const qint64 p = ersteZeit(k);
+    if (Daten::inDatei(p, 3)) return Zeit_lesen(p);
+    const qint32 t = Rennzeit::hundertstelAusZaehler(zaehler(p));
+    return {QString::number(t / 6000), zweistellig(t % 6000 / 100), zweistellig(t % 100)};
 }
 
 QString fahrerSchreiben(const QString& eingabe)
@@ -203,9 +226,9 @@ void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten)
     // A count beyond what a time can show is kept while its boxes still show it as read.
     std::array<qint32, Positionen> behalten{};
     for (int k = 1; k <= Positionen; ++k) {
-        const qint32 zaehler = Rennzeit::zaehlerLesen(ersteZeit(k));
+        const qint32 gespeichert = zaehler(ersteZeit(k));
         const bool unberuehrt = gleich(zeiten[k - 1], zeit(k));
-        behalten[k - 1] = unberuehrt && zaehler > Rennzeit::GroessterZaehler ? zaehler : -1;
+        behalten[k - 1] = unberuehrt && gespeichert > Rennzeit::GroessterZaehler ? gespeichert : -1;
     }
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {

@@ -363,6 +363,33 @@ void TestReplay::zeitenInBeidenTabellen()
     }
 }
 
+void TestReplay::kurzeDateiZeigtNichtsVomVorigen()
+{
+    QByteArray lang = leer();
+    setzen(lang, 176, zeit(0x050040, 0) + zeit(128, 0));
+    setzen(lang, 240, mitNull("Anna"));
+    setzen(lang, 3514, QByteArray("\x34\x12", 2));
+    setzen(lang, 3616, mitNull("Mika"));
+    setzen(lang, 4568, mitNull("Falcon"));
+    Testumgebung::bildLaden(lang);
+
+    // The short file ends inside the first time, after its two low bytes.
+    QByteArray kurz(178, '\0');
+    setzen(kurz, 8, QByteArray("\5\0", 2));
+    setzen(kurz, 176, QByteArray("\x40\x00", 2));
+    oeffnen(kurz);
+
+    QCOMPARE(control("tRunden")->text(), QStringLiteral("5"));
+    QCOMPARE(control("tName")->text(), QString());
+    QCOMPARE(control("tAuto")->text(), QString());
+    QCOMPARE(control("Text1")->text(), QString());
+    QCOMPARE(control("Text41")->text(), QStringLiteral("0"));
+    QCOMPARE(control("Text3")->text() + control("Text4")->text() + control("Text5")->text(),
+             QStringLiteral("00100"));
+    QCOMPARE(control("Text8")->text() + control("Text7")->text() + control("Text6")->text(),
+             QStringLiteral("00000"));
+}
+
 void TestReplay::auszug()
 {
     QByteArray bild = leer();

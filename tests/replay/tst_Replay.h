@@ -23,6 +23,7 @@ private Q_SLOTS:
     void gespeichertBleibtUnberuehrt_data();
     void gespeichertBleibtUnberuehrt();
     void zeitenInBeidenTabellen();
+    void kurzeDateiZeigtNichtsVomVorigen();
     void auszug();
     void neinLaesstDateiUnberuehrt();
 };
