@@ -1,10 +1,15 @@
 #include "app/Dispatch.h"
 
+#include "replay/Rpl.h"
+
 namespace Dispatch {
 
 const std::vector<Dateiart>& tabelle()
 {
-    static const std::vector<Dateiart> zeilen = {};
+    static const std::vector<Dateiart> zeilen = {
+        {QStringLiteral("rpl"), RplEinlesen, RplSpeichern, QStringLiteral("Replay"), true, false,
+         RplAuszug},
+    };
     return zeilen;
 }
 

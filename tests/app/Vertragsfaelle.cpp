@@ -1,7 +1,10 @@
 #include "Vertrag.h"
 
+QList<Vertragsfall> rplVertragsfaelle();
+
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
+    faelle << rplVertragsfaelle();
     return faelle;
 }

@@ -3,3 +3,5 @@
 #include <QString>
 
 // One function per sample file; each writes its file into the given folder.
+
+void beispielReplay(const QString& ordner);

@@ -18,3 +18,4 @@ class Hauptform;
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
 void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
+void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);

@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
         aufnahmeHauptfenster,
         aufnahmeInfo,
         aufnahmeAnleitung,
+        aufnahmeReplay,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
