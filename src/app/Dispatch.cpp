@@ -1,10 +1,16 @@
 #include "app/Dispatch.h"
 
+#include "driving/SIMs.h"
+#include "driving/SimDatei.h"
+
 namespace Dispatch {
 
 const std::vector<Dateiart>& tabelle()
 {
-    static const std::vector<Dateiart> zeilen = {};
+    static const std::vector<Dateiart> zeilen = {
+        {QStringLiteral("sim"), SimEinlesen, SimSpeichern, QStringLiteral("SIMs"), true, false,
+         SimDatei::auszug},
+    };
     return zeilen;
 }
 

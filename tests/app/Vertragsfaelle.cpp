@@ -1,7 +1,10 @@
 #include "Vertrag.h"
 
+QList<Vertragsfall> vertragSim();
+
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
+    faelle += vertragSim();
     return faelle;
 }
