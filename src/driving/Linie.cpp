@@ -14,28 +14,30 @@ Linie::Linie(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Linie::setzen(float& ende, double wert)
+{
+    ende = float(wert);
+    update();
+}
+
 void Linie::setX1(double wert)
 {
-    m_x1 = float(wert);
-    update();
+    setzen(m_x1, wert);
 }
 
 void Linie::setY1(double wert)
 {
-    m_y1 = float(wert);
-    update();
+    setzen(m_y1, wert);
 }
 
 void Linie::setX2(double wert)
 {
-    m_x2 = float(wert);
-    update();
+    setzen(m_x2, wert);
 }
 
 void Linie::setY2(double wert)
 {
-    m_y2 = float(wert);
-    update();
+    setzen(m_y2, wert);
 }
 
 void Linie::setFarbe(const QColor& farbe)

@@ -38,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    void setzen(float& ende, double wert);
     // Cuts the segment a-b to the field; false when nothing of it lies inside.
     static bool abschneiden(QPointF& a, QPointF& b, const QRectF& feld);
 

@@ -135,6 +135,8 @@ void SIMs::einlesen()
     ui->ScrollBeschl->setValue(0);
     ScrollBeschl_Change();
     Graph_zeichnen();
+    // The first box of the tab order, not the hidden one created first, takes the keys.
+    ui->GangZahl->setFocus();
 }
 
 void SIMs::speichern()

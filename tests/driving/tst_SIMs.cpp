@@ -91,6 +91,7 @@ void TestSIMs::gaengeNachAnzahl()
     Offen offen(bild);
     QVERIFY(offen.fenster);
     QCOMPARE(offen.feld("GangZahl")->text(), QString::number(anzahl));
+    QCOMPARE(offen.fenster->focusWidget(), offen.feld("GangZahl"));
     QVERIFY(offen.feld("GangR")->isEnabled());
     QVERIFY(offen.feld("GangN")->isEnabled());
     for (int gang = 1; gang <= 6; ++gang) {
