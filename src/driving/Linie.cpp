@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,34 +65,43 @@ void Linie::paintEvent(QPaintEvent*)
     maler.drawLine(a, b);
 }
 
+namespace {
+
+enum Seite { Links = 1, Rechts = 2, Oben = 4, Unten = 8 };
+
+int seiten(const QPointF& p, const QRectF& feld)
+{
+    return (p.x() < feld.left() ? Links : 0) | (p.x() > feld.right() ? Rechts : 0) |
+           (p.y() < feld.top() ? Oben : 0) | (p.y() > feld.bottom() ? Unten : 0);
+}
+
+} // namespace
+
 bool Linie::abschneiden(QPointF& a, QPointF& b, const QRectF& feld)
 {
     // A value far off the curve puts an end where the painter cannot reach; only the part
     // inside the picture is drawn, so the visible slope stays that of the whole segment.
+    // Each cut moves an end onto an edge; the slope is taken before it is multiplied, which
+    // keeps the place exact even when the far end lies 1e37 pixels away.
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
         !std::isfinite(b.y()))
         return false;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double von = 0.0;
-    double bis = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - feld.left(), feld.right() - a.x(), a.y() - feld.top(),
-                         feld.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
+    for (int schnitt = 0; schnitt < 4; ++schnitt) {
+        const int sa = seiten(a, feld);
+        const int sb = seiten(b, feld);
+        if ((sa | sb) == 0) return true;
+        if (sa & sb) return false;
+        QPointF& aussen = sa ? a : b;
+        const QPointF& anderes = sa ? b : a;
+        const int seite = sa ? sa : sb;
+        const QPointF d = anderes - aussen;
+        if (seite & (Oben | Unten)) {
+            const double y = (seite & Oben) ? feld.top() : feld.bottom();
+            aussen = QPointF(aussen.x() + (y - aussen.y()) * (d.x() / d.y()), y);
+        } else {
+            const double x = (seite & Links) ? feld.left() : feld.right();
+            aussen = QPointF(x, aussen.y() + (x - aussen.x()) * (d.y() / d.x()));
         }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            von = std::max(von, t);
-        else
-            bis = std::min(bis, t);
     }
-    if (von > bis) return false;
-    const QPointF start = a;
-    a = start + QPointF(dx, dy) * von;
-    b = start + QPointF(dx, dy) * bis;
-    return true;
+    return (seiten(a, feld) | seiten(b, feld)) == 0;
 }

@@ -206,6 +206,45 @@ void TestSIMs::felderSchreiben()
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 }
 
+// Values far past the picture's edges are kept as they are and drawn cut by the picture.
+void TestSIMs::werteUeberDenRand()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld("Besch1")->setText("1e37");
+    offen.feld("Besch2")->setText("-1e37");
+    QCOMPARE(offen.feld<Linie>("Linie1")->y1(), float(2885.0 - 1e37 * 1.6666666));
+    QCOMPARE(offen.feld<Linie>("Linie1")->y2(), float(2885.0 + 1e37 * 1.6666666));
+    const QImage bild = offen.feld<QWidget>("Picture1")->grab().toImage();
+    // The first segment crosses the picture almost upright halfway along, at x = 22.5 px.
+    QCOMPARE(bild.pixelColor(22, 100), QColor(Qt::red));
+    QCOMPARE(bild.pixelColor(23, 100), QColor(Qt::red));
+    QVERIFY(bild.pixelColor(19, 100) != QColor(Qt::red));
+    QVERIFY(bild.pixelColor(26, 100) != QColor(Qt::red));
+}
+
+void TestSIMs::tabfolgeUndFokus()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QStringList folge;
+    QWidget* start = offen.feld("GangZahl");
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
+            folge << w->objectName();
+    QCOMPARE(folge, (QStringList{"GangR", "GangN", "Gang1", "Gang2", "Gang3", "Gang4", "Gang5",
+                                 "Gang6", "Besch1", "Besch2", "Besch3", "Besch4", "UMinText",
+                                 "Text1", "Text2", "Text5", "Text3", "Text4"}));
+
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    for (const char* bar : {"ScrollGanz", "ScrollBeschl"}) {
+        offen.feld("Text1")->setFocus(Qt::OtherFocusReason);
+        offen.feld<QScrollBar>(bar)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), offen.feld("Focuskrieger"));
+    }
+}
+
 void TestSIMs::graphY_data()
 {
     QTest::addColumn<float>("wert");

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void buchstabeBehaeltLetzteZahl();
     void unveraendertBitgenau();
     void felderSchreiben();
+    void werteUeberDenRand();
+    void tabfolgeUndFokus();
     void graphY_data();
     void graphY();
     void scrollGanzNachGroesse();
