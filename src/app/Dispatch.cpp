@@ -1,5 +1,7 @@
 #include "app/Dispatch.h"
 
+#include "driving/SIMs.h"
+#include "driving/SimDatei.h"
 #include "replay/Rpl.h"
 
 namespace Dispatch {
@@ -9,6 +11,8 @@ const std::vector<Dateiart>& tabelle()
     static const std::vector<Dateiart> zeilen = {
         {QStringLiteral("rpl"), RplEinlesen, RplSpeichern, QStringLiteral("Replay"), true, false,
          RplAuszug},
+        {QStringLiteral("sim"), SimEinlesen, SimSpeichern, QStringLiteral("SIMs"), true, false,
+         SimDatei::auszug},
     };
     return zeilen;
 }

@@ -1,10 +1,12 @@
 #include "Vertrag.h"
 
 QList<Vertragsfall> rplVertragsfaelle();
+QList<Vertragsfall> vertragSim();
 
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
     faelle << rplVertragsfaelle();
+    faelle += vertragSim();
     return faelle;
 }

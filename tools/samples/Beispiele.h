@@ -5,3 +5,4 @@
 // One function per sample file; each writes its file into the given folder.
 
 void beispielReplay(const QString& ordner);
+void beispielRoadster(const QString& ordner);

@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     const Beispiel beispiele[] = {
         nullptr,
         beispielReplay,
+        beispielRoadster,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);

@@ -19,3 +19,4 @@ void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
 void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
 void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
+void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);

@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
         aufnahmeInfo,
         aufnahmeAnleitung,
         aufnahmeReplay,
+        aufnahmeFahreigenschaften,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
