@@ -5,8 +5,10 @@
 #include "app/Hauptform.h"
 #include "base/Daten.h"
 #include "profile/Profilbau.h"
+#include "profile/Sav.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -211,4 +213,23 @@ void TestSaveGames::schliessfrageSpeichertNichtZuerst()
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
     QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QString("a/b"));
     QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
+}
+
+void TestSaveGames::auszug()
+{
+    Testumgebung::bildLaden(Profilbau::beispielprofil());
+    Daten::Dateiname = QStringLiteral("0Ace.sav");
+    const Auszug auszug = SavAuszug();
+    QVERIFY(auszug.fehler.isEmpty());
+    QCOMPARE(auszug.felder["name"].toString(), QString("Ace"));
+    QCOMPARE(auszug.felder["money"].toInteger(), 1500);
+    QCOMPARE(auszug.felder["picture"].toInt(), 3);
+    QCOMPARE(auszug.felder["progress"].toInt(), 5);
+    const QJsonArray autos = auszug.felder["cars"].toArray();
+    QCOMPARE(autos.size(), 3);
+    QCOMPARE(autos[1].toObject()["shortName"].toString(), QString("Strix S"));
+    QCOMPARE(autos[1].toObject()["drivingProperties"].toString(), QString("strixS24"));
+
+    Testumgebung::bildLaden(Profilbau::beispielprofil().left(9000));
+    QCOMPARE(SavAuszug().fehler, NichtKorrekt);
 }

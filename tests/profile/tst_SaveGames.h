@@ -20,4 +20,5 @@ private Q_SLOTS:
     void ohneMarkeWirdNichtsGeschrieben();
     void kaputtesProfilOhneFenster();
     void schliessfrageSpeichertNichtZuerst();
+    void auszug();
 };
