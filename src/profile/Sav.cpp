@@ -30,6 +30,13 @@ void nichtKorrekt()
     Meldung::zeigen(Rahmen::hauptfenster(), NichtKorrekt);
 }
 
+// A damaged profile gets no window: nothing of it may be shown as read, nor saved.
+void verwerfen(SaveGames* fenster)
+{
+    delete fenster;
+    nichtKorrekt();
+}
+
 bool gleicheDatei(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return false;
@@ -69,22 +76,13 @@ void SavEinlesen()
     Autoanzahl = 0;
     const qint64 posAnzahl = Profil::markeSuchen();
     qint64 posGeld = -1;
-    if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) {
-        // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-        delete fenster;
-        nichtKorrekt();
-        return;
-    }
+    if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) return verwerfen(fenster);
     for (int i = 0; i < Autoanzahl; ++i)
         fenster->autoAnhaengen(Autoliste[i].LangerName, true);
 
     if (posAnzahl >= 0) {
         Profil::Werte werte;
-        if (!Profil::werteLesen(posGeld, werte)) {
-            delete fenster;
-            nichtKorrekt();
-            return;
-        }
+        if (!Profil::werteLesen(posGeld, werte)) return verwerfen(fenster);
         fenster->Text2()->setText(QString::number(werte.geld));
         fenster->bildSetzen(werte.bild);
         g_lage = {posAnzahl, posGeld, werte.posRest};
