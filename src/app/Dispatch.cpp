@@ -2,15 +2,19 @@
 
 #include "driving/SIMs.h"
 #include "driving/SimDatei.h"
+#include "profile/Sav.h"
 #include "replay/Rpl.h"
 
 namespace Dispatch {
 
 const std::vector<Dateiart>& tabelle()
 {
+    // In the order Close closes their windows.
     static const std::vector<Dateiart> zeilen = {
         {QStringLiteral("rpl"), RplEinlesen, RplSpeichern, QStringLiteral("Replay"), true, false,
          RplAuszug},
+        {QStringLiteral("sav"), SavEinlesen, SavSpeichern, QStringLiteral("SaveGames"), false, true,
+         SavAuszug},
         {QStringLiteral("sim"), SimEinlesen, SimSpeichern, QStringLiteral("SIMs"), true, false,
          SimDatei::auszug},
     };

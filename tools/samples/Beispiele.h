@@ -6,3 +6,4 @@
 
 void beispielReplay(const QString& ordner);
 void beispielRoadster(const QString& ordner);
+void beispielProfil(const QString& ordner);

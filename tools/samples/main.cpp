@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
         nullptr,
         beispielReplay,
         beispielRoadster,
+        beispielProfil,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);

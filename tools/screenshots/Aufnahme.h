@@ -20,3 +20,4 @@ void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
 void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
 void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);
+void aufnahmeProfil(Hauptform& hauptform, const QString& ordner);

@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
         aufnahmeAnleitung,
         aufnahmeReplay,
         aufnahmeFahreigenschaften,
+        aufnahmeProfil,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
