@@ -55,11 +55,6 @@ QString text(qint64 offset, int breite)
     return Textfeld::lesen(Puffer, dateiende, offset, breite);
 }
 
-QString zweistellig(qint32 wert)
-{
-    return QString::number(wert).rightJustified(2, QLatin1Char('0'));
-}
-
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
 QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 {
@@ -161,8 +156,7 @@ Zeittexte zeit(int k)
 {
     const qint64 p = ersteZeit(k);
     if (Daten::inDatei(p, 3)) return Zeit_lesen(p);
-    const qint32 t = Rennzeit::hundertstelAusZaehler(zaehler(p));
-    return {QString::number(t / 6000), zweistellig(t % 6000 / 100), zweistellig(t % 100)};
+    return Rennzeit::texte(zaehler(p));
 }
 
 QString fahrerSchreiben(const QString& eingabe)
