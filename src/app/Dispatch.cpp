@@ -1,10 +1,15 @@
 #include "app/Dispatch.h"
 
+#include "profile/Sav.h"
+
 namespace Dispatch {
 
 const std::vector<Dateiart>& tabelle()
 {
-    static const std::vector<Dateiart> zeilen = {};
+    static const std::vector<Dateiart> zeilen = {
+        {QStringLiteral("sav"), SavEinlesen, SavSpeichern, QStringLiteral("SaveGames"), false, true,
+         SavAuszug},
+    };
     return zeilen;
 }
 
