@@ -1,6 +1,7 @@
 #include "tst_Katalog.h"
 
 #include "base/Textfeld.h"
+#include "profile/Autoliste.h"
 #include "profile/Katalog.h"
 
 #include <QRegularExpression>
@@ -13,9 +14,9 @@ const unsigned char* roh(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
-QString text(const QByteArray& block, qint64 offset, int breite)
+QString feld(const QByteArray& block, qint64 satz, Autosatz::Feld feld)
 {
-    return Textfeld::lesen(roh(block), block.size(), offset, breite);
+    return Textfeld::lesen(roh(block), block.size(), satz + feld.offset, feld.breite);
 }
 
 QString langerName(int zeile)
@@ -32,15 +33,15 @@ void TestKatalog::blockEntsprichtTabelle()
     QCOMPARE(block.size(), Katalog::Blockgroesse);
     qint64 p = 0;
     for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
-        QVERIFY(p + 1888 <= block.size());
-        const qint64 laenge = 1888 + 8 * (quint8(block[p + 1880]) + quint8(block[p + 1884]));
+        const qint64 laenge = Autosatz::laenge(roh(block) + p, block.size() - p);
         QVERIFY2(laenge >= 2032 && laenge <= 2160, zeile.fahreigenschaften);
         QCOMPARE(zeile.start, p);
         QCOMPARE(zeile.ende, p + laenge - 1);
-        QCOMPARE(text(block, p + 6, 50), QString::fromUtf8(zeile.langerName));
-        QCOMPARE(text(block, p + 131, 50), QString::fromUtf8(zeile.texturen));
-        QCOMPARE(text(block, p + 181, 50), QString::fromUtf8(zeile.fahreigenschaften));
-        const QString kurz = text(block, p + 56, 25);
+        QCOMPARE(feld(block, p, Autosatz::LangerName), QString::fromUtf8(zeile.langerName));
+        QCOMPARE(feld(block, p, Autosatz::Texturen), QString::fromUtf8(zeile.texturen));
+        QCOMPARE(feld(block, p, Autosatz::Fahreigenschaften),
+                 QString::fromUtf8(zeile.fahreigenschaften));
+        const QString kurz = feld(block, p, Autosatz::KurzerName);
         QVERIFY(!kurz.isEmpty() && kurz.size() <= 24);
         const QString lang = QString::fromUtf8(zeile.langerName);
         QVERIFY2(QRegularExpression(QStringLiteral("^'\\d\\d \\S")).match(lang).hasMatch(),
@@ -154,5 +155,6 @@ void TestKatalog::zeilen52und54()
         if (satzA[i] != satzB[i]) verschieden << i;
     QCOMPARE(verschieden.size(), 6);
     for (int i : verschieden)
-        QVERIFY2(i >= 231 && i < 1880, qPrintable(QString::number(i)));
+        QVERIFY2(i >= Autosatz::Fahreigenschaften.offset + 50 && i < Autosatz::ZaehlerA,
+                 qPrintable(QString::number(i)));
 }

@@ -3,6 +3,7 @@
 // Run from the repository root (or give the root as argument) and commit both files.
 #include "Autotabelle.h"
 #include "base/Textfeld.h"
+#include "profile/Autoliste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int LangerName = 6, KurzerName = 56, Texturen = 131, Fahreigenschaften = 181;
-constexpr int ZaehlerA = 1880, ZaehlerB = 1884, Kopf = 1888;
-constexpr int KurzeBreite = 25, Breite = 50;
 
 [[noreturn]] void abbrechen(const QString& grund)
 {
@@ -48,13 +45,13 @@ quint32 streuwert(const QByteArray& bytes)
     return h;
 }
 
-void textSetzen(QByteArray& satz, int offset, int breite, const char* text)
+void textSetzen(QByteArray& satz, Autosatz::Feld feld, const char* text)
 {
     const QString inhalt = QString::fromUtf8(text);
-    if (Textfeld::kodieren(inhalt).size() >= breite || inhalt.contains(u'?'))
+    if (Textfeld::kodieren(inhalt).size() >= feld.breite || inhalt.contains(u'?'))
         abbrechen(QStringLiteral("\"%1\" does not fit its field").arg(inhalt));
-    Textfeld::schreiben(reinterpret_cast<unsigned char*>(satz.data()), satz.size(), offset, inhalt,
-                        Textfeld::Abschluss::Aufgefuellt, breite);
+    Textfeld::schreiben(reinterpret_cast<unsigned char*>(satz.data()), satz.size(), feld.offset,
+                        inhalt, Textfeld::Abschluss::Aufgefuellt, feld.breite);
 }
 
 void zahlSetzen(QByteArray& satz, int offset, int wert)
@@ -65,7 +62,7 @@ void zahlSetzen(QByteArray& satz, int offset, int wert)
 
 QByteArray satzBauen(const Autozeile& zeile)
 {
-    const int laenge = Kopf + 8 * (zeile.a + zeile.b);
+    const int laenge = Autosatz::Kopf + 8 * (zeile.a + zeile.b);
     if (laenge < 2032 || laenge > 2160)
         abbrechen(
             QStringLiteral("%1 would be %2 bytes long").arg(zeile.fahreigenschaften).arg(laenge));
@@ -82,12 +79,12 @@ QByteArray satzBauen(const Autozeile& zeile)
     for (char& byte : satz)
         byte = char(zufall.naechstes());
 
-    textSetzen(satz, LangerName, Breite, zeile.langerName);
-    textSetzen(satz, KurzerName, KurzeBreite, zeile.kurzerName);
-    textSetzen(satz, Texturen, Breite, zeile.texturen);
-    textSetzen(satz, Fahreigenschaften, Breite, zeile.fahreigenschaften);
-    zahlSetzen(satz, ZaehlerA, zeile.a);
-    zahlSetzen(satz, ZaehlerB, zeile.b);
+    textSetzen(satz, Autosatz::LangerName, zeile.langerName);
+    textSetzen(satz, Autosatz::KurzerName, zeile.kurzerName);
+    textSetzen(satz, Autosatz::Texturen, zeile.texturen);
+    textSetzen(satz, Autosatz::Fahreigenschaften, zeile.fahreigenschaften);
+    zahlSetzen(satz, Autosatz::ZaehlerA, zeile.a);
+    zahlSetzen(satz, Autosatz::ZaehlerB, zeile.b);
     return satz;
 }
 
