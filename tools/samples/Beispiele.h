@@ -3,3 +3,5 @@
 #include <QString>
 
 // One function per sample file; each writes its file into the given folder.
+
+void beispielProfil(const QString& ordner);
