@@ -1,4 +1,5 @@
 #include "Testumgebung.h"
+#include "tst_Autos.h"
 #include "tst_Katalog.h"
 
-BREVANTO_TEST_MAIN(TestKatalog)
+BREVANTO_TEST_MAIN(TestKatalog, TestAutos)

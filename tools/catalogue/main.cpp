@@ -4,6 +4,8 @@
 #include "Autotabelle.h"
 #include "base/Textfeld.h"
 #include "profile/Autoliste.h"
+#include "profile/Katalog.h"
+#include "profile/Profilbau.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,70 +24,31 @@ namespace {
     std::exit(1);
 }
 
-// A small generator of our own, so the bytes never depend on a library's random numbers.
-class Zufall
+QString text(const char* utf8, int breite)
 {
-public:
-    explicit Zufall(quint32 keim) : m_zustand(keim ? keim : 1u) {}
-    unsigned char naechstes()
-    {
-        m_zustand = m_zustand * 1664525u + 1013904223u;
-        return static_cast<unsigned char>(m_zustand >> 24);
-    }
-
-private:
-    quint32 m_zustand;
-};
-
-quint32 streuwert(const QByteArray& bytes)
-{
-    quint32 h = 2166136261u;
-    for (char c : bytes)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
-void textSetzen(QByteArray& satz, Autosatz::Feld feld, const char* text)
-{
-    const QString inhalt = QString::fromUtf8(text);
-    if (Textfeld::kodieren(inhalt).size() >= feld.breite || inhalt.contains(u'?'))
+    const QString inhalt = QString::fromUtf8(utf8);
+    // Every field keeps a zero byte, and every character must survive the code page.
+    if (Textfeld::kodieren(inhalt).size() >= breite || inhalt.contains(u'?'))
         abbrechen(QStringLiteral("\"%1\" does not fit its field").arg(inhalt));
-    Textfeld::schreiben(reinterpret_cast<unsigned char*>(satz.data()), satz.size(), feld.offset,
-                        inhalt, Textfeld::Abschluss::Aufgefuellt, feld.breite);
+    return inhalt;
 }
 
-void zahlSetzen(QByteArray& satz, int offset, int wert)
-{
-    for (int i = 0; i < 4; ++i)
-        satz[offset + i] = char((wert >> (8 * i)) & 0xFF);
-}
-
-QByteArray satzBauen(const Autozeile& zeile)
+// The bytes the editor never interprets come from the shared record builder; the seed keeps
+// neighbouring cars apart.
+QByteArray satzBauen(const Autozeile& zeile, int nummer)
 {
     const int laenge = Autosatz::Kopf + 8 * (zeile.a + zeile.b);
     if (laenge < 2032 || laenge > 2160)
         abbrechen(
             QStringLiteral("%1 would be %2 bytes long").arg(zeile.fahreigenschaften).arg(laenge));
-    const QString name = QString::fromUtf8(zeile.langerName);
+    const QString name = text(zeile.langerName, Autosatz::LangerName.breite);
     if (name.size() < 4 || name[0] != u'\'' || !name[1].isDigit() || !name[2].isDigit() ||
         name[3] != u' ')
         abbrechen(QStringLiteral("\"%1\" does not begin with a year").arg(name));
-
-    // The bytes the editor never interprets: filler of our own, seeded by the car's texts so
-    // that equal cars get equal records.
-    QByteArray satz(laenge, '\0');
-    Zufall zufall(streuwert(QByteArray(zeile.langerName) + '|' + zeile.texturen + '|' +
-                            zeile.fahreigenschaften + '|' + zeile.kurzerName));
-    for (char& byte : satz)
-        byte = char(zufall.naechstes());
-
-    textSetzen(satz, Autosatz::LangerName, zeile.langerName);
-    textSetzen(satz, Autosatz::KurzerName, zeile.kurzerName);
-    textSetzen(satz, Autosatz::Texturen, zeile.texturen);
-    textSetzen(satz, Autosatz::Fahreigenschaften, zeile.fahreigenschaften);
-    zahlSetzen(satz, Autosatz::ZaehlerA, zeile.a);
-    zahlSetzen(satz, Autosatz::ZaehlerB, zeile.b);
-    return satz;
+    return Profilbau::autosatz({name, text(zeile.kurzerName, Autosatz::KurzerName.breite),
+                                text(zeile.texturen, Autosatz::Texturen.breite),
+                                text(zeile.fahreigenschaften, Autosatz::Fahreigenschaften.breite),
+                                zeile.a, zeile.b, static_cast<unsigned char>(nummer)});
 }
 
 // A car that repeats an earlier car's three texts is a revised copy of it: six bytes of its
@@ -129,10 +92,11 @@ int main(int argc, char* argv[])
            "// clang-format off\n"
            "const Zeile Tabelle[Zeilenzahl] = {\n";
     QHash<QByteArray, QByteArray> bisher;
-    for (const Autozeile& zeile : Autotabelle) {
+    for (int nummer = 1; nummer <= Autozeilenzahl; ++nummer) {
+        const Autozeile& zeile = Autotabelle[nummer - 1];
         const QByteArray schluessel =
             QByteArray(zeile.langerName) + '|' + zeile.texturen + '|' + zeile.fahreigenschaften;
-        QByteArray satz = satzBauen(zeile);
+        QByteArray satz = satzBauen(zeile, nummer);
         if (bisher.contains(schluessel)) {
             if (bisher.value(schluessel).size() != satz.size())
                 abbrechen(QStringLiteral("the copy of %1 differs in length").arg(zeile.texturen));
@@ -150,8 +114,10 @@ int main(int argc, char* argv[])
     zeilen << "};\n// clang-format on\n\n} // namespace Katalog\n";
     zeilen.flush();
 
-    if (block.size() != 176360)
-        abbrechen(QStringLiteral("the block is %1 bytes long, not 176360").arg(block.size()));
+    if (block.size() != Katalog::Blockgroesse)
+        abbrechen(QStringLiteral("the block is %1 bytes long, not %2")
+                      .arg(block.size())
+                      .arg(Katalog::Blockgroesse));
     schreiben(wurzel.filePath(QStringLiteral("resources/Autos.bin")), block);
     schreiben(wurzel.filePath(QStringLiteral("src/profile/Katalogtabelle.cpp")), tabelle.toUtf8());
     return 0;
