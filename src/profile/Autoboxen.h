@@ -14,13 +14,20 @@ template <typename Form> Autoboxen lesen(const Form& ui)
             ui.Text2->text()};
 }
 
+// Each box shows its text from the start, as a name is read.
+inline void setzen(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 template <typename Form> void zeigen(Form& ui, const Autoboxen& boxen)
 {
-    ui.Text4->setText(boxen.jahr);
-    ui.Text3->setText(boxen.modell);
-    ui.Text5->setText(boxen.kurzerName);
-    ui.Text1->setText(boxen.texturen);
-    ui.Text2->setText(boxen.fahreigenschaften);
+    setzen(ui.Text4, boxen.jahr);
+    setzen(ui.Text3, boxen.modell);
+    setzen(ui.Text5, boxen.kurzerName);
+    setzen(ui.Text1, boxen.texturen);
+    setzen(ui.Text2, boxen.fahreigenschaften);
 }
 
 } // namespace Autoboxenform

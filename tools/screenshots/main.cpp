@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     const Aufnahmefunktion aufnahmen[] = {
         aufnahmeHauptfenster,
         aufnahmeProfil,
+        aufnahmeAutoNeu,
+        aufnahmeAutoBearbeiten,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
