@@ -82,9 +82,11 @@ constexpr Folgewert Folgewerte[] = {
     {7945, 34, {167, 13, 0, 0}},
 };
 
-void schreiben(qint64 offset, const unsigned char* bytes, qint64 anzahl)
+void schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const unsigned char* bytes,
+               qint64 anzahl)
 {
-    if (inDatei(offset, anzahl)) std::memcpy(Puffer + offset, bytes, size_t(anzahl));
+    if (offset >= 0 && offset + anzahl <= groesse)
+        std::memcpy(bild + offset, bytes, size_t(anzahl));
 }
 
 const QByteArray& marke()
@@ -155,17 +157,22 @@ bool werteLesen(qint64 posGeld, Werte& werte)
 
 void missionenSchreiben(int fortschritt)
 {
+    missionenSchreiben(Puffer, std::min(dateigroesse(), PufferGroesse), fortschritt);
+}
+
+void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
+{
     static constexpr unsigned char nullen[7] = {};
     static constexpr unsigned char erledigt[4] = {255, 255, 255, 255};
     for (int mission = 1; mission <= Missionen; ++mission)
-        schreiben(blockBeginn(mission), nullen, mission == 7 ? 7 : 5);
+        schreiben(bild, groesse, blockBeginn(mission), nullen, mission == 7 ? 7 : 5);
     for (const Folgewert& wert : Folgewerte)
-        schreiben(wert.offset, wert.offen, 4);
+        schreiben(bild, groesse, wert.offset, wert.offen, 4);
     for (int mission = 1; mission <= std::min(fortschritt, Missionen); ++mission) {
         const Abschluss& abschluss = Abschluesse[mission - 1];
-        schreiben(blockBeginn(mission), abschluss.bytes, abschluss.anzahl);
+        schreiben(bild, groesse, blockBeginn(mission), abschluss.bytes, abschluss.anzahl);
         for (const Folgewert& wert : Folgewerte)
-            if (wert.mission == mission) schreiben(wert.offset, erledigt, 4);
+            if (wert.mission == mission) schreiben(bild, groesse, wert.offset, erledigt, 4);
     }
 }
 

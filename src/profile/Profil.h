@@ -48,6 +48,8 @@ bool werteLesen(qint64 posGeld, Werte& werte);
 
 // Marks missions 1 to fortschritt completed and all later ones not completed.
 void missionenSchreiben(int fortschritt);
+// The same on the first `groesse` bytes of any image.
+void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt);
 // Rebuilds the file with the ticked cars of Autoliste, the money, picture and name, and moves
 // PosGeld and PosRest to the new image. False, with the image untouched, when the positions
 // were not all found or the new file would not fit the image.

@@ -2,6 +2,7 @@
 
 #include "base/Textfeld.h"
 #include "profile/Autoliste.h"
+#include "profile/Profil.h"
 
 namespace Profilbau {
 
@@ -42,11 +43,11 @@ QByteArray autosatz(const Auto& werte)
     return satz;
 }
 
-QByteArray profil(const Profil& werte)
+QByteArray profil(const Profilwerte& werte)
 {
     QByteArray datei = muster(245 + 34 * 240, 3);
-    for (int mission = 1; mission <= 34; ++mission)
-        datei[245 + 240 * (mission - 1)] = char(mission <= werte.fortschritt ? 1 : 0);
+    Profil::missionenSchreiben(reinterpret_cast<unsigned char*>(datei.data()), datei.size(),
+                                 werte.fortschritt);
     datei += werte.zwischen;
     datei += QByteArray("\0PlayerInfo\0", 12);
     datei += char(werte.autos.size());
@@ -64,9 +65,9 @@ QByteArray profil(const Profil& werte)
     return datei;
 }
 
-QByteArray beispielprofil()
+Profilwerte beispielwerte()
 {
-    Profil werte;
+    Profilwerte werte;
     werte.fortschritt = 5;
     werte.geld = 1500;
     werte.bild = 3;
@@ -76,7 +77,12 @@ QByteArray beispielprofil()
         autosatz({"'71 Strix S Targa", "Strix S", "strix_t", "strixS24", 20, 4, 2}),
         autosatz({"'88 Merlin Turbo Cabriolet", "Merlin Turbo", "merlin_c", "merlinT33", 17, 2, 3}),
     };
-    return profil(werte);
+    return werte;
+}
+
+QByteArray beispielprofil()
+{
+    return profil(beispielwerte());
 }
 
 } // namespace Profilbau

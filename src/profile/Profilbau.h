@@ -21,9 +21,9 @@ struct Auto
 
 QByteArray autosatz(const Auto& werte);
 
-struct Profil
+struct Profilwerte
 {
-    int fortschritt = 0; // missions 1 to fortschritt carry a completion flag
+    int fortschritt = 0; // missions 1 to fortschritt completed, written as the editor writes them
     QList<QByteArray> autos;
     quint32 geld = 0;
     unsigned char bild = 0;
@@ -34,9 +34,10 @@ struct Profil
     QByteArray rest = QByteArray("\x10\x00\x20\x00tail", 8); // after the name
 };
 
-QByteArray profil(const Profil& werte);
+QByteArray profil(const Profilwerte& werte);
 
 // An invented profile "Ace" with three cars, 1500 money, picture 3 and five missions done.
+Profilwerte beispielwerte();
 QByteArray beispielprofil();
 
 } // namespace Profilbau

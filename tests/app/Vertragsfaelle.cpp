@@ -1,7 +1,10 @@
 #include "Vertrag.h"
 
+QList<Vertragsfall> vertragsfaelleSav();
+
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
+    faelle += vertragsfaelleSav();
     return faelle;
 }

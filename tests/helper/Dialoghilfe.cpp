@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -12,7 +13,8 @@ namespace {
 
 std::deque<std::function<void(QWidget*)>> g_antworten;
 QList<Gesehen> g_gesehen;
-QWidget* g_zuletzt = nullptr;
+// Guarded: the next box of a command often lives at the address of the one just closed.
+QPointer<QWidget> g_zuletzt;
 
 Gesehen beschreiben(QWidget* w)
 {
