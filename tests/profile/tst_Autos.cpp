@@ -50,7 +50,7 @@ QByteArray eigenesAuto(const QString& langerName = QStringLiteral("'64 Falke 2.0
 
 QByteArray profil(const QList<QByteArray>& autos)
 {
-    Profilbau::Profil werte;
+    Profilbau::Profilwerte werte;
     werte.autos = autos;
     werte.geld = 1500;
     werte.name = "Ace";
