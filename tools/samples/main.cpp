@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
     const Beispiel beispiele[] = {
         nullptr,
         beispielProfil,
+        beispielReplay,
+        beispielRoadster,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);

@@ -19,3 +19,7 @@ void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
 void aufnahmeProfil(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAutoNeu(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAutoBearbeiten(Hauptform& hauptform, const QString& ordner);
+void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
+void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
+void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
+void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);

@@ -22,6 +22,10 @@ int main(int argc, char* argv[])
         aufnahmeProfil,
         aufnahmeAutoNeu,
         aufnahmeAutoBearbeiten,
+        aufnahmeInfo,
+        aufnahmeAnleitung,
+        aufnahmeReplay,
+        aufnahmeFahreigenschaften,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
