@@ -13,7 +13,8 @@ namespace Anwendung {
 
 void ressourcenLaden()
 {
-    ressourcenEinbinden();
+    static const bool geladen = (ressourcenEinbinden(), true);
+    Q_UNUSED(geladen);
 }
 
 void einrichten(QApplication& app)

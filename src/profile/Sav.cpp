@@ -3,6 +3,7 @@
 #include "base/Daten.h"
 #include "base/Meldung.h"
 #include "base/Rahmen.h"
+#include "profile/Auto.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
 #include "profile/SaveGames.h"
@@ -79,6 +80,11 @@ void SavEinlesen()
     if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) return verwerfen(fenster);
     for (int i = 0; i < Autoanzahl; ++i)
         fenster->autoAnhaengen(Autoliste[i].LangerName, true);
+    if (!katalogAnhaengen()) {
+        delete fenster;
+        nichtKorrekt();
+        return;
+    }
 
     if (posAnzahl >= 0) {
         Profil::Werte werte;

@@ -1,5 +1,8 @@
 #include "profile/SaveGames.h"
 
+#include "profile/Auto1.h"
+#include "profile/Auto2.h"
+
 #include "ui_SaveGames.h"
 
 #include <QMouseEvent>
@@ -98,9 +101,15 @@ void SaveGames::ImageBild_Click(int nummer)
     bildSetzen(nummer);
 }
 
-void SaveGames::Command1_Click() {}
+void SaveGames::Command1_Click()
+{
+    Auto1::oeffnen(this);
+}
 
-void SaveGames::Command2_Click() {}
+void SaveGames::Command2_Click()
+{
+    Auto2::oeffnen(this);
+}
 
 bool SaveGames::eventFilter(QObject* objekt, QEvent* ereignis)
 {

@@ -1,14 +1,14 @@
 #include "Vertrag.h"
 
 QList<Vertragsfall> rplVertragsfaelle();
-QList<Vertragsfall> vertragSim();
 QList<Vertragsfall> vertragsfaelleSav();
+QList<Vertragsfall> vertragSim();
 
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
     faelle << rplVertragsfaelle();
-    faelle += vertragSim();
     faelle += vertragsfaelleSav();
+    faelle += vertragSim();
     return faelle;
 }

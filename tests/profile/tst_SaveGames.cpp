@@ -81,10 +81,11 @@ void TestSaveGames::oeffnen()
     QCOMPARE(level->currentRow(), 5);
 
     auto* autos = offen.control<QListWidget>("ListAutobesitz");
-    QCOMPARE(autos->count(), 3);
+    // The three owned cars, ticked, then the 83 catalogue cars, none of them ticked.
+    QCOMPARE(autos->count(), 3 + 83);
     QCOMPARE(autos->item(2)->text(), QString("'88 Merlin Turbo Cabriolet"));
     for (int i = 0; i < autos->count(); ++i)
-        QCOMPARE(autos->item(i)->checkState(), Qt::Checked);
+        QCOMPARE(autos->item(i)->checkState(), i < 3 ? Qt::Checked : Qt::Unchecked);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
@@ -181,7 +182,8 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     Offen offen(QStringLiteral("0Ace.sav"), datei);
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{NichtKorrekt});
     QVERIFY(offen.fenster());
-    QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 0);
+    // No owned cars can be read; the catalogue cars are offered all the same.
+    QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 83);
 
     offen.control<QRadioButton>("OptionBild4")->setChecked(true);
     QVERIFY(offen.hauptform.Speichern());

@@ -4,6 +4,6 @@
 
 // One function per sample file; each writes its file into the given folder.
 
+void beispielProfil(const QString& ordner);
 void beispielReplay(const QString& ordner);
 void beispielRoadster(const QString& ordner);
-void beispielProfil(const QString& ordner);

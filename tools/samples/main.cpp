@@ -12,9 +12,9 @@ int main(int argc, char* argv[])
     using Beispiel = void (*)(const QString&);
     const Beispiel beispiele[] = {
         nullptr,
+        beispielProfil,
         beispielReplay,
         beispielRoadster,
-        beispielProfil,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);

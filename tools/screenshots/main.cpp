@@ -19,11 +19,13 @@ int main(int argc, char* argv[])
     using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
     const Aufnahmefunktion aufnahmen[] = {
         aufnahmeHauptfenster,
+        aufnahmeProfil,
+        aufnahmeAutoNeu,
+        aufnahmeAutoBearbeiten,
         aufnahmeInfo,
         aufnahmeAnleitung,
         aufnahmeReplay,
         aufnahmeFahreigenschaften,
-        aufnahmeProfil,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
