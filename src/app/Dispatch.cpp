@@ -1,10 +1,16 @@
 #include "app/Dispatch.h"
 
+#include "records/Rekord.h"
+#include "records/Rekordlayout.h"
+
 namespace Dispatch {
 
 const std::vector<Dateiart>& tabelle()
 {
-    static const std::vector<Dateiart> zeilen = {};
+    static const std::vector<Dateiart> zeilen = {
+        {QStringLiteral("trk"), TrkEinlesen, TrkSpeichern, QStringLiteral("Rekord"), true, false,
+         TrkAuszug},
+    };
     return zeilen;
 }
 
