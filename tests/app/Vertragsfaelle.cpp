@@ -1,7 +1,10 @@
 #include "Vertrag.h"
 
+QList<Vertragsfall> vertragsfaelleTrk();
+
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
+    faelle += vertragsfaelleTrk();
     return faelle;
 }
