@@ -3,3 +3,4 @@
 #include <QString>
 
 // One function per sample file; each writes its file into the given folder.
+void beispielTrk(const QString& ordner);

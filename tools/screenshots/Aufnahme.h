@@ -16,3 +16,4 @@ class Hauptform;
 
 // One function per picture; each gets the main window (with nothing open) and the output folder.
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
+void aufnahmeRekord(Hauptform& hauptform, const QString& ordner);
