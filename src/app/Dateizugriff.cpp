@@ -47,12 +47,21 @@ bool schreiben(const QString& pfad)
         return false;
     }
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
+    // part of the data can still let commit() succeed and put a truncated file in place.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Err.setzen(Fehlernummer::Zugriff, datei.errorString());
         return false;
     }
     const qint64 laenge = qint64(Dateilaenge) + 1;
-    if (laenge > 0 && datei.write(reinterpret_cast<const char*>(Puffer), laenge) != laenge) {
+    qint64 geschrieben = 0;
+    while (geschrieben < laenge) {
+        const qint64 n =
+            datei.write(reinterpret_cast<const char*>(Puffer) + geschrieben, laenge - geschrieben);
+        if (n <= 0) break;
+        geschrieben += n;
+    }
+    if (geschrieben != laenge || datei.size() != laenge) {
         Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
         datei.cancelWriting();
         return false;

@@ -1,18 +1,492 @@
 #include "tst_Hauptform.h"
 
 #include "Dialoghilfe.h"
+#include "Testart.h"
+#include "Testumgebung.h"
+#include "app/Auszugsausgabe.h"
+#include "app/Dateizugriff.h"
+#include "app/Einstellungen.h"
 #include "app/Hauptform.h"
+#include "app/StdDialoge.h"
+#include "base/Daten.h"
 
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Daten;
+
+namespace {
+
+const std::vector<Dateiart> testtabelle()
+{
+    return {Testart::zeile()};
+}
+
+QString ordnerVon(const QTemporaryDir& ordner)
+{
+    return ordner.path() + QLatin1Char('/');
+}
+
+// A main window with the test kind, and a file "a.tst" open in it.
+struct MitOffenerDatei
+{
+    QTemporaryDir ordner;
+    QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("a.tst"), "abcdXYZ");
+    Hauptform hauptform{testtabelle()};
+
+    MitOffenerDatei()
+    {
+        hauptform.dateiOeffnen(ordnerVon(ordner), QStringLiteral("a.tst"));
+        Testart::box()->setText(QStringLiteral("wxyz"));
+    }
+    bool offen() const { return hauptform.editorFenster(QStringLiteral("Testfenster")); }
+    QByteArray aufPlatte() const { return Testumgebung::dateiLesen(pfad); }
+};
+
+} // namespace
 
 void TestHauptform::init()
 {
     Dialoghilfe::zuruecksetzen();
+    Testart::schreiberAufrufe = 0;
+    Testart::schreiberVerweigert = false;
+    // As at start: nothing opened yet.
+    Pfad.clear();
+    Ladepfad.clear();
+    Dateiname.clear();
+    Endung.clear();
+    aktivesFenster.clear();
+    Dateilaenge = 0;
+    Abbruch = Falsch;
+    Err.loeschen();
 }
 
 void TestHauptform::ladeschritt()
 {
     Hauptform hauptform;
+    hauptform.show();
+    QCoreApplication::processEvents();
     QCOMPARE(hauptform.windowTitle(), QString("Brevanto File-Editor 1.1"));
+    QStringList menues;
+    for (QAction* menue : hauptform.menuBar()->actions()) {
+        QStringList eintraege;
+        for (QAction* eintrag : menue->menu()->actions()) {
+            QVERIFY(eintrag->isEnabled());
+            eintraege << (eintrag->isSeparator() ? QString("-") : eintrag->text());
+        }
+        menues << menue->text() + ": " + eintraege.join(", ");
+    }
+    QCOMPARE(menues, QStringList({"File: Open..., Close, Save, Exit",
+                                  "Help: Concise, -, Website, eMail, -, Info..."}));
+    for (const char* name :
+         {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
+          "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU"})
+        QVERIFY2(hauptform.findChild<QObject*>(name), name);
+    QCOMPARE(hauptform.mdiBereich()->size(), QSize(657, 521));
+}
+
+void TestHauptform::endung_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("dateiname");
+    QTest::addColumn<QString>("endung");
+    QTest::newRow("gross geschrieben") << "/spiel/profile.SAV"
+                                       << "profile.SAV"
+                                       << "sav";
+    QTest::newRow("ohne Punkt") << "/spiel/daten/sim"
+                                << "sim"
+                                << "sim";
+    QTest::newRow("Punkt nur im Ordner") << "/spiel/my.dir/records"
+                                         << "records"
+                                         << "dir/records";
+    QTest::newRow("zwei Punkte") << "/spiel/a.b.trk"
+                                 << "a.b.trk"
+                                 << "trk";
+}
+
+void TestHauptform::endung()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QString, dateiname);
+    QFETCH(QString, endung);
+    QCOMPARE(Dateizugriff::dateiname(pfad), dateiname);
+    QCOMPARE(Dateizugriff::endung(pfad), endung);
+}
+
+void TestHauptform::oeffnenPerDialog()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "r.tst", "abcd");
+    Einstellungen::letztesVerzeichnisSetzen(ordnerVon(ordner));
+    Hauptform hauptform(testtabelle());
+
+    QString startordner;
+    QStringList filter;
+    Dialoghilfe::mitFenster([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString("Open..."));
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        startordner = dialog->directory().absolutePath();
+        filter = dialog->nameFilters();
+        QCOMPARE(dialog->selectedNameFilter(), filter.value(0));
+        dialog->selectFile(pfad);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    hauptform.Oeffnen();
+
+    QCOMPARE(startordner, ordner.path());
+    QCOMPARE(filter, QStringList({"All available Formats (*.trk *.rpl *.sav *.sim)",
+                                  "Records (*.trk)", "Replays (*.rpl)", "Saved Games (*.sav)",
+                                  "Car-Drivingproperties-Files (*.sim)"}));
+    QVERIFY(hauptform.editorFenster("Testfenster"));
+    QCOMPARE(aktivesFenster, QString("Testfenster"));
+    QCOMPARE(Pfad, pfad);
+    QCOMPARE(Ladepfad, pfad);
+    QCOMPARE(Ladeverzeichnis, ordnerVon(ordner));
+    QCOMPARE(Dateiname, QString("r.tst"));
+    QCOMPARE(Dateilaenge, 3);
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+
+    // Cancelling the next dialog closes the editor (No) and opens nothing; the setting stays.
+    Dialoghilfe::antworte(QMessageBox::No);
+    Dialoghilfe::dialogAbbrechen();
+    hauptform.Oeffnen();
+    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    QVERIFY(aktivesFenster.isEmpty());
+    QCOMPARE(Einstellungen::letztesVerzeichnis(), ordnerVon(ordner));
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::artNachEndung_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bekannt");
+    QTest::newRow("gross geschrieben") << "A.TST" << true;
+    QTest::newRow("ohne Punkt") << "tst" << true;
+    QTest::newRow("Punkt nur im Ordner") << "my.dir/records" << false;
+    QTest::newRow("fremde Endung") << "x.xyz" << false;
+}
+
+void TestHauptform::artNachEndung()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bekannt);
+    QTemporaryDir ordner;
+    QVERIFY(!ordner.path().contains('.'));
+    const QByteArray inhalt("1234567");
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, name, inhalt);
+    Hauptform hauptform(testtabelle());
+    if (!bekannt) Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.pfadOeffnen(pfad);
+
+    QCOMPARE(bool(hauptform.editorFenster("Testfenster")), bekannt);
+    QCOMPARE(Dateiname, QFileInfo(pfad).fileName());
+    if (!bekannt) {
+        QCOMPARE(Dialoghilfe::gesehen().value(0).text, QString("Unknow File Type!"));
+        QCOMPARE(Dialoghilfe::gesehen().value(0).titel, QString("Error!"));
+        QVERIFY(aktivesFenster.isEmpty());
+        // The image holds the file, and Save writes it back unchanged.
+        QFile::remove(pfad);
+        QVERIFY(hauptform.Speichern());
+        QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
+    } else {
+        Dialoghilfe::antworte(QMessageBox::No);
+        hauptform.Schliessen();
+    }
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::leereDatei()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "leer.xyz", QByteArray());
+    Hauptform hauptform(testtabelle());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.pfadOeffnen(pfad);
+    QCOMPARE(Dateilaenge, -1);
+    QVERIFY(hauptform.Speichern());
+    QVERIFY(QFileInfo::exists(pfad));
+    QCOMPARE(QFileInfo(pfad).size(), 0);
+}
+
+void TestHauptform::kuerzereNachLaengerer()
+{
+    QTemporaryDir ordner;
+    const QString lang = Testumgebung::dateiAnlegen(ordner, "lang.xyz", "0123456789");
+    const QString kurz = Testumgebung::dateiAnlegen(ordner, "kurz.tst", "ab");
+    Hauptform hauptform(testtabelle());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.pfadOeffnen(lang);
+    hauptform.pfadOeffnen(kurz);
+    // The reader sees what the longer file left behind the shorter one's end...
+    QCOMPARE(Testart::box()->text(), QString("ab23"));
+    QCOMPARE(Dateilaenge, 1);
+    // ...but Save writes only the file's own bytes.
+    Testart::box()->setText("XYZW");
+    QVERIFY(hauptform.Speichern());
+    QCOMPARE(Testumgebung::dateiLesen(kurz), QByteArray("XY"));
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+}
+
+void TestHauptform::schliessfrageBeimOeffnen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("bleibtOffen");
+    QTest::addColumn<QByteArray>("aufPlatte");
+    QTest::newRow("Ja") << int(QMessageBox::Yes) << false << QByteArray("wxyzXYZ");
+    QTest::newRow("Nein") << int(QMessageBox::No) << false << QByteArray("abcdXYZ");
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel) << true << QByteArray("abcdXYZ");
+}
+
+void TestHauptform::schliessfrageBeimOeffnen()
+{
+    QFETCH(int, antwort);
+    QFETCH(bool, bleibtOffen);
+    QFETCH(QByteArray, aufPlatte);
+    MitOffenerDatei f;
+    Dialoghilfe::antworte(QMessageBox::StandardButton(antwort));
+    if (!bleibtOffen) Dialoghilfe::dialogAbbrechen();
+    f.hauptform.Oeffnen();
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::gesehen().value(0).text, QString("Save Changes?"));
+    QVERIFY(Dialoghilfe::gesehen().value(0).titel.isEmpty());
+    // Without Cancel the question is followed by the dialog; with Cancel nothing follows.
+    QCOMPARE(Dialoghilfe::gesehen().size(), bleibtOffen ? 1 : 2);
+    QCOMPARE(f.offen(), bleibtOffen);
+    QCOMPARE(Abbruch, bleibtOffen ? Wahr : Falsch);
+    QCOMPARE(aktivesFenster, bleibtOffen ? QString("Testfenster") : QString());
+    QCOMPARE(f.aufPlatte(), aufPlatte);
+    // The window stored its box before asking, whatever the answer.
+    QVERIFY(Testart::schreiberAufrufe >= 1);
+    if (bleibtOffen) {
+        Dialoghilfe::antworte(QMessageBox::No);
+        f.hauptform.Schliessen();
+    }
+}
+
+void TestHauptform::schliessfrageBeimBeenden_data()
+{
+    schliessfrageBeimOeffnen_data();
+}
+
+void TestHauptform::schliessfrageBeimBeenden()
+{
+    QFETCH(int, antwort);
+    QFETCH(bool, bleibtOffen);
+    QFETCH(QByteArray, aufPlatte);
+    MitOffenerDatei f;
+    f.hauptform.show();
+    Dialoghilfe::antworte(QMessageBox::StandardButton(antwort));
+    f.hauptform.Beenden();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(f.hauptform.isVisible(), bleibtOffen);
+    QCOMPARE(f.offen(), bleibtOffen);
+    QCOMPARE(f.aufPlatte(), aufPlatte);
+    if (bleibtOffen) {
+        Dialoghilfe::antworte(QMessageBox::No);
+        f.hauptform.Schliessen();
+    }
+}
+
+void TestHauptform::hauptfensterSchliessen()
+{
+    MitOffenerDatei f;
+    f.hauptform.show();
+    Dialoghilfe::antworte(QMessageBox::Cancel);
+    QVERIFY(!f.hauptform.close());
+    QVERIFY(f.hauptform.isVisible());
+    QVERIFY(f.offen());
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(f.hauptform.close());
+    QVERIFY(!f.offen());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::ohneFensterWirdNichtsGeschrieben()
+{
+    MitOffenerDatei f;
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+    QVERIFY(!f.offen());
+    QCOMPARE(Endung, QString("tst"));
+    // The image holds what the window stored before the question; it must not reach the disk.
+    QVERIFY(f.hauptform.Speichern());
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(Testart::schreiberAufrufe, 1);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::speichernVorDemOeffnen()
+{
+    Hauptform hauptform(testtabelle());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!hauptform.Speichern());
+    QCOMPARE(Testart::schreiberAufrufe, 0);
+    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith("The File \"\"can not be saved: "));
+    QVERIFY(Dialoghilfe::gesehen().value(0).titel.isEmpty());
+}
+
+void TestHauptform::fehlschlagenderSpeichervorgang()
+{
+    MitOffenerDatei f;
+    QVERIFY(Testart::speichern());
+    // A file size limit makes the write fail for root too; the signal would end the test.
+    // Only the write runs under it: a message box would try to write too.
+    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit eng = alt;
+    eng.rlim_cur = 3;
+    setrlimit(RLIMIT_FSIZE, &eng);
+    const bool ok = Dateizugriff::schreiben(Pfad);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterHandler);
+
+    QVERIFY(!ok);
+    QVERIFY(Err.gesetzt());
+    Err.loeschen();
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
+
+    // Through Save, with the folder gone: reported, nothing created.
+    QVERIFY(QDir(f.ordner.path()).removeRecursively());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
+                                                         "\"can not be saved: "));
+    QVERIFY(!QFileInfo::exists(f.pfad));
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::jaMitFehlschlagBehaeltFenster()
+{
+    MitOffenerDatei f;
+    QVERIFY(QDir(f.ordner.path()).removeRecursively());
+    Dialoghilfe::antworte(QMessageBox::Yes);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    f.hauptform.Schliessen();
+    QVERIFY(f.offen());
+    QCOMPARE(Abbruch, Wahr);
+    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::verweigerterSchreiber()
+{
+    MitOffenerDatei f;
+    Testart::schreiberVerweigert = true;
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen(),
+             QStringList{"The File \"" + f.pfad +
+                         "\"can not be saved: a file of that name already exists"});
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    Testart::schreiberVerweigert = false;
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+}
+
+void TestHauptform::zuGrosseDatei()
+{
+    QTemporaryDir ordner;
+    const QString klein = Testumgebung::dateiAnlegen(ordner, "klein.tst", "abcd");
+    QFile gross(ordner.filePath("gross.tst"));
+    QVERIFY(gross.open(QIODevice::WriteOnly));
+    QVERIFY(gross.resize(PufferGroesse + 1));
+    gross.close();
+
+    Hauptform hauptform(testtabelle());
+    hauptform.pfadOeffnen(klein);
+    Dialoghilfe::antworte(QMessageBox::No);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.pfadOeffnen(gross.fileName());
+    QCOMPARE(Dialoghilfe::gesehen().value(1).text, QString("Can not open the File!"));
+    QCOMPARE(Dialoghilfe::gesehen().value(1).titel, QString("Error!"));
+    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    QCOMPARE(Testart::schreiberAufrufe, 1);
+    // A later Save writes nothing into either file.
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!hauptform.Speichern());
+    QCOMPARE(QFileInfo(gross.fileName()).size(), PufferGroesse + 1);
+    QCOMPARE(Testumgebung::dateiLesen(klein), QByteArray("abcd"));
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::unlesbareDatei()
+{
+    QTemporaryDir ordner;
+    QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
+    Hauptform hauptform(testtabelle());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.pfadOeffnen(ordner.filePath("ordner.tst"));
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Can not open the File!"});
+    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    QVERIFY(Pfad.isEmpty());
+}
+
+void TestHauptform::einstellungen()
+{
+    Einstellungen::letztesVerzeichnisSetzen("/spiel/daten/");
+    QCOMPARE(Einstellungen::letztesVerzeichnis(), QString("/spiel/daten/"));
+    QSettings roh("Brevanto-Editor", "Brevanto-Editor");
+    QCOMPARE(roh.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+}
+
+void TestHauptform::befehlszeile()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "k.tst", "abcd");
+    Hauptform hauptform(testtabelle());
+    QDir::setCurrent(ordner.path());
+    hauptform.pfadOeffnen("k.tst");
+    QCOMPARE(Pfad, pfad);
+    QCOMPARE(Ladeverzeichnis, ordnerVon(ordner));
+    QCOMPARE(Einstellungen::letztesVerzeichnis(), ordnerVon(ordner));
+    QVERIFY(hauptform.editorFenster("Testfenster"));
+    QDir::setCurrent(QDir::tempPath());
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+}
+
+void TestHauptform::meldungstexte()
+{
+    QCOMPARE(Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"),
+             QString("As the name and the picture of the profile has changed, the file will not "
+                     "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
+                     "\"3Ace.sav\"."));
+    QCOMPARE(Hauptform::speicherfehlerMeldung("/x/y.trk", "Permission denied"),
+             QString("The File \"/x/y.trk\"can not be saved: Permission denied"));
+}
+
+void TestHauptform::auszugUnbekannt()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "x.xyz", "abc");
+    QString aus;
+    QString fehler;
+    QTextStream ausStrom(&aus);
+    QTextStream fehlerStrom(&fehler);
+    QCOMPARE(Auszugsausgabe::ausgeben(pfad, ausStrom, fehlerStrom), 1);
+    fehlerStrom.flush();
+    QCOMPARE(fehler, QString("Unknow File Type!\n"));
+    QVERIFY(aus.isEmpty());
 }

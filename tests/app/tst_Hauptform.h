@@ -9,4 +9,27 @@ class TestHauptform : public QObject
 private Q_SLOTS:
     void init();
     void ladeschritt();
+    void endung_data();
+    void endung();
+    void oeffnenPerDialog();
+    void artNachEndung_data();
+    void artNachEndung();
+    void leereDatei();
+    void kuerzereNachLaengerer();
+    void schliessfrageBeimOeffnen_data();
+    void schliessfrageBeimOeffnen();
+    void schliessfrageBeimBeenden_data();
+    void schliessfrageBeimBeenden();
+    void hauptfensterSchliessen();
+    void ohneFensterWirdNichtsGeschrieben();
+    void speichernVorDemOeffnen();
+    void fehlschlagenderSpeichervorgang();
+    void jaMitFehlschlagBehaeltFenster();
+    void verweigerterSchreiber();
+    void zuGrosseDatei();
+    void unlesbareDatei();
+    void einstellungen();
+    void befehlszeile();
+    void meldungstexte();
+    void auszugUnbekannt();
 };
