@@ -28,6 +28,10 @@ void pruefen()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == g_zuletzt) return;
     g_zuletzt = modal;
+    // The next box may be built at the same address (a message box on the stack): it is new.
+    QObject::connect(modal, &QObject::destroyed, [modal] {
+        if (g_zuletzt == modal) g_zuletzt = nullptr;
+    });
     Gesehen g = beschreiben(modal);
     if (g_antworten.empty()) {
         g.erwartet = false;
