@@ -1,7 +1,12 @@
 #include "app/Hauptform.h"
 
+#include "app/Adressen.h"
 #include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
+#include "app/Hintergrund.h"
+#include "app/InfoFenster.h"
+#include "app/Kurzanleitung.h"
+#include "app/Link.h"
 #include "app/Schliessfrage.h"
 #include "app/StdDialoge.h"
 #include "base/Daten.h"
@@ -10,6 +15,7 @@
 #include "base/Rahmen.h"
 #include "ui_Hauptform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -32,6 +38,9 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
     connect(ui->SpeichernMNU, &QAction::triggered, this, &Hauptform::Speichern);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
+    hilfemenueVerbinden();
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(windowIcon());
 
     Rahmen::registrieren(this, [this](QWidget* fenster) {
         QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
@@ -49,6 +58,21 @@ Hauptform::~Hauptform()
 
 void Hauptform::ladeschritt()
 {
+    m_hintergrund =
+        new Hintergrund(this, [this](const QString& name) { return editorFenster(name); });
+    m_hintergrund->setWindowIcon(windowIcon());
+    m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
+    m_hintergrundFenster->setWindowIcon(windowIcon());
+    m_hintergrundFenster->resize(Einheiten::groesse(5085, 3435));
+    m_hintergrund->laden();
+    m_hintergrundFenster->show();
+    // The panel hands the focus on; queued, so the frame finishes activating it first.
+    connect(ui->mdiBereich, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub == m_hintergrundFenster)
+            QMetaObject::invokeMethod(m_hintergrund, &Hintergrund::fokusErhalten,
+                                      Qt::QueuedConnection);
+    });
+
     setWindowTitle(QStringLiteral("Brevanto File-Editor 1.1"));
     ui->DateiMNU->setTitle(QStringLiteral("File"));
     ui->OeffnenMNU->setText(QStringLiteral("Open..."));
@@ -58,6 +82,22 @@ void Hauptform::ladeschritt()
     ui->HilfeMNU->setTitle(QStringLiteral("Help"));
     ui->KurzanleitungMNU->setText(QStringLiteral("Concise"));
     ui->InfoMNU->setText(QStringLiteral("Info..."));
+}
+
+void Hauptform::hilfemenueVerbinden()
+{
+    connect(ui->KurzanleitungMNU, &QAction::triggered, this, [this] {
+        Kurzanleitung fenster(this);
+        fenster.exec();
+    });
+    connect(ui->InfoMNU, &QAction::triggered, this, [this] {
+        InfoFenster fenster(this);
+        fenster.exec();
+    });
+    connect(ui->WebsiteMNU, &QAction::triggered, this,
+            [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
+    connect(ui->eMailMNU, &QAction::triggered, this,
+            [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
 }
 
 QString Hauptform::filterliste()
@@ -173,6 +213,11 @@ QMdiArea* Hauptform::mdiBereich() const
     return ui->mdiBereich;
 }
 
+Hintergrund* Hauptform::hintergrund() const
+{
+    return m_hintergrund;
+}
+
 QMdiSubWindow* Hauptform::editorFenster(const QString& name) const
 {
     return m_editoren.value(name);
@@ -226,6 +271,12 @@ void Hauptform::Beenden()
     Schliessen();
     if (Abbruch) return;
     close();
+}
+
+void Hauptform::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    if (m_hintergrund) m_hintergrund->anpassen();
 }
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)

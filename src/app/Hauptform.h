@@ -13,6 +13,7 @@ class Hauptform;
 }
 class QMdiArea;
 class QMdiSubWindow;
+class Hintergrund;
 
 // The multiple-document frame: menus, the File commands and the editors' windows.
 class Hauptform : public QMainWindow
@@ -37,6 +38,7 @@ public:
     void pfadOeffnen(const QString& pfad);
 
     QMdiArea* mdiBereich() const;
+    Hintergrund* hintergrund() const;
     // The open editor window of a kind, or none.
     QMdiSubWindow* editorFenster(const QString& name) const;
 
@@ -45,6 +47,7 @@ public:
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
 
 protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
@@ -55,7 +58,11 @@ private:
     void zuruecksetzenNachLesefehler();
     bool editorOffen() const;
 
+    void hilfemenueVerbinden();
+
     std::unique_ptr<Ui::Hauptform> ui;
+    Hintergrund* m_hintergrund = nullptr;
+    QMdiSubWindow* m_hintergrundFenster = nullptr;
     std::vector<Dateiart> m_tabelle;
     QHash<QString, QPointer<QMdiSubWindow>> m_editoren;
 };

@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--dump") == 0) {
         QCoreApplication app(argc, argv);
+        Anwendung::ressourcenLaden();
         QTextStream aus(stdout);
         QTextStream fehler(stderr);
         aus.setEncoding(QStringConverter::Utf8);

@@ -3,12 +3,25 @@
 #include <QApplication>
 #include <QFont>
 
+static void ressourcenEinbinden()
+{
+    // The resources live in a static library; naming them keeps the linker from dropping them.
+    Q_INIT_RESOURCE(brevanto);
+}
+
 namespace Anwendung {
+
+void ressourcenLaden()
+{
+    static const bool geladen = (ressourcenEinbinden(), true);
+    Q_UNUSED(geladen);
+}
 
 void einrichten(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Brevanto-Editor"));
     QApplication::setOrganizationName(QStringLiteral("Brevanto-Editor"));
+    ressourcenLaden();
     // A narrow sans-serif face keeps every caption inside the small designed controls.
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);

@@ -6,5 +6,7 @@ class QApplication;
 namespace Anwendung {
 
 void einrichten(QApplication& app);
+// The program's pictures and blocks (icon, catalogue, ...) under ":/".
+void ressourcenLaden();
 
 } // namespace Anwendung

@@ -48,10 +48,15 @@ qint32 teilLesen(QString& text, qint32 grenze)
 
 } // namespace
 
+Zeittexte Rennzeit::texte(qint32 zaehler)
+{
+    const qint32 t = hundertstelAusZaehler(zaehler);
+    return {QString::number(t / 6000), zweistellig(t % 6000 / 100), zweistellig(t % 100)};
+}
+
 Zeittexte Zeit_lesen(qint64 p)
 {
-    const qint32 t = Rennzeit::hundertstelAusZaehler(Rennzeit::zaehlerLesen(p));
-    return {QString::number(t / 6000), zweistellig(t % 6000 / 100), zweistellig(t % 100)};
+    return Rennzeit::texte(Rennzeit::zaehlerLesen(p));
 }
 
 void Zeit_schreiben(QString& minuten, QString& sekunden, QString& hundertstel, qint64 p)

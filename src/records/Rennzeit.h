@@ -23,6 +23,8 @@ constexpr qint32 GroessteAnzeige = 359999; // 59:59.99 in hundredths
 constexpr qint32 GroessterZaehler = 230399;
 
 qint32 zaehlerLesen(qint64 p);
+// The three texts for a count, as Zeit_lesen shows them.
+Zeittexte texte(qint32 zaehler);
 qint32 hundertstelAusZaehler(qint32 zaehler);
 qint32 zaehlerAusHundertstel(qint32 hundertstel);
 

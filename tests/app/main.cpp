@@ -1,5 +1,6 @@
 #include "Testumgebung.h"
 #include "tst_Hauptform.h"
+#include "tst_Peripherie.h"
 #include "tst_Vertrag.h"
 
-BREVANTO_TEST_MAIN(TestHauptform, TestVertrag)
+BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestVertrag)

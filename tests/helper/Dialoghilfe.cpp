@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -12,7 +13,8 @@ namespace {
 
 std::deque<std::function<void(QWidget*)>> g_antworten;
 QList<Gesehen> g_gesehen;
-QWidget* g_zuletzt = nullptr;
+// Guarded: the next box of a command often lives at the address of the one just closed.
+QPointer<QWidget> g_zuletzt;
 
 Gesehen beschreiben(QWidget* w)
 {
@@ -28,10 +30,6 @@ void pruefen()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == g_zuletzt) return;
     g_zuletzt = modal;
-    // The next box may be built at the same address (a message box on the stack): it is new.
-    QObject::connect(modal, &QObject::destroyed, [modal] {
-        if (g_zuletzt == modal) g_zuletzt = nullptr;
-    });
     Gesehen g = beschreiben(modal);
     if (g_antworten.empty()) {
         g.erwartet = false;

@@ -13,6 +13,9 @@ int main(int argc, char* argv[])
     const Beispiel beispiele[] = {
         nullptr,
         beispielTrk,
+        beispielProfil,
+        beispielReplay,
+        beispielRoadster,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);

@@ -17,3 +17,10 @@ class Hauptform;
 // One function per picture; each gets the main window (with nothing open) and the output folder.
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
 void aufnahmeRekord(Hauptform& hauptform, const QString& ordner);
+void aufnahmeProfil(Hauptform& hauptform, const QString& ordner);
+void aufnahmeAutoNeu(Hauptform& hauptform, const QString& ordner);
+void aufnahmeAutoBearbeiten(Hauptform& hauptform, const QString& ordner);
+void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
+void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
+void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
+void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);

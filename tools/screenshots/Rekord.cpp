@@ -6,8 +6,7 @@
 
 void aufnahmeRekord(Hauptform& hauptform, const QString& ordner)
 {
-    hauptform.dateiOeffnen(QDir::current().absoluteFilePath(QStringLiteral("samples")) +
-                               QLatin1Char('/'),
+    hauptform.dateiOeffnen(QDir::currentPath() + QStringLiteral("/samples/"),
                            QStringLiteral("brevanto.trk"));
     Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/records.png"));
 }

@@ -20,6 +20,13 @@ int main(int argc, char* argv[])
     const Aufnahmefunktion aufnahmen[] = {
         aufnahmeHauptfenster,
         aufnahmeRekord,
+        aufnahmeProfil,
+        aufnahmeAutoNeu,
+        aufnahmeAutoBearbeiten,
+        aufnahmeInfo,
+        aufnahmeAnleitung,
+        aufnahmeReplay,
+        aufnahmeFahreigenschaften,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;

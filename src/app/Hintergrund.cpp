@@ -1,0 +1,71 @@
+#include "app/Hintergrund.h"
+
+#include "app/Adressen.h"
+#include "app/Link.h"
+#include "base/Daten.h"
+#include "ui_Hintergrund.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <cmath>
+
+Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche editorSuchen)
+    : Timer1(new QTimer(this)), ui(std::make_unique<Ui::Hintergrund>()),
+      m_hauptfenster(hauptfenster), m_editorSuchen(std::move(editorSuchen))
+{
+    ui->setupUi(this);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(farben);
+
+    Link::alsLink(ui->Label4,
+                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::ProjektSeite()); });
+    Link::alsLink(ui->Label10,
+                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::ProjektMail()); });
+    Link::alsLink(ui->Label3,
+                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::PartnerMail()); });
+    Link::alsLink(ui->Label5,
+                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::PartnerSeite()); });
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, &Hintergrund::anpassen);
+}
+
+Hintergrund::~Hintergrund() = default;
+
+void Hintergrund::laden()
+{
+    anpassen();
+    ui->Label4->setText(Adressen::ProjektSeite());
+    ui->Label1->setText(QStringLiteral("To find a short Introduction for the Programm klick on "
+                                       "HELP. To take a look on the complete Introduction visit ") +
+                        Adressen::ProjektSeite() + QStringLiteral("!"));
+    ui->Label2->setText(QStringLiteral("Translated by:"));
+    ui->Label9->setText(QStringLiteral("Designed by:"));
+    Timer1->start();
+}
+
+void Hintergrund::anpassen()
+{
+    QWidget* panel = parentWidget() ? parentWidget() : this;
+    // The main window's outer size less its borders, title and menu bar, in layout units.
+    const double W = m_hauptfenster->frameGeometry().width() * 15.0;
+    const double H = m_hauptfenster->frameGeometry().height() * 15.0;
+    const double w = panel->width() * 15.0;
+    const double h = panel->height() * 15.0;
+    const double links = (W - 175) / 2 - w / 2;
+    const double oben = (H - 750) / 2 - h / 2;
+    panel->move(int(std::lround(links / 15)), int(std::lround(oben / 15)));
+}
+
+void Hintergrund::fokusErhalten()
+{
+    if (Daten::aktivesFenster.isEmpty()) return;
+    // A name whose window is not open (a file its reader refused) leaves the focus here.
+    QMdiSubWindow* editor = m_editorSuchen(Daten::aktivesFenster);
+    auto* panel = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (editor && panel && panel->mdiArea()) panel->mdiArea()->setActiveSubWindow(editor);
+}

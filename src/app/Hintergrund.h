@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Hintergrund;
+}
+class QMdiSubWindow;
+class QTimer;
+
+// The grey panel centred in the frame behind the editors; it passes the focus on to the open
+// editor, so it never stays in front of one.
+class Hintergrund : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Editorsuche = std::function<QMdiSubWindow*(const QString& name)>;
+
+    Hintergrund(QWidget* hauptfenster, Editorsuche editorSuchen);
+    ~Hintergrund() override;
+
+    // The load step, once the panel stands in the frame: centre it, set its texts.
+    void laden();
+    void anpassen();
+    // Called when the panel has become the active window of the frame.
+    void fokusErhalten();
+
+    QTimer* Timer1;
+
+private:
+    std::unique_ptr<Ui::Hintergrund> ui;
+    QWidget* m_hauptfenster;
+    Editorsuche m_editorSuchen;
+};

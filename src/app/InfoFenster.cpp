@@ -1,0 +1,35 @@
+#include "app/InfoFenster.h"
+
+#include "app/Adressen.h"
+#include "app/Link.h"
+#include "ui_InfoFenster.h"
+
+#include <QScreen>
+
+InfoFenster::InfoFenster(QWidget* besitzer)
+    : QDialog(besitzer), ui(std::make_unique<Ui::InfoFenster>())
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    for (QLabel* label : {ui->Label2, ui->Label4, ui->Label5}) {
+        QFont schrift = label->font();
+        schrift.setPointSizeF(13.5);
+        label->setFont(schrift);
+    }
+
+    setWindowTitle(QStringLiteral("Info..."));
+    ui->Label2->setText(QStringLiteral("Special Thanks to:"));
+    ui->Label4->setText(Adressen::ProjektSeite());
+    ui->Label5->setText(Adressen::ProjektMail());
+    ui->Command1->setText(QStringLiteral("OK"));
+
+    Link::alsLink(ui->Label4, [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
+    Link::alsLink(ui->Label5, [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
+    Link::alsLink(ui->Label14, [this] { Link::MailSchreiben(this, Adressen::DankMail()); });
+    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+InfoFenster::~InfoFenster() = default;

@@ -1,0 +1,53 @@
+#include "app/Kurzanleitung.h"
+
+#include "app/Adressen.h"
+#include "ui_Kurzanleitung.h"
+
+Kurzanleitung::Kurzanleitung(QWidget* besitzer)
+    : QDialog(besitzer), ui(std::make_unique<Ui::Kurzanleitung>())
+{
+    ui->setupUi(this);
+    ui->Text2->setPlainText(anleitungstext());
+
+    setWindowTitle(QStringLiteral("Concise"));
+    ui->Command1->setText(QStringLiteral("OK"));
+    ui->Text1->setPlainText(ui->Text2->toPlainText());
+    // Any edit is undone at once; setting the same text again changes nothing, so no loop.
+    connect(ui->Text1, &QPlainTextEdit::textChanged, this, [this] {
+        if (ui->Text1->toPlainText() != ui->Text2->toPlainText())
+            ui->Text1->setPlainText(ui->Text2->toPlainText());
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (besitzer) move(besitzer->geometry().center() - rect().center());
+}
+
+Kurzanleitung::~Kurzanleitung() = default;
+
+QString Kurzanleitung::anleitungstext()
+{
+    return QStringLiteral(
+               "- To edit records:\n"
+               "Open the file brevanto.trk. You find it in the game's folder\n"
+               "\"Brevanto Motorsport\\SaveData\". Page through the tracks with the small\n"
+               "scroll bar. The times are given in the format \"min:sec.1/100sec\".\n"
+               "\n"
+               "- To edit replays:\n"
+               "Open the .rpl file of the replay, in the same folder as the records.\n"
+               "The record times stored with a replay use the same format \"min:sec.1/100sec\".\n"
+               "\n"
+               "- To edit profils:\n"
+               "Change to the folder \"Brevanto Motorsport\\SaveDate\" and open the profile\n"
+               "you want to edit. The file names have the structure\n"
+               "\"Picturenumber + Profilname + .sav\", so a new picture or name gives the\n"
+               "profile a new file name when you save it.\n"
+               "\n"
+               "- To tune a Car:\n"
+               "Open the .sim file of the car in the folder GameData\\Simulation\\CarData\n"
+               "inside the game's folder \"Brevanto Motorsport\". The editor covers only some\n"
+               "of the driving properties in such a file; its other parts are not explored\n"
+               "yet. A separate tool for them is offered on the project's web site.\n"
+               "\n"
+               "-If you have any Problems mail to: ") +
+           Adressen::ProjektMail() + QStringLiteral(" or ") + Adressen::PartnerMail();
+}

@@ -1,0 +1,64 @@
+#include "app/Link.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace Link {
+namespace {
+
+class Klickfilter : public QObject
+{
+public:
+    Klickfilter(QLabel* label, std::function<void()> beiKlick)
+        : QObject(label), m_beiKlick(std::move(beiKlick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(objekt)->rect().contains(
+                static_cast<QMouseEvent*>(ereignis)->position().toPoint())) {
+            m_beiKlick();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_beiKlick;
+};
+
+} // namespace
+
+void LinkOeffnen(QWidget* besitzer, const QString& adresse)
+{
+    Q_UNUSED(besitzer);
+    // Like the shell, take "www.example.org" without a scheme as a web address.
+    QDesktopServices::openUrl(QUrl::fromUserInput(adresse));
+}
+
+void MailSchreiben(QWidget* besitzer, const QString& adresse)
+{
+    Q_UNUSED(besitzer);
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + adresse));
+}
+
+void alsLink(QLabel* label, std::function<void()> beiKlick)
+{
+    QFont schrift = label->font();
+    schrift.setUnderline(true);
+    label->setFont(schrift);
+    QPalette farben = label->palette();
+    farben.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(farben);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(new Klickfilter(label, std::move(beiKlick)));
+}
+
+} // namespace Link

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// Singles in the image: four bytes, little-endian, the bit pattern taken and stored unchanged
+// (not-a-number payloads and denormals too).
+
+// The single at offset..offset+3; none, with a failure recorded, when those bytes leave the image.
+std::optional<float> BytesZuSingle(qint32 offset);
+
+// Stores the value's four bytes at offset..offset+3. False, with a failure recorded and the
+// image untouched, when those bytes leave the image.
+bool SingleZuBytes(float wert, qint32 offset);

@@ -1,0 +1,62 @@
+#include "profile/Auto.h"
+
+#include "base/Textfeld.h"
+#include "profile/Autoliste.h"
+#include "profile/Katalog.h"
+#include "profile/Sav.h"
+#include "profile/SaveGames.h"
+
+#include <QListWidget>
+
+namespace {
+
+// Letter case counts: a car whose texts the player retyped is a car of its own.
+bool schonVorhanden(const QString& langerName, const QString& texturen,
+                    const QString& fahreigenschaften)
+{
+    for (int i = 0; i < Autoanzahl; ++i) {
+        const AutoDaten& eintrag = Autoliste[i];
+        if (eintrag.LangerName == langerName && eintrag.Texturen == texturen &&
+            eintrag.Fahreigenschaften == fahreigenschaften)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Auto_hinzufuegen(const QString& langerName, const QString& texturen,
+                      const QString& fahreigenschaften, qint32 start, qint32 ende)
+{
+    if (schonVorhanden(langerName, texturen, fahreigenschaften)) return true;
+    if (Autoanzahl < 0 || Autoanzahl >= AutolisteGroesse) return false;
+    const QByteArray satz = Katalog::satz(start, ende);
+    if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse) return false;
+
+    AutoDaten& eintrag = Autoliste[Autoanzahl];
+    std::copy(satz.cbegin(), satz.cend(), eintrag.Satz);
+    eintrag.SatzEnde = qint32(satz.size() - 1);
+    eintrag.LangerName = langerName;
+    eintrag.Texturen = texturen;
+    eintrag.Fahreigenschaften = fahreigenschaften;
+    eintrag.KurzerName = Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse,
+                                         Autosatz::KurzerName.offset, Autosatz::KurzerName.breite);
+
+    if (SaveGames* fenster = offenesProfil()) {
+        fenster->autoAnhaengen(langerName, false);
+        fenster->ListAutobesitz()->setCurrentRow(fenster->ListAutobesitz()->count() - 1);
+    }
+    ++Autoanzahl;
+    return true;
+}
+
+bool katalogAnhaengen()
+{
+    for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
+        if (!Auto_hinzufuegen(QString::fromUtf8(zeile.langerName),
+                              QString::fromUtf8(zeile.texturen),
+                              QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende))
+            return false;
+    }
+    return true;
+}

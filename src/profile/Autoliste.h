@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The cars a profile window offers: the profile's own cars first, then whatever is appended
+// after them. List item i of the window shows entry i, always.
+struct AutoDaten
+{
+    static constexpr int SatzGroesse = 5001;
+
+    QString LangerName;
+    QString KurzerName;
+    QString Texturen;
+    QString Fahreigenschaften;
+    unsigned char Satz[SatzGroesse] = {}; // the whole car record, byte for byte
+    qint32 SatzEnde = -1;                 // index of the record's last byte in Satz
+};
+
+constexpr int AutolisteGroesse = 201;
+
+// Static like the image, so the 1 MB of records costs nothing until a profile is read.
+extern AutoDaten Autoliste[AutolisteGroesse];
+extern int Autoanzahl;
+
+// The layout of one car record, shared by the profile's own cars and any other source.
+namespace Autosatz {
+
+struct Feld
+{
+    int offset;
+    int breite;
+};
+
+constexpr Feld LangerName{6, 50};
+constexpr Feld KurzerName{56, 25};
+constexpr Feld Texturen{131, 50};
+constexpr Feld Fahreigenschaften{181, 50};
+
+constexpr int ZaehlerA = 1880;
+constexpr int ZaehlerB = 1884;
+constexpr int Kopf = 1888;
+
+// The record's length from the first bytes of its two counts: 1888 + 8 × (A + B);
+// -1 when the counts do not lie inside the `verfuegbar` bytes from `satz` on.
+qint64 laenge(const unsigned char* satz, qint64 verfuegbar);
+
+// Fills the four texts of the entry from its record.
+void texteLesen(AutoDaten& eintrag);
+// Stores a text in its field of the record, zero-padded to the field's full width.
+void textSchreiben(AutoDaten& eintrag, Feld feld, const QString& text);
+
+} // namespace Autosatz

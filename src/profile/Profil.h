@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Daten.h"
+
+#include <QList>
+#include <QString>
+
+// The profile file on the image Puffer: mission progress, the owned cars, money, picture and
+// the player name, and the rebuild that writes them back. Nothing here reads past the end of
+// the file that is open, nor writes outside the image.
+namespace Profil {
+
+constexpr int Missionen = 34;
+constexpr quint32 GeldHoechstens = 4294967295u;
+constexpr int NameHoechstens = 8;
+
+// The second image the rebuild assembles the new file in.
+extern unsigned char Puffer2[Daten::PufferGroesse];
+
+// Where the reader found the parts of variable place; -1 until found.
+struct Lage
+{
+    qint64 PosAnzahl = -1; // the owned-car count, just after the PlayerInfo marker
+    qint64 PosGeld = -1;   // money, after the last owned car
+    qint64 PosRest = -1;   // the first byte after the player name's zero
+
+    bool vollstaendig() const { return PosAnzahl >= 0 && PosGeld >= 0 && PosRest >= 0; }
+};
+
+// The index of the first mission whose completion flag is 0; 34 when all are set.
+int fortschrittLesen();
+// The offset just after the first PlayerInfo marker; -1 when the file has none.
+qint64 markeSuchen();
+// Reads the owned cars into Autoliste from the count at posAnzahl and gives the offset after
+// the last one. False when a record runs past the file's end, is longer than an entry holds,
+// or there are more cars than entries.
+bool autosLesen(qint64 posAnzahl, qint64& posGeld);
+
+struct Werte
+{
+    quint32 geld = 0;
+    int bild = 0;
+    qint64 posRest = -1;
+};
+// Money and picture number at posGeld, and the end of the name behind them. False when they or
+// the name's zero byte lie past the file's end.
+bool werteLesen(qint64 posGeld, Werte& werte);
+
+// Marks missions 1 to fortschritt completed and all later ones not completed.
+void missionenSchreiben(int fortschritt);
+// The same on the first `groesse` bytes of any image.
+void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt);
+// Rebuilds the file with the ticked cars of Autoliste, the money, picture and name, and moves
+// PosGeld and PosRest to the new image. False, with the image untouched, when the positions
+// were not all found or the new file would not fit the image.
+bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, quint32 geld, int bild,
+                 const QString& name);
+
+// The name the file name carries: after the picture digit, up to the first dot.
+QString nameAusDateiname(const QString& dateiname);
+// A name that stays a plain file name in its folder: without the characters Windows refuses
+// in names and those the code page lacks, and at most 8 characters long.
+QString nameBereinigen(const QString& name);
+// The money box's text turned into the value stored; the text becomes what the box shows.
+quint32 geldAusText(QString& text);
+
+} // namespace Profil

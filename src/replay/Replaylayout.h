@@ -1,0 +1,69 @@
+#pragma once
+
+#include "records/Rennzeit.h"
+
+#include <QString>
+
+#include <array>
+
+// The fields of a replay's information block in the image Puffer: offsets, encodings, and the
+// rules that turn a box's text into what is stored. Readers give plain values; each writer takes
+// the box's text and returns the text the box shows afterwards.
+namespace Replaylayout {
+
+constexpr int Positionen = 8;
+
+constexpr qint64 RundenOffset = 8;
+constexpr qint64 RichtungOffset = 72;
+constexpr qint64 StreckeOffset = 92;
+constexpr qint64 ErsteZeitenOffset = 176;
+constexpr qint64 ZweiteZeitenOffset = 208;
+constexpr qint64 HalterOffset = 240;
+constexpr qint64 RekordautoOffset = 496;
+constexpr qint64 FahrerOffset = 3616;
+constexpr qint64 AutoOffset = 4568;
+
+// Holds the road front and back, pressure of tires front and back.
+constexpr std::array<qint64, 4> TuningOffsets = {3514, 3518, 3554, 3558};
+
+constexpr int FahrerLesen = 8, FahrerHoechstens = 8;
+constexpr int AutoLesen = 15, AutoHoechstens = 31;
+constexpr int HalterLesen = 8, HalterHoechstens = 8;
+constexpr int RekordautoLesen = 32, RekordautoHoechstens = 31;
+constexpr int StreckeLesen = 12, StreckeBreite = 10;
+
+// Position k = 1..8 of the record table.
+qint64 ersteZeit(int k);
+qint64 zweiteZeit(int k);
+qint64 halter(int k);
+qint64 rekordauto(int k);
+
+// The first `zeichen` characters; a character outside the BMP counts as one.
+QString schneiden(const QString& text, int zeichen);
+
+enum class Richtung { Vorwaerts, Rueckwaerts, Keine };
+
+QString fahrer();
+QString autoname();
+int runden();
+// The list position (0..14) of the stored identifier, or -1 when none matches.
+int strecke();
+Richtung richtung();
+int tuning(int i);
+QString halterName(int k);
+QString rekordautoName(int k);
+Zeittexte zeit(int k);
+
+QString fahrerSchreiben(const QString& text);
+QString autonameSchreiben(const QString& text);
+QString rundenSchreiben(const QString& text);
+// -1 stores the first track's identifier.
+void streckeSchreiben(int position);
+void richtungSchreiben(bool rueckwaerts);
+QString tuningSchreiben(int i, const QString& text);
+QString halterSchreiben(int k, const QString& text);
+QString rekordautoSchreiben(int k, const QString& text);
+// Both tables, the second first; a box that becomes "00" is read so by the second pass.
+void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten);
+
+} // namespace Replaylayout

@@ -1,0 +1,201 @@
+#include "tst_Peripherie.h"
+
+#include "Dialoghilfe.h"
+#include "Testart.h"
+#include "Testumgebung.h"
+#include "app/Hauptform.h"
+#include "app/Hintergrund.h"
+#include "base/Daten.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+QMdiSubWindow* panelFenster(Hauptform& hauptform)
+{
+    return qobject_cast<QMdiSubWindow*>(hauptform.hintergrund()->parentWidget());
+}
+
+// Where the panel must stand for the main window's outer size, in pixels.
+QPoint erwarteteStelle(const Hauptform& hauptform)
+{
+    const QRect aussen = hauptform.frameGeometry();
+    const double links = (aussen.width() * 15.0 - 175) / 2 - 5085 / 2.0;
+    const double oben = (aussen.height() * 15.0 - 750) / 2 - 3435 / 2.0;
+    return QPoint(int(std::lround(links / 15)), int(std::lround(oben / 15)));
+}
+
+} // namespace
+
+void TestPeripherie::initTestCase()
+{
+    QDesktopServices::setUrlHandler("http", this, "urlMerken");
+    QDesktopServices::setUrlHandler("mailto", this, "urlMerken");
+}
+
+void TestPeripherie::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("mailto");
+}
+
+void TestPeripherie::init()
+{
+    Dialoghilfe::zuruecksetzen();
+    Daten::aktivesFenster.clear();
+    m_urls.clear();
+}
+
+void TestPeripherie::anpassen_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("beim Laden") << QSize();
+    QTest::newRow("groesser") << QSize(900, 700);
+    QTest::newRow("kleiner als das Panel") << QSize(200, 150);
+}
+
+void TestPeripherie::anpassen()
+{
+    QFETCH(QSize, groesse);
+    Hauptform hauptform;
+    hauptform.show();
+    if (groesse.isValid()) hauptform.resize(groesse);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* panel = panelFenster(hauptform);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->size(), QSize(339, 229));
+    QCOMPARE(panel->pos(), erwarteteStelle(hauptform));
+    if (groesse == QSize(200, 150)) QVERIFY(panel->x() < 0 && panel->y() < 0);
+    // The timer centres it again even when nothing changed.
+    panel->move(0, 0);
+    QCOMPARE(hauptform.hintergrund()->Timer1->interval(), 10000);
+    QVERIFY(hauptform.hintergrund()->Timer1->isActive());
+    hauptform.hintergrund()->Timer1->setInterval(1);
+    QTRY_COMPARE(panel->pos(), erwarteteStelle(hauptform));
+}
+
+void TestPeripherie::fokusUebergabe_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("Editor offen") << "offen";
+    QTest::newRow("keiner") << "keiner";
+    QTest::newRow("Fenster nicht offen") << "verweigert";
+}
+
+void TestPeripherie::fokusUebergabe()
+{
+    QFETCH(QString, fall);
+    QTemporaryDir ordner;
+    Testumgebung::dateiAnlegen(ordner, "a.tst", "abcd");
+    Hauptform hauptform({Testart::zeile()});
+    hauptform.show();
+    if (fall == "offen") hauptform.dateiOeffnen(ordner.path() + '/', "a.tst");
+    if (fall == "verweigert") Daten::aktivesFenster = "SIMs"; // as after a file its reader refused
+    const int fensterVorher = hauptform.mdiBereich()->subWindowList().size();
+
+    hauptform.mdiBereich()->setActiveSubWindow(panelFenster(hauptform));
+    QCoreApplication::processEvents();
+
+    QMdiSubWindow* erwartet =
+        fall == "offen" ? hauptform.editorFenster("Testfenster") : panelFenster(hauptform);
+    QCOMPARE(hauptform.mdiBereich()->activeSubWindow(), erwartet);
+    QCOMPARE(hauptform.mdiBereich()->subWindowList().size(), fensterVorher);
+    if (fall == "offen") {
+        Dialoghilfe::antworte(QMessageBox::No);
+        hauptform.Schliessen();
+    }
+}
+
+void TestPeripherie::anleitungUnveraenderlich()
+{
+    Hauptform hauptform;
+    QString vorher;
+    QString nachher;
+    bool sichtbar = false;
+    Dialoghilfe::mitFenster([&](QWidget* fenster) {
+        auto* text1 = fenster->findChild<QPlainTextEdit*>("Text1");
+        auto* text2 = fenster->findChild<QPlainTextEdit*>("Text2");
+        sichtbar = !text2->isVisible() && fenster->windowTitle() == "Concise";
+        vorher = text1->toPlainText();
+        text1->setFocus();
+        QTest::keyClicks(text1, "xyz");
+        QTest::keyClick(text1, Qt::Key_Backspace);
+        nachher = text1->toPlainText();
+        QTest::keyClick(fenster, Qt::Key_Escape);
+    });
+    hauptform.findChild<QAction*>("KurzanleitungMNU")->trigger();
+    QVERIFY(sichtbar);
+    QVERIFY(vorher.startsWith("- To edit records:"));
+    QVERIFY(vorher.contains("Brevanto Motorsport\\SaveData"));
+    QVERIFY(vorher.contains("GameData\\Simulation\\CarData"));
+    QVERIFY(vorher.endsWith("mail to: editor@example.org or partner@example.net"));
+    QCOMPARE(nachher, vorher);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPeripherie::infoSchliesst_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestPeripherie::infoSchliesst()
+{
+    QFETCH(int, taste);
+    Hauptform hauptform;
+    QString titel;
+    Dialoghilfe::mitFenster([&](QWidget* fenster) {
+        titel = fenster->windowTitle();
+        QVERIFY(fenster->minimumSize() == fenster->maximumSize());
+        QTest::keyClick(fenster, Qt::Key(taste));
+    });
+    hauptform.findChild<QAction*>("InfoMNU")->trigger();
+    QCOMPARE(titel, QString("Info..."));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestPeripherie::links_data()
+{
+    QTest::addColumn<QString>("ausloeser");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("eMail-Menue") << "eMailMNU"
+                                 << "mailto:editor@example.org";
+    QTest::newRow("Website-Menue") << "WebsiteMNU"
+                                   << "http://www.example.org";
+    QTest::newRow("Panel: Seite") << "Label4"
+                                  << "http://www.example.org";
+    QTest::newRow("Panel: Designer") << "Label10"
+                                     << "mailto:editor@example.org";
+    QTest::newRow("Panel: Uebersetzer") << "Label3"
+                                        << "mailto:partner@example.net";
+    QTest::newRow("Panel: Partnerseite") << "Label5"
+                                         << "http://www.example.net";
+}
+
+void TestPeripherie::links()
+{
+    QFETCH(QString, ausloeser);
+    QFETCH(QString, url);
+    Hauptform hauptform;
+    hauptform.show();
+    if (auto* aktion = hauptform.findChild<QAction*>(ausloeser)) {
+        aktion->trigger();
+    } else {
+        auto* label = hauptform.hintergrund()->findChild<QLabel*>(ausloeser);
+        QVERIFY(label);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    QCOMPARE(m_urls, QStringList{url});
+}

@@ -1,0 +1,127 @@
+#include "Vertrag.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+void setzen(QByteArray& bild, qint64 offset, const QByteArray& bytes)
+{
+    bild.replace(offset, bytes.size(), bytes);
+}
+
+QByteArray zeit(int zaehler, char viertes)
+{
+    return QByteArray(1, char(zaehler)) + char(zaehler >> 8) + char(zaehler >> 16) + viertes;
+}
+
+// Every byte that no field names carries a pattern, so a stray write shows; the fields hold
+// short texts with leftovers behind their zero, times with a stale fourth byte and a second
+// table that differs from the first.
+QByteArray replay()
+{
+    QByteArray bild(4800, '\0');
+    for (qsizetype i = 0; i < bild.size(); ++i)
+        bild[i] = char(i * 7 + 13);
+    setzen(bild, 8, QByteArray("\3\0", 2));
+    setzen(bild, 72, QByteArray("\1\x21\x22\x23", 4));
+    setzen(bild, 92, QByteArray("alps\0", 5));
+    for (int k = 1; k <= 8; ++k) {
+        setzen(bild, 176 + 4 * (k - 1), zeit(6400 + 64 * k, char(0x30 + k)));
+        setzen(bild, 240 + 32 * (k - 1), QByteArray("Fahrer") + char('0' + k) + '\0');
+        setzen(bild, 496 + 32 * (k - 1), QByteArray("Wagen ") + char('0' + k) + '\0');
+    }
+    setzen(bild, 3616, QByteArray("Mika\0", 5));
+    setzen(bild, 4568, QByteArray("Falcon\0", 7));
+    return bild;
+}
+
+// What a save must do to that file without any edit: the rules' own changes and nothing more.
+QByteArray regelnAngewendet(const QByteArray& vorher)
+{
+    QByteArray erwartet = vorher;
+    setzen(erwartet, 72, QByteArray("\1\0\0\0", 4));
+    setzen(erwartet, 92, QByteArray("alps\0\0\0\0\0\0\0", 11));
+    for (int k = 1; k <= 8; ++k) {
+        const QByteArray t = zeit(6400 + 64 * k, 0);
+        setzen(erwartet, 176 + 4 * (k - 1), t);
+        setzen(erwartet, 208 + 4 * (k - 1), t);
+    }
+    return erwartet;
+}
+
+template <typename T = QLineEdit> T* control(QWidget* fenster, const char* name)
+{
+    return fenster->findChild<T*>(QString::fromLatin1(name));
+}
+
+void bearbeiten(QWidget* fenster)
+{
+    control(fenster, "tName")->setText("Alexandra");
+    control(fenster, "tAuto")->setText("Vesper");
+    control(fenster, "tRunden")->setText("12");
+    control<QListWidget>(fenster, "List1")->setCurrentRow(13);
+    control<QRadioButton>(fenster, "Option1")->setChecked(true);
+    control(fenster, "Text42")->setText("70000");
+    control(fenster, "Text43")->setText("513");
+    control(fenster, "Text2")->setText("Kestrel"); // car of position 1
+    control(fenster, "Text10")->setText("Jo");     // holder of position 2
+    control(fenster, "Text17")->setText("30");     // seconds of position 4
+    control(fenster, "Text36")->setText("50");     // hundredths of position 8
+}
+
+QByteArray bearbeitet(const QByteArray& vorher)
+{
+    QByteArray erwartet = regelnAngewendet(vorher);
+    erwartet[8] = 12;
+    setzen(erwartet, 72, QByteArray("\0\0\0\0", 4));
+    setzen(erwartet, 92, QByteArray("canyon\0\0\0\0\0", 11));
+    setzen(erwartet, 496, QByteArray("Kestrel\0", 8));
+    setzen(erwartet, 272, QByteArray("Jo\0", 3));
+    // position 4: 1:44.00 became 1:30.00; position 8: 1:48.00 became 1:48.50
+    setzen(erwartet, 188, zeit(5760, 0));
+    setzen(erwartet, 220, zeit(5760, 0));
+    setzen(erwartet, 204, zeit(6944, 0));
+    setzen(erwartet, 236, zeit(6944, 0));
+    setzen(erwartet, 3518, QByteArray("\xFF\xFF", 2));
+    setzen(erwartet, 3554, QByteArray("\x01\x02", 2));
+    setzen(erwartet, 3616, QByteArray("Alexandr\0", 9));
+    setzen(erwartet, 4568, QByteArray("Vesper\0", 7));
+    return erwartet;
+}
+
+// Values the window cannot show as stored: a lap count above 255, a car name longer than it
+// reads, a record car that fills its slot, a count beyond 59:59.99 and an odd direction.
+QByteArray eigenwillig()
+{
+    QByteArray bild = replay();
+    setzen(bild, 8, QByteArray("\x2C\1", 2));
+    bild[72] = 2;
+    setzen(bild, 4568, QByteArray("Falcon GT Turbo Spezial\0", 24));
+    setzen(bild, 560, QByteArray(32, 'R'));
+    setzen(bild, 200, zeit(0xFFFFFF, 0x41));
+    return bild;
+}
+
+QByteArray eigenwilligGespeichert(const QByteArray& vorher)
+{
+    QByteArray erwartet = regelnAngewendet(vorher);
+    setzen(erwartet, 72, QByteArray("\0\0\0\0", 4));
+    setzen(erwartet, 200, zeit(0xFFFFFF, 0));
+    setzen(erwartet, 232, zeit(0xFFFFFF, 0));
+    return erwartet;
+}
+
+} // namespace
+
+QList<Vertragsfall> rplVertragsfaelle()
+{
+    return {
+        {"rpl bearbeitet", "lauf.rpl", replay, bearbeiten, bearbeitet},
+        {"rpl ohne Aenderung", "lauf.rpl", replay, nullptr, regelnAngewendet},
+        {"rpl eigenwillige Werte ohne Aenderung", "LAUF.RPL", eigenwillig, nullptr,
+         eigenwilligGespeichert},
+    };
+}

@@ -1,0 +1,51 @@
+#include "Dialoghilfe.h"
+#include "Vertrag.h"
+#include "profile/Profilbau.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+QByteArray profil()
+{
+    return Profilbau::beispielprofil();
+}
+
+QByteArray unveraendert(const QByteArray& vorher)
+{
+    return vorher;
+}
+
+// Money, one car unticked, back to the first mission, and a new picture: the file gets the
+// new name, and everything the window does not know stays.
+void bearbeiten(QWidget* fenster)
+{
+    fenster->findChild<QLineEdit*>("Text2")->setText("2500");
+    fenster->findChild<QListWidget*>("ListAutobesitz")->item(1)->setCheckState(Qt::Unchecked);
+    fenster->findChild<QListWidget*>("Level")->setCurrentRow(0);
+    fenster->findChild<QRadioButton*>("OptionBild7")->setChecked(true);
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+}
+
+QByteArray bearbeitet(const QByteArray&)
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.geld = 2500;
+    werte.autos.removeAt(1);
+    werte.fortschritt = 0;
+    werte.bild = 7;
+    return Profilbau::profil(werte);
+}
+
+} // namespace
+
+QList<Vertragsfall> vertragsfaelleSav()
+{
+    return {
+        {"sav unchanged", "3Ace.sav", profil, nullptr, unveraendert},
+        {"sav edited", "3Ace.sav", profil, bearbeiten, bearbeitet},
+    };
+}

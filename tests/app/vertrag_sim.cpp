@@ -1,0 +1,71 @@
+#include "Vertrag.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+void single(QByteArray& bild, int offset, float wert)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(wert);
+    for (int i = 0; i < 4; ++i)
+        bild[offset + i] = char(bits >> (8 * i));
+}
+
+// Every byte differs from its neighbours, so a shifted or stray write shows.
+QByteArray datei()
+{
+    QByteArray bild(400, 0);
+    for (int i = 0; i < bild.size(); ++i)
+        bild[i] = char(0x80 + i * 13);
+    bild[50] = 0;
+    bild[80] = 6;
+    for (int n = 0; n < 8; ++n)
+        single(bild, 96 + 4 * n, 3.1f - 0.4f * n);
+    single(bild, 148, 6800.0f);
+    for (int i = 0; i < 22; ++i)
+        single(bild, 152 + 4 * i, 80.0f * i);
+    for (int offset : {64, 284, 292, 296, 300})
+        single(bild, offset, 1.0f / 3.0f + offset);
+    return bild;
+}
+
+void bearbeiten(QWidget* fenster)
+{
+    fenster->findChild<QLineEdit*>("GangZahl")->setText("5");
+    fenster->findChild<QLineEdit*>("Gang3")->setText("1.75");
+    fenster->findChild<QLineEdit*>("Besch3")->setText("123.5");
+    fenster->findChild<QLineEdit*>("UMinText")->setText("7500");
+    fenster->findChild<QLineEdit*>("Text1")->setText("980");
+    fenster->findChild<QLineEdit*>("Text3")->setText("-0.5");
+}
+
+QByteArray bearbeitet(const QByteArray& vorher)
+{
+    QByteArray bild = vorher;
+    bild[80] = 5;
+    single(bild, 112, 1.75f);
+    single(bild, 152 + 4 * 2, 123.5f);
+    single(bild, 148, 7500.0f);
+    single(bild, 64, 980.0f);
+    single(bild, 300, -0.5f);
+    return bild;
+}
+
+QByteArray unveraendert(const QByteArray& vorher)
+{
+    return vorher;
+}
+
+} // namespace
+
+QList<Vertragsfall> vertragSim()
+{
+    return {
+        {"sim bearbeitet", "wagen.sim", datei, bearbeiten, bearbeitet},
+        {"sim unveraendert", "wagen.sim", datei, nullptr, unveraendert},
+    };
+}

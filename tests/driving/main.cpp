@@ -1,0 +1,5 @@
+#include "Testumgebung.h"
+#include "tst_SIMs.h"
+#include "tst_SimDatei.h"
+
+BREVANTO_TEST_MAIN(TestSimDatei, TestSIMs)

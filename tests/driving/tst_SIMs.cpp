@@ -1,0 +1,308 @@
+#include "tst_SIMs.h"
+
+#include "Dialoghilfe.h"
+#include "Simbild.h"
+#include "Testumgebung.h"
+#include "app/Hauptform.h"
+#include "base/Daten.h"
+#include "driving/Linie.h"
+#include "driving/SIMs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <bit>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A file opened through the frame; the window goes with the frame, without the close question.
+struct Offen
+{
+    explicit Offen(const QByteArray& inhalt)
+    {
+        pfad = Testumgebung::dateiAnlegen(ordner, "auto.sim", inhalt);
+        hauptform = std::make_unique<Hauptform>();
+        hauptform->show(); // the window's resize rules run only while it is shown
+        hauptform->dateiOeffnen(ordner.path() + '/', "auto.sim");
+        if (QMdiSubWindow* sub = hauptform->editorFenster("SIMs"))
+            fenster = qobject_cast<SIMs*>(sub->widget());
+    }
+
+    template <typename T = QLineEdit> T* feld(const char* name) const
+    {
+        return fenster->findChild<T*>(name);
+    }
+
+    QByteArray speichernUndLesen() const
+    {
+        if (!hauptform->Speichern()) return {};
+        return Testumgebung::dateiLesen(pfad);
+    }
+
+    QTemporaryDir ordner;
+    QString pfad;
+    std::unique_ptr<Hauptform> hauptform;
+    SIMs* fenster = nullptr;
+};
+
+QStringList texte(const Offen& offen, const char* muster)
+{
+    QStringList ergebnis;
+    for (int k = 1; k <= 4; ++k) {
+        const QString name = QString(muster).arg(k);
+        if (auto* label = offen.fenster->findChild<QLabel*>(name))
+            ergebnis << label->text();
+        else
+            ergebnis << offen.fenster->findChild<QLineEdit*>(name)->text();
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+void TestSIMs::init()
+{
+    Dialoghilfe::zuruecksetzen();
+}
+
+void TestSIMs::gaengeNachAnzahl_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("freigegeben"); // forward gears enabled
+    QTest::newRow("keine") << 0 << 0;
+    QTest::newRow("vier") << 4 << 4;
+    QTest::newRow("sechs") << 6 << 6;
+    QTest::newRow("zehn") << 10 << 6;
+}
+
+void TestSIMs::gaengeNachAnzahl()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, freigegeben);
+    QByteArray bild = Simbild::datei();
+    bild[80] = char(anzahl);
+    Offen offen(bild);
+    QVERIFY(offen.fenster);
+    QCOMPARE(offen.feld("GangZahl")->text(), QString::number(anzahl));
+    QCOMPARE(offen.fenster->focusWidget(), offen.feld("GangZahl"));
+    QVERIFY(offen.feld("GangR")->isEnabled());
+    QVERIFY(offen.feld("GangN")->isEnabled());
+    for (int gang = 1; gang <= 6; ++gang) {
+        QLineEdit* box = offen.feld(qPrintable(QString("Gang%1").arg(gang)));
+        QCOMPARE(box->isEnabled(), gang <= freigegeben);
+        QCOMPARE(box->text(), QString::number(0.5 + gang + 1)); // disabled boxes still show
+    }
+}
+
+void TestSIMs::blaettern_data()
+{
+    QTest::addColumn<int>("wert");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("boxen");
+    QTest::newRow("Anfang") << 0 << QStringList{"0 RPM:", "500 RPM:", "1000 RPM:", "1500 RPM:"}
+                            << QStringList{"100", "150", "200", "250"};
+    QTest::newRow("Ende") << 18 << QStringList{"9000 RPM:", "9500 RPM:", "10000 RPM:", "10500 RPM:"}
+                          << QStringList{"1000", "1050", "1100", "1150"};
+}
+
+void TestSIMs::blaettern()
+{
+    QFETCH(int, wert);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, boxen);
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(wert);
+    QCOMPARE(texte(offen, "UMin%1"), labels);
+    QCOMPARE(texte(offen, "Besch%1"), boxen);
+    QCOMPARE(SIMs::wirdGefuellt, Daten::Falsch);
+}
+
+void TestSIMs::eingabeSpeichertVierWerte()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(5);
+    // The texts of the other boxes, typed while paging could not store them.
+    SIMs::BeschlText[5] = "400";
+    SIMs::BeschlText[7] = "junk";
+    const auto linie = [&](int k) {
+        return offen.feld<Linie>(qPrintable(QString("Linie%1").arg(k)));
+    };
+    const float vorher5 = linie(5)->y2();
+    const float vorher8 = linie(8)->y1();
+
+    offen.feld("Besch2")->setText("900");
+
+    QCOMPARE(SIMs::BeschlText[5], QString("350")); // the box's text, not the stale one
+    QCOMPARE(SIMs::BeschlText[6], QString("900"));
+    QCOMPARE(SIMs::BeschlText[7], QString("450"));
+    QCOMPARE(SIMs::BeschlWert[6], 900.0f);
+    QCOMPARE(SIMs::BeschlWert[8], 500.0f);
+    QCOMPARE(linie(6)->y2(), SIMs::graphY(900));
+    QCOMPARE(linie(7)->y1(), SIMs::graphY(900));
+    QCOMPARE(linie(5)->y2(), vorher5);
+    QCOMPARE(linie(8)->y1(), vorher8);
+}
+
+void TestSIMs::buchstabeBehaeltLetzteZahl()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(2);
+    QLineEdit* box = offen.feld("Besch1");
+    box->setText("640");
+    box->setText("640x");
+    QCOMPARE(SIMs::BeschlWert[2], 640.0f);
+    QCOMPARE(offen.feld<Linie>("Linie2")->y2(), SIMs::graphY(640));
+
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(10);
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(2);
+    QCOMPARE(box->text(), QString("640x"));
+
+    const QByteArray datei = offen.speichernUndLesen();
+    QCOMPARE(std::bit_cast<float>(Simbild::musterAn(datei, 152 + 4 * 2)), 640.0f);
+}
+
+// Fields nobody touched keep every bit, also where the box cannot show them exactly.
+void TestSIMs::unveraendertBitgenau()
+{
+    QByteArray bild = Simbild::datei();
+    Simbild::single(bild, 100, 1.23456791f);
+    Simbild::muster(bild, 120, 0x7fa00001u);
+    Simbild::muster(bild, 296, 0xff800000u);
+    Simbild::single(bild, 152 + 4 * 3, 0.1f);
+    Simbild::muster(bild, 152 + 4 * 4, 0xffc12345u);
+    Offen offen(bild);
+    QVERIFY(offen.fenster);
+    QCOMPARE(offen.speichernUndLesen(), bild);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestSIMs::felderSchreiben()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld("GangZahl")->setText("5.5");
+    offen.feld("Gang5")->setText("3.25");
+    offen.feld("Gang6")->setText("viel");
+    offen.feld("Text4")->setText(" -2.5 ");
+    offen.feld("UMinText")->setText("1e40");
+
+    QByteArray erwartet = Simbild::datei();
+    erwartet[80] = 6;
+    Simbild::single(erwartet, 120, 3.25f);
+    Simbild::single(erwartet, 296, -2.5f);
+    QCOMPARE(offen.speichernUndLesen(), erwartet);
+
+    offen.feld("GangZahl")->setText("256");
+    QCOMPARE(offen.speichernUndLesen(), erwartet);
+}
+
+// Values far past the picture's edges are kept as they are and drawn cut by the picture.
+void TestSIMs::werteUeberDenRand()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    offen.feld("Besch1")->setText("1e37");
+    offen.feld("Besch2")->setText("-1e37");
+    QCOMPARE(offen.feld<Linie>("Linie1")->y1(), float(2885.0 - 1e37 * 1.6666666));
+    QCOMPARE(offen.feld<Linie>("Linie1")->y2(), float(2885.0 + 1e37 * 1.6666666));
+    const QImage bild = offen.feld<QWidget>("Picture1")->grab().toImage();
+    // The first segment crosses the picture almost upright halfway along, at x = 22.5 px.
+    QCOMPARE(bild.pixelColor(22, 100), QColor(Qt::red));
+    QCOMPARE(bild.pixelColor(23, 100), QColor(Qt::red));
+    QVERIFY(bild.pixelColor(19, 100) != QColor(Qt::red));
+    QVERIFY(bild.pixelColor(26, 100) != QColor(Qt::red));
+}
+
+void TestSIMs::tabfolgeUndFokus()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QStringList folge;
+    QWidget* start = offen.feld("GangZahl");
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
+            folge << w->objectName();
+    QCOMPARE(folge, (QStringList{"GangR", "GangN", "Gang1", "Gang2", "Gang3", "Gang4", "Gang5",
+                                 "Gang6", "Besch1", "Besch2", "Besch3", "Besch4", "UMinText",
+                                 "Text1", "Text2", "Text5", "Text3", "Text4"}));
+
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    for (const char* bar : {"ScrollGanz", "ScrollBeschl"}) {
+        offen.feld("Text1")->setFocus(Qt::OtherFocusReason);
+        offen.feld<QScrollBar>(bar)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), offen.feld("Focuskrieger"));
+    }
+}
+
+void TestSIMs::graphY_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<float>("y");
+    QTest::newRow("auf der Achse") << 0.0f << 2885.0f;
+    QTest::newRow("tausend") << 1000.0f << float(2885.0 - 1666.6666);
+    QTest::newRow("unter der Achse") << -300.0f << float(2885.0 + 499.99998);
+}
+
+void TestSIMs::graphY()
+{
+    QFETCH(float, wert);
+    QFETCH(float, y);
+    QCOMPARE(SIMs::graphY(wert), y);
+}
+
+void TestSIMs::scrollGanzNachGroesse()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    auto* bar = offen.feld<QScrollBar>("ScrollGanz");
+    QCOMPARE(bar->geometry(), QRect(353, 0, 17, 440)); // left 5295, height 6595
+    QCOMPARE(bar->maximum(), 21);
+    QCOMPARE(bar->pageStep(), 22);
+
+    QWidget* frame1 = offen.feld<QWidget>("Frame1");
+    bar->setValue(3);
+    QCOMPARE(frame1->y(), 8 - 60); // 120 - 3 * 300 layout units
+
+    // Taller than the content: nothing left to scroll, and the bar still starts at 0.
+    offen.hauptform->resize(800, 1400);
+    offen.hauptform->editorFenster("SIMs")->resize(379, 1000);
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(frame1->y(), 8);
+}
+
+// The name of the window stays behind a refused file, but nothing acts on a window that is not
+// there: Save writes nothing and Close asks nothing.
+void TestSIMs::abgelehnteDatei()
+{
+    QByteArray bild = Simbild::datei();
+    bild[80] = 11;
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    Offen offen(bild);
+    QCOMPARE(Dialoghilfe::meldungen(),
+             QStringList{"This is no orginal Brevanto GT File! It includes an Error, because you "
+                         "have edited the File badly."});
+    QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
+    QVERIFY(!offen.fenster);
+    QCOMPARE(Daten::aktivesFenster, QString("SIMs"));
+
+    QVERIFY(QFile::remove(offen.pfad));
+    QVERIFY(offen.hauptform->Speichern());
+    QVERIFY(!QFile::exists(offen.pfad));
+    offen.hauptform->Schliessen();
+    QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY(!offen.hauptform->editorFenster("SIMs"));
+    QVERIFY(!offen.hauptform->findChild<SIMs*>());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+// The window as a user drives it: opened through the frame from a file on disk.
+class TestSIMs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void gaengeNachAnzahl_data();
+    void gaengeNachAnzahl();
+    void blaettern_data();
+    void blaettern();
+    void eingabeSpeichertVierWerte();
+    void buchstabeBehaeltLetzteZahl();
+    void unveraendertBitgenau();
+    void felderSchreiben();
+    void werteUeberDenRand();
+    void tabfolgeUndFokus();
+    void graphY_data();
+    void graphY();
+    void scrollGanzNachGroesse();
+    void abgelehnteDatei();
+};

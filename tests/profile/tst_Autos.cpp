@@ -1,0 +1,411 @@
+#include "tst_Autos.h"
+
+#include "Dialoghilfe.h"
+#include "Testumgebung.h"
+#include "base/Daten.h"
+#include "base/Textfeld.h"
+#include "profile/Auto2.h"
+#include "profile/Autoliste.h"
+#include "profile/Autotexte.h"
+#include "profile/Katalog.h"
+#include "profile/Profil.h"
+#include "profile/Profilbau.h"
+#include "profile/Sav.h"
+#include "profile/SaveGames.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString NichtKorrekt = QStringLiteral("This File is not correct!");
+
+QByteArray katalogsatz(int zeile)
+{
+    const Katalog::Zeile& z = Katalog::Tabelle[zeile - 1];
+    return Katalog::satz(z.start, z.ende);
+}
+
+QString katalogname(int zeile)
+{
+    return QString::fromUtf8(Katalog::Tabelle[zeile - 1].langerName);
+}
+
+QByteArray mitLangemNamen(QByteArray satz, const QString& name)
+{
+    Textfeld::schreiben(reinterpret_cast<unsigned char*>(satz.data()), satz.size(),
+                        Autosatz::LangerName.offset, name, Textfeld::Abschluss::Aufgefuellt,
+                        Autosatz::LangerName.breite);
+    return satz;
+}
+
+// A car of our own that matches no catalogue car.
+QByteArray eigenesAuto(const QString& langerName = QStringLiteral("'64 Falke 2.0 Coupe"))
+{
+    return Profilbau::autosatz({langerName, "Falke 2.0", "falke_1", "falke20", 18, 0, 7});
+}
+
+QByteArray profil(const QList<QByteArray>& autos)
+{
+    Profilbau::Profilwerte werte;
+    werte.autos = autos;
+    werte.geld = 1500;
+    werte.name = "Ace";
+    return Profilbau::profil(werte);
+}
+
+QTemporaryDir* g_ordner = nullptr;
+
+void oeffnen(const QByteArray& datei)
+{
+    Testumgebung::bildLaden(datei);
+    Daten::Dateiname = QStringLiteral("0Ace.sav");
+    Daten::Ladeverzeichnis = g_ordner->path() + u'/';
+    Daten::Ladepfad = Daten::Ladeverzeichnis + Daten::Dateiname;
+    SavEinlesen();
+}
+
+QListWidget* liste()
+{
+    return offenesProfil()->ListAutobesitz();
+}
+
+void knopf(QWidget* fenster, const char* name)
+{
+    fenster->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+void box(QWidget* dialog, const char* name, const QString& text)
+{
+    dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+}
+
+QString box(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+// The car records as the last save wrote them into the image.
+QList<QByteArray> gespeicherteAutos()
+{
+    const qint64 posAnzahl = Profil::markeSuchen();
+    if (posAnzahl < 0) return {};
+    QList<QByteArray> autos;
+    qint64 p = posAnzahl + 4;
+    for (int i = 0; i < Daten::Puffer[posAnzahl]; ++i) {
+        const qint64 laenge = Autosatz::laenge(Daten::Puffer + p, Daten::Dateilaenge + 1 - p);
+        if (laenge < 0) return {};
+        autos << Testumgebung::bildAuslesen(p + laenge).mid(p);
+        p += laenge;
+    }
+    return autos;
+}
+
+// The record with its four text fields blanked, to compare what the dialogs must not touch.
+QByteArray ohneTexte(QByteArray satz)
+{
+    for (Autosatz::Feld feld : {Autosatz::LangerName, Autosatz::KurzerName, Autosatz::Texturen,
+                                Autosatz::Fahreigenschaften})
+        satz.replace(feld.offset, feld.breite, QByteArray(feld.breite, '\0'));
+    return satz;
+}
+
+} // namespace
+
+void TestAutos::init()
+{
+    Dialoghilfe::zuruecksetzen();
+    g_ordner = new QTemporaryDir;
+}
+
+void TestAutos::cleanup()
+{
+    delete offenesProfil();
+    delete g_ordner;
+    g_ordner = nullptr;
+}
+
+void TestAutos::katalogImProfil_data()
+{
+    QTest::addColumn<QList<QByteArray>>("besessen");
+    QTest::addColumn<int>("eintraege");
+    QTest::addColumn<QString>("ersterKatalogname");
+
+    const QByteArray zeile1 = katalogsatz(1);
+    QTest::newRow("no cars") << QList<QByteArray>{} << 83 << katalogname(1);
+    QTest::newRow("row 1 owned") << QList<QByteArray>{zeile1} << 83 << katalogname(2);
+    QTest::newRow("row 1 in other case")
+        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 356 1100 CABRIOLET"))} << 84
+        << katalogname(1);
+    QTest::newRow("row 1 renamed in an earlier save")
+        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 My Cabriolet"))} << 84
+        << katalogname(1);
+    QTest::newRow("row 54 owned") << QList<QByteArray>{katalogsatz(54)} << 83 << katalogname(1);
+}
+
+// Catalogue cars follow the owned ones unticked, each unless an equal car is already there.
+void TestAutos::katalogImProfil()
+{
+    QFETCH(QList<QByteArray>, besessen);
+    QFETCH(int, eintraege);
+    QFETCH(QString, ersterKatalogname);
+
+    oeffnen(profil(besessen));
+    QVERIFY(offenesProfil());
+    QCOMPARE(Autoanzahl, eintraege);
+    QCOMPARE(liste()->count(), eintraege);
+    QCOMPARE(liste()->item(besessen.size())->text(), ersterKatalogname);
+    QCOMPARE(liste()->currentRow(), eintraege - 1);
+
+    int carrera4 = 0;
+    for (int i = 0; i < Autoanzahl; ++i) {
+        const AutoDaten& eintrag = Autoliste[i];
+        QCOMPARE(liste()->item(i)->text(), eintrag.LangerName);
+        const bool eigenes = i < besessen.size();
+        QCOMPARE(liste()->item(i)->checkState(), eigenes ? Qt::Checked : Qt::Unchecked);
+        if (eintrag.Texturen == QStringLiteral("964") &&
+            eintrag.Fahreigenschaften == QStringLiteral("964coupe436"))
+            ++carrera4;
+        if (eigenes) continue;
+        const QByteArray satz(reinterpret_cast<const char*>(eintrag.Satz), eintrag.SatzEnde + 1);
+        QCOMPARE(eintrag.KurzerName, Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse, 56, 25));
+        QVERIFY(!eintrag.KurzerName.isEmpty());
+        bool gefunden = false;
+        for (const Katalog::Zeile& zeile : Katalog::Tabelle)
+            gefunden |= QString::fromUtf8(zeile.langerName) == eintrag.LangerName &&
+                        Katalog::satz(zeile.start, zeile.ende) == satz;
+        QVERIFY2(gefunden, qPrintable(eintrag.LangerName));
+    }
+    QCOMPARE(carrera4, 1);
+    QVERIFY(Dialoghilfe::meldungen().isEmpty());
+}
+
+void TestAutos::volleTabelle_data()
+{
+    QTest::addColumn<int>("besessen");
+    QTest::addColumn<bool>("offen");
+    QTest::newRow("118 fill all 201 entries") << 118 << true;
+    QTest::newRow("119 leave no room") << 119 << false;
+}
+
+void TestAutos::volleTabelle()
+{
+    QFETCH(int, besessen);
+    QFETCH(bool, offen);
+    if (!offen) Dialoghilfe::antworte(QMessageBox::Ok);
+    oeffnen(profil(QList<QByteArray>(besessen, eigenesAuto())));
+    QCOMPARE(offenesProfil() != nullptr, offen);
+    QCOMPARE(Dialoghilfe::meldungen(), offen ? QStringList() : QStringList{NichtKorrekt});
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    if (offen) {
+        QCOMPARE(Autoanzahl, AutolisteGroesse);
+        QCOMPARE(liste()->count(), AutolisteGroesse);
+    }
+}
+
+void TestAutos::textregeln_data()
+{
+    QTest::addColumn<QStringList>("boxen"); // year, model, short name, textures, driving
+    QTest::addColumn<QStringList>("gezeigt");
+    QTest::addColumn<QString>("langerName");
+
+    const QString f49(49, u'x');
+    const QString m50 = QStringLiteral("M") + QString(49, u'o');
+    QTest::newRow("plain") << QStringList{"'00", "911 Test", "Test", "901", "901test"}
+                           << QStringList{"'00", "911 Test", "Test", "901", "901test"}
+                           << "'00 911 Test";
+    QTest::newRow("year of two") << QStringList{"99", "911 Test", "", "", ""}
+                                 << QStringList{"99 ", "911 Test", "", "", ""} << "99  911 Test";
+    QTest::newRow("year of one") << QStringList{"7", "X", "", "", ""}
+                                 << QStringList{"7  ", "X", "", "", ""} << "7   X";
+    QTest::newRow("year empty") << QStringList{"", "", "", "", ""}
+                                << QStringList{"'00", "", "", "", ""} << "'00 ";
+    QTest::newRow("year too long")
+        << QStringList{"'995", "X", "", "", ""} << QStringList{"'99", "X", "", "", ""} << "'99 X";
+    QTest::newRow("model of 50") << QStringList{"'00", m50, "", "", ""}
+                                 << QStringList{"'00", m50.left(45), "", "", ""}
+                                 << "'00 " + m50.left(45);
+    QTest::newRow("short name of 30")
+        << QStringList{"'00", "", QString(30, u's'), "", ""}
+        << QStringList{"'00", "", QString(24, u's'), "", ""} << "'00 ";
+    QTest::newRow("file names of 49")
+        << QStringList{"'00", "", "", f49, f49} << QStringList{"'00", "", "", f49, f49} << "'00 ";
+    QTest::newRow("file names of 50")
+        << QStringList{"'00", "", "", f49 + u'y', f49 + QStringLiteral("yz")}
+        << QStringList{"'00", "", "", f49, f49} << "'00 ";
+}
+
+// The boxes are cut to what the record holds, the entry gets those texts, and each field of
+// the record is written in full: the text, then zero bytes. Nothing else of the record moves.
+void TestAutos::textregeln()
+{
+    QFETCH(QStringList, boxen);
+    QFETCH(QStringList, gezeigt);
+    QFETCH(QString, langerName);
+
+    static AutoDaten eintrag;
+    for (int i = 0; i < AutoDaten::SatzGroesse; ++i)
+        eintrag.Satz[i] = static_cast<unsigned char>(0xA5 ^ i);
+    eintrag.SatzEnde = 2031;
+    const QByteArray vorher(reinterpret_cast<const char*>(eintrag.Satz), AutoDaten::SatzGroesse);
+
+    Autoboxen werte{boxen[0], boxen[1], boxen[2], boxen[3], boxen[4]};
+    Autotexte::uebernehmen(werte, eintrag);
+    QCOMPARE((QStringList{werte.jahr, werte.modell, werte.kurzerName, werte.texturen,
+                          werte.fahreigenschaften}),
+             gezeigt);
+    QCOMPARE(eintrag.LangerName, langerName);
+    QCOMPARE(eintrag.KurzerName, gezeigt[2]);
+    QCOMPARE(eintrag.Texturen, gezeigt[3]);
+    QCOMPARE(eintrag.Fahreigenschaften, gezeigt[4]);
+    QCOMPARE(eintrag.SatzEnde, 2031);
+
+    const QByteArray nachher(reinterpret_cast<const char*>(eintrag.Satz), AutoDaten::SatzGroesse);
+    const QList<std::pair<Autosatz::Feld, QString>> felder = {
+        {Autosatz::LangerName, langerName},
+        {Autosatz::KurzerName, gezeigt[2]},
+        {Autosatz::Texturen, gezeigt[3]},
+        {Autosatz::Fahreigenschaften, gezeigt[4]}};
+    for (const auto& [feld, text] : felder) {
+        QByteArray erwartet = text.toLatin1();
+        erwartet += QByteArray(feld.breite - erwartet.size(), '\0');
+        QCOMPARE(nachher.mid(feld.offset, feld.breite), erwartet);
+    }
+    QCOMPARE(ohneTexte(nachher), ohneTexte(vorher));
+}
+
+// Add Car: a copy of the chosen car under the new names, ticked at the end of the list, and
+// written with the profile apart from its four text fields exactly as the source.
+void TestAutos::neuesAutoWirdGespeichert()
+{
+    oeffnen(profil({eigenesAuto()}));
+    const int quelle = 1 + 46; // row 47 of the catalogue, after the one owned car
+    const int vorher = Autoanzahl;
+    bool modal = false;
+    Dialoghilfe::mitFenster([&](QWidget* w) {
+        modal = qobject_cast<QDialog*>(w) && qobject_cast<QDialog*>(w)->isModal();
+        QCOMPARE(w->objectName(), QStringLiteral("Auto1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Add Car..."));
+        QCOMPARE(w->parentWidget(), offenesProfil()->window());
+        QCOMPARE(w->windowIcon().cacheKey(), offenesProfil()->windowIcon().cacheKey());
+        QCOMPARE(box(w, "Text4"), QStringLiteral("'00"));
+        auto* liste1 = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        QCOMPARE(liste1->count(), vorher);
+        QCOMPARE(liste1->currentRow(), 0);
+        liste1->setCurrentRow(quelle);
+        box(w, "Text3", QStringLiteral("911 Test"));
+        box(w, "Text5", QStringLiteral("Test"));
+        box(w, "Text1", QStringLiteral("901"));
+        box(w, "Text2", QStringLiteral("901test"));
+        knopf(w, "Command1");
+    });
+    knopf(offenesProfil(), "Command1");
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY(modal);
+
+    QCOMPARE(Autoanzahl, vorher + 1);
+    QCOMPARE(liste()->count(), vorher + 1);
+    QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
+    QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
+
+    QVERIFY(SavSpeichern());
+    const QList<QByteArray> autos = gespeicherteAutos();
+    QCOMPARE(autos.size(), 2);
+    QCOMPARE(autos[0], eigenesAuto());
+    const QByteArray quellsatz = katalogsatz(47);
+    QCOMPARE(autos[1].size(), quellsatz.size());
+    QCOMPARE(ohneTexte(autos[1]), ohneTexte(quellsatz));
+    const auto feld = [&](Autosatz::Feld f) {
+        return Textfeld::lesen(reinterpret_cast<const unsigned char*>(autos[1].constData()),
+                               autos[1].size(), f.offset, f.breite);
+    };
+    QCOMPARE(feld(Autosatz::LangerName), QStringLiteral("'00 911 Test"));
+    QCOMPARE(feld(Autosatz::KurzerName), QStringLiteral("Test"));
+    QCOMPARE(feld(Autosatz::Texturen), QStringLiteral("901"));
+    QCOMPARE(feld(Autosatz::Fahreigenschaften), QStringLiteral("901test"));
+}
+
+// With every entry in use OK adds nothing: the table never grows past its end.
+void TestAutos::neuesAutoBeiVollerTabelle()
+{
+    oeffnen(profil(QList<QByteArray>(118, eigenesAuto())));
+    QCOMPARE(Autoanzahl, AutolisteGroesse);
+    Dialoghilfe::mitFenster([](QWidget* w) {
+        box(w, "Text3", QStringLiteral("One Too Many"));
+        knopf(w, "Command1");
+    });
+    knopf(offenesProfil(), "Command1");
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Autoanzahl, AutolisteGroesse);
+    QCOMPARE(liste()->count(), AutolisteGroesse);
+}
+
+// Edit Car changes a catalogue car in the table; the file holds it only once it is ticked.
+void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
+{
+    oeffnen(profil({}));
+    const int letztes = liste()->count() - 1;
+    QCOMPARE(liste()->currentRow(), letztes);
+    Dialoghilfe::mitFenster([](QWidget* w) {
+        QCOMPARE(w->objectName(), QStringLiteral("Auto2"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Edit Car..."));
+        QCOMPARE(box(w, "Text4"), QStringLiteral("'97"));
+        QCOMPARE(box(w, "Text3"), QStringLiteral("911 GT2 race version"));
+        QCOMPARE(box(w, "Text1"), QStringLiteral("GT2"));
+        QCOMPARE(box(w, "Text2"), QStringLiteral("GT2race"));
+        box(w, "Text3", QStringLiteral("911 GT2 Street"));
+        box(w, "Text2", QStringLiteral("GT2street"));
+        knopf(w, "Command1");
+    });
+    knopf(offenesProfil(), "Command2");
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(BearbeitetesAuto, letztes);
+    QCOMPARE(liste()->item(letztes)->text(), QStringLiteral("'97 911 GT2 Street"));
+    QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
+    QCOMPARE(Autoliste[letztes].Fahreigenschaften, QStringLiteral("GT2street"));
+
+    QVERIFY(SavSpeichern());
+    QCOMPARE(gespeicherteAutos().size(), 0);
+
+    liste()->item(letztes)->setCheckState(Qt::Checked);
+    QVERIFY(SavSpeichern());
+    const QList<QByteArray> autos = gespeicherteAutos();
+    QCOMPARE(autos.size(), 1);
+    QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogsatz(84)));
+    QCOMPARE(Textfeld::lesen(reinterpret_cast<const unsigned char*>(autos[0].constData()),
+                             autos[0].size(), Autosatz::LangerName.offset, 50),
+             QStringLiteral("'97 911 GT2 Street"));
+}
+
+// Edit without a current car shows nothing; Cancel keeps the car as it was, and a long name
+// too short for a model leaves the model box empty.
+void TestAutos::bearbeitenOhneAenderung()
+{
+    oeffnen(profil({eigenesAuto(QStringLiteral("'5"))}));
+    liste()->setCurrentRow(-1);
+    Dialoghilfe::mitFenster([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+    knopf(offenesProfil(), "Command2");
+    QVERIFY(Dialoghilfe::gesehen().isEmpty());
+
+    Dialoghilfe::zuruecksetzen();
+    liste()->setCurrentRow(0);
+    const QByteArray vorher(reinterpret_cast<const char*>(Autoliste[0].Satz),
+                            AutoDaten::SatzGroesse);
+    Dialoghilfe::mitFenster([](QWidget* w) {
+        QCOMPARE(box(w, "Text4"), QStringLiteral("'5"));
+        QCOMPARE(box(w, "Text3"), QString());
+        box(w, "Text3", QStringLiteral("Changed"));
+        box(w, "Text5", QStringLiteral("Changed"));
+        knopf(w, "Command2");
+    });
+    knopf(offenesProfil(), "Command2");
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Autoliste[0].LangerName, QStringLiteral("'5"));
+    QCOMPARE(Autoliste[0].KurzerName, QStringLiteral("Falke 2.0"));
+    QCOMPARE(liste()->item(0)->text(), QStringLiteral("'5"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(Autoliste[0].Satz), AutoDaten::SatzGroesse),
+             vorher);
+}

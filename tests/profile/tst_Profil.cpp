@@ -1,0 +1,292 @@
+#include "tst_Profil.h"
+
+#include "Testumgebung.h"
+#include "base/Daten.h"
+#include "profile/Autoliste.h"
+#include "profile/Profil.h"
+#include "profile/Profilbau.h"
+
+#include <QTest>
+
+namespace {
+
+// Reads a profile from the image as the window does; the positions it finds.
+Profil::Lage lesen(const QByteArray& datei)
+{
+    Testumgebung::bildLaden(datei);
+    Profil::Lage lage;
+    lage.PosAnzahl = Profil::markeSuchen();
+    Profil::Werte werte;
+    if (lage.PosAnzahl >= 0 && Profil::autosLesen(lage.PosAnzahl, lage.PosGeld) &&
+        Profil::werteLesen(lage.PosGeld, werte))
+        lage.PosRest = werte.posRest;
+    return lage;
+}
+
+QByteArray bild()
+{
+    return Testumgebung::bildAuslesen(Daten::Dateilaenge + 1);
+}
+
+QByteArray nullen(int n)
+{
+    return QByteArray(n, '\0');
+}
+
+QByteArray bytes(std::initializer_list<int> werte)
+{
+    QByteArray b;
+    for (int w : werte)
+        b += char(w);
+    return b;
+}
+
+} // namespace
+
+void TestProfil::fortschritt_data()
+{
+    QTest::addColumn<QList<int>>("gesetzt"); // missions whose flag is not 0
+    QTest::addColumn<int>("erwartet");
+    QList<int> alle;
+    for (int m = 1; m <= 34; ++m)
+        alle << m;
+    QTest::newRow("first flag 0") << QList<int>{2, 3, 4} << 0;
+    QTest::newRow("all 34 set") << alle << 34;
+    QTest::newRow("0 after set flags") << QList<int>{1, 2, 3, 5, 6, 34} << 3;
+}
+
+void TestProfil::fortschritt()
+{
+    QFETCH(QList<int>, gesetzt);
+    QFETCH(int, erwartet);
+    QByteArray datei = Profilbau::profil({});
+    for (int m : gesetzt)
+        datei[245 + 240 * (m - 1)] = char(0x80);
+    Testumgebung::bildLaden(datei);
+    QCOMPARE(Profil::fortschrittLesen(), erwartet);
+}
+
+void TestProfil::missionenSchreiben_data()
+{
+    QTest::addColumn<int>("fortschritt");
+    QTest::addColumn<QByteArray>("mission1");
+    QTest::addColumn<QByteArray>("mission7");
+    QTest::addColumn<QByteArray>("mission34");
+    QTest::addColumn<QByteArray>("werte"); // at 2905, 5305 and 7945
+    QTest::newRow("none completed") << 0 << nullen(5) << nullen(7) << nullen(5)
+                                    << bytes({119, 12, 0, 0, 14, 13, 0, 0, 167, 13, 0, 0});
+    QTest::newRow("all completed")
+        << 34 << bytes({1, 0, 30, 6, 0}) << bytes({1, 0, 108, 11, 0, 0, 1})
+        << bytes({1, 0, 148, 50, 7}) << QByteArray(12, char(255));
+}
+
+void TestProfil::missionenSchreiben()
+{
+    QFETCH(int, fortschritt);
+    QFETCH(QByteArray, mission1);
+    QFETCH(QByteArray, mission7);
+    QFETCH(QByteArray, mission34);
+    QFETCH(QByteArray, werte);
+    // Start from the opposite state, with every byte of every block set, so that each byte
+    // the step must clear or set shows.
+    QByteArray datei = Profilbau::profil({});
+    datei.replace(245, 34 * 240, QByteArray(34 * 240, char(0x5A)));
+    Testumgebung::bildLaden(datei);
+
+    Profil::missionenSchreiben(fortschritt);
+    const QByteArray nachher = bild();
+    QCOMPARE(nachher.mid(245, 5), mission1);
+    QCOMPARE(nachher.mid(245 + 6 * 240, 7), mission7);
+    QCOMPARE(nachher.mid(245 + 33 * 240, 5), mission34);
+    QCOMPARE(nachher.mid(2905, 4) + nachher.mid(5305, 4) + nachher.mid(7945, 4), werte);
+    QCOMPARE(Profil::fortschrittLesen(), fortschritt);
+    // Bytes the step does not own stay, and nothing past the blocks moves.
+    QCOMPARE(nachher.at(245 + 5), char(0x5A));
+    QCOMPARE(nachher.mid(245 + 34 * 240), datei.mid(245 + 34 * 240));
+}
+
+void TestProfil::ohneAutosFolgtGeldDerAnzahl()
+{
+    Profilbau::Profilwerte werte;
+    werte.geld = 0x01020304;
+    const QByteArray datei = Profilbau::profil(werte);
+    const Profil::Lage lage = lesen(datei);
+    QCOMPARE(Autoanzahl, 0);
+    QCOMPARE(lage.PosGeld, lage.PosAnzahl + 4);
+    Profil::Werte gelesen;
+    QVERIFY(Profil::werteLesen(lage.PosGeld, gelesen));
+    QCOMPARE(gelesen.geld, 0x01020304u);
+}
+
+void TestProfil::abgewaehlteAutosFallenWeg()
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.anzahlRest = bytes({7, 8, 9});
+    const QByteArray datei = Profilbau::profil(werte);
+    Profil::Lage lage = lesen(datei);
+    QCOMPARE(Autoanzahl, 3);
+    QCOMPARE(Autoliste[1].LangerName, QString("'71 Strix S Targa"));
+    QCOMPARE(Autoliste[1].SatzEnde, werte.autos[1].size() - 1);
+
+    QVERIFY(Profil::neuAufbauen(lage, {false, false, false}, 1500, 3, "Ace"));
+    qsizetype autolaengen = 0;
+    for (const QByteArray& satz : werte.autos)
+        autolaengen += satz.size();
+    werte.autos.clear();
+    // The count's upper three bytes are kept; only its low byte follows the cars.
+    QCOMPARE(bild(), Profilbau::profil(werte));
+    QCOMPARE(bild().size(), datei.size() - autolaengen);
+    QCOMPARE(lage.PosGeld, lage.PosAnzahl + 4);
+}
+
+void TestProfil::laengererNameVerschiebtRest()
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    const QByteArray datei = Profilbau::profil(werte);
+    Profil::Lage lage = lesen(datei);
+    const qint64 alterRest = lage.PosRest;
+
+    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, 1500, 3, "Acemaker"));
+    werte.name = "Acemaker";
+    QCOMPARE(bild(), Profilbau::profil(werte));
+    QCOMPARE(bild().size(), datei.size() + 5);
+    QCOMPARE(lage.PosRest, alterRest + 5);
+    QCOMPARE(bild().mid(lage.PosRest), werte.rest);
+}
+
+void TestProfil::zweiSpeicherungenGleich()
+{
+    Profil::Lage lage = lesen(Profilbau::beispielprofil());
+    const QList<bool> auswahl{true, false, true};
+    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, "Zed"));
+    const QByteArray erste = bild();
+    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, "Zed"));
+    QCOMPARE(bild(), erste);
+    // The kept positions point into the new image.
+    QCOMPARE(lesen(erste).PosRest, lage.PosRest);
+}
+
+void TestProfil::fehlerhaftesProfil_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<bool>("markeDa");
+
+    const QByteArray gut = Profilbau::beispielprofil();
+    const qsizetype marke = gut.indexOf(QByteArray("\0PlayerInfo\0", 12));
+    QByteArray ohneMarke = gut;
+    ohneMarke[marke + 5] = 'i';
+    QTest::newRow("no marker") << ohneMarke << false;
+
+    // The last record's counts promise more than the file holds.
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    const QByteArray vorne = Profilbau::profil(werte).left(marke + 12 + 4);
+    QByteArray abgeschnitten = vorne + werte.autos[0] + werte.autos[1].left(1900);
+    QTest::newRow("record past the end") << abgeschnitten << true;
+
+    // A record longer than an entry of the car table can hold.
+    werte.autos = {Profilbau::autosatz({"x", "x", "x", "x", 255, 255, 0})};
+    QTest::newRow("record too long") << Profilbau::profil(werte) << true;
+
+    QByteArray ohneNull = gut;
+    ohneNull.chop(werte.rest.size() + 1); // the name's zero and what follows
+    QTest::newRow("name past the end") << ohneNull << true;
+}
+
+void TestProfil::fehlerhaftesProfil()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(bool, markeDa);
+    const Profil::Lage lage = lesen(datei);
+    QCOMPARE(lage.PosAnzahl >= 0, markeDa);
+    QVERIFY(!lage.vollstaendig());
+    Profil::Lage kopie = lage;
+    QVERIFY(!Profil::neuAufbauen(kopie, {}, 0, 0, "A"));
+    QCOMPARE(bild(), datei);
+}
+
+void TestProfil::alteMarkeWirdNichtGefunden()
+{
+    // A longer profile leaves its marker in the image behind the next, shorter file.
+    lesen(Profilbau::beispielprofil());
+    const QByteArray kurz = Profilbau::beispielprofil().left(4000);
+    QCOMPARE(lesen(kurz).PosAnzahl, -1);
+}
+
+void TestProfil::nameAusDateiname_data()
+{
+    QTest::addColumn<QString>("dateiname");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("picture digit") << "0Ace.sav"
+                                   << "Ace";
+    QTest::newRow("no digit") << "Ace.sav"
+                              << "ce";
+    QTest::newRow("first dot") << "3A.b.sav"
+                               << "A";
+    QTest::newRow("no dot") << "3Ace"
+                            << "Ace";
+}
+
+void TestProfil::nameAusDateiname()
+{
+    QFETCH(QString, dateiname);
+    QFETCH(QString, name);
+    QCOMPARE(Profil::nameAusDateiname(dateiname), name);
+}
+
+void TestProfil::nameBereinigen_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("11 characters") << "Abcdefghijk"
+                                   << "Abcdefgh";
+    QTest::newRow("slash") << "../up/x"
+                           << "..upx";
+    QTest::newRow("backslash") << "..\\x"
+                               << "..x";
+    QTest::newRow("refused characters") << "a:*?\"<>|b"
+                                        << "ab";
+    QTest::newRow("control characters") << QString("a\tb\x7f") + QChar(0x85) << "ab";
+    QTest::newRow("code page kept") << QString("J\u00f6rg\u20ac") << QString("J\u00f6rg\u20ac");
+    QTest::newRow("outside the code page")
+        << QString("A\u0100B") + QString::fromUcs4(U"\U0001F600") << "AB";
+    QTest::newRow("cut after removing") << "a/b/c/d/e/f/g/h/i"
+                                        << "abcdefgh";
+}
+
+void TestProfil::nameBereinigen()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, name);
+    QCOMPARE(Profil::nameBereinigen(eingabe), name);
+}
+
+void TestProfil::geld_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<quint32>("wert");
+    QTest::newRow("eleven nines") << "99999999999"
+                                  << "4294967295" << 4294967295u;
+    QTest::newRow("ten digits over the limit") << "5000000000"
+                                               << "4294967295" << 4294967295u;
+    QTest::newRow("letters") << "abc"
+                             << "0" << 0u;
+    QTest::newRow("empty") << ""
+                           << "0" << 0u;
+    QTest::newRow("minus five") << "-5"
+                                << "-5" << 0u;
+    QTest::newRow("fraction") << "12.7"
+                              << "12.7" << 12u;
+    QTest::newRow("the limit") << "4294967295"
+                               << "4294967295" << 4294967295u;
+}
+
+void TestProfil::geld()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, box);
+    QFETCH(quint32, wert);
+    QString text = eingabe;
+    QCOMPARE(Profil::geldAusText(text), wert);
+    QCOMPARE(text, box);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class TestReplay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void strecke_data();
+    void strecke();
+    void richtung_data();
+    void richtung();
+    void runden_data();
+    void runden();
+    void tuning_data();
+    void tuning();
+    void schnitte_data();
+    void schnitte();
+    void gespeichertBleibtUnberuehrt_data();
+    void gespeichertBleibtUnberuehrt();
+    void zeitenInBeidenTabellen();
+    void kurzeDateiZeigtNichtsVomVorigen();
+    void auszug();
+    void neinLaesstDateiUnberuehrt();
+};

@@ -1,0 +1,11 @@
+#include "Beispiele.h"
+
+#include "profile/Profilbau.h"
+
+#include <QFile>
+
+void beispielProfil(const QString& ordner)
+{
+    QFile datei(ordner + QStringLiteral("/0Ace.sav"));
+    if (datei.open(QIODevice::WriteOnly)) datei.write(Profilbau::beispielprofil());
+}

@@ -1,0 +1,17 @@
+#include "Aufnahme.h"
+
+#include "app/Hauptform.h"
+
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner)
+{
+    hauptform.dateiOeffnen(QDir::currentPath() + QStringLiteral("/samples/"),
+                           QStringLiteral("roadster.sim"));
+    // Scrolled so that the whole engine frame with the graph is in view.
+    if (QMdiSubWindow* fenster = hauptform.editorFenster(QStringLiteral("SIMs")))
+        fenster->widget()->findChild<QScrollBar*>(QStringLiteral("ScrollGanz"))->setValue(12);
+    Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/driving.png"));
+}
