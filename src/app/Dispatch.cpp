@@ -3,6 +3,8 @@
 #include "driving/SIMs.h"
 #include "driving/SimDatei.h"
 #include "profile/Sav.h"
+#include "records/Rekord.h"
+#include "records/Rekordlayout.h"
 #include "replay/Rpl.h"
 
 namespace Dispatch {
@@ -11,6 +13,8 @@ const std::vector<Dateiart>& tabelle()
 {
     // In the order Close closes their windows.
     static const std::vector<Dateiart> zeilen = {
+        {QStringLiteral("trk"), TrkEinlesen, TrkSpeichern, QStringLiteral("Rekord"), true, false,
+         TrkAuszug},
         {QStringLiteral("rpl"), RplEinlesen, RplSpeichern, QStringLiteral("Replay"), true, false,
          RplAuszug},
         {QStringLiteral("sav"), SavEinlesen, SavSpeichern, QStringLiteral("SaveGames"), false, true,

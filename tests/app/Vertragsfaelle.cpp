@@ -1,5 +1,6 @@
 #include "Vertrag.h"
 
+QList<Vertragsfall> vertragsfaelleTrk();
 QList<Vertragsfall> rplVertragsfaelle();
 QList<Vertragsfall> vertragsfaelleSav();
 QList<Vertragsfall> vertragSim();
@@ -7,6 +8,7 @@ QList<Vertragsfall> vertragSim();
 QList<Vertragsfall> vertragsfaelle()
 {
     QList<Vertragsfall> faelle;
+    faelle += vertragsfaelleTrk();
     faelle << rplVertragsfaelle();
     faelle += vertragsfaelleSav();
     faelle += vertragSim();

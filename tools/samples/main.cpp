@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     using Beispiel = void (*)(const QString&);
     const Beispiel beispiele[] = {
         nullptr,
+        beispielTrk,
         beispielProfil,
         beispielReplay,
         beispielRoadster,

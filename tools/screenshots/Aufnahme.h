@@ -16,6 +16,7 @@ class Hauptform;
 
 // One function per picture; each gets the main window (with nothing open) and the output folder.
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
+void aufnahmeRekord(Hauptform& hauptform, const QString& ordner);
 void aufnahmeProfil(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAutoNeu(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAutoBearbeiten(Hauptform& hauptform, const QString& ordner);

@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
     const Aufnahmefunktion aufnahmen[] = {
         aufnahmeHauptfenster,
+        aufnahmeRekord,
         aufnahmeProfil,
         aufnahmeAutoNeu,
         aufnahmeAutoBearbeiten,

@@ -1,0 +1,93 @@
+#include "records/Rekordlayout.h"
+
+#include "base/Daten.h"
+#include "base/Textfeld.h"
+#include "records/Streckenliste.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Rekordlayout {
+namespace {
+
+constexpr qint64 ErsteZeile = 424;
+constexpr qint64 Zeilenlaenge = 76;
+constexpr qint64 AutoFeld = 20;
+constexpr qint64 ZeitFeld = 72;
+
+qint64 zeilenOffset(int strecke, int zeile)
+{
+    return trkBlockOffset(strecke) + ErsteZeile + Zeilenlaenge * (zeile - 1);
+}
+
+} // namespace
+
+qint64 namenOffset(int strecke, int zeile)
+{
+    return zeilenOffset(strecke, zeile);
+}
+
+qint64 autoOffset(int strecke, int zeile)
+{
+    return zeilenOffset(strecke, zeile) + AutoFeld;
+}
+
+qint64 zeitOffset(int strecke, int zeile)
+{
+    return zeilenOffset(strecke, zeile) + ZeitFeld;
+}
+
+Seite seiteLesen(int strecke)
+{
+    Seite seite;
+    for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+        Eintrag& eintrag = seite[zeile - 1];
+        eintrag.name = Textfeld::lesen(namenOffset(strecke, zeile), NamenBreite);
+        eintrag.autoname = Textfeld::lesen(autoOffset(strecke, zeile), AutoBreite);
+        eintrag.zeit = Zeit_lesen(zeitOffset(strecke, zeile));
+    }
+    return seite;
+}
+
+void textSpeichern(QString& box, bool geaendert, qint64 offset)
+{
+    if (!geaendert) return;
+    if (box.size() > GroessteLaenge) box.truncate(GroessteLaenge);
+    Textfeld::schreiben(offset, box, Textfeld::Abschluss::EineNull);
+}
+
+void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
+                   qint64 offset)
+{
+    if (geaendert) {
+        Zeit_schreiben(minuten, sekunden, hundertstel, offset);
+        return;
+    }
+    if (!Daten::imBild(offset, 4)) return;
+    if (Rennzeit::zaehlerLesen(offset) <= Rennzeit::GroessterZaehler) Daten::Puffer[offset + 3] = 0;
+}
+
+} // namespace Rekordlayout
+
+Auszug TrkAuszug()
+{
+    using namespace Rekordlayout;
+    QJsonArray strecken;
+    for (int strecke = 1; strecke <= Strecken; ++strecke) {
+        const Seite seite = seiteLesen(strecke);
+        QJsonArray eintraege;
+        for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+            const Eintrag& e = seite[zeile - 1];
+            eintraege.append(QJsonObject{{"position", zeile},
+                                         {"holder", e.name},
+                                         {"car", e.autoname},
+                                         {"minutes", e.zeit.minuten},
+                                         {"seconds", e.zeit.sekunden},
+                                         {"hundredths", e.zeit.hundertstel}});
+        }
+        strecken.append(QJsonObject{{"number", strecke},
+                                    {"name", Streckenliste()[strecke - 1].name},
+                                    {"records", eintraege}});
+    }
+    return {QJsonObject{{"kind", "trk"}, {"tracks", strecken}}, {}};
+}

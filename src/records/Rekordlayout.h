@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Auszug.h"
+#include "records/Rennzeit.h"
+
+#include <QString>
+
+#include <array>
+
+// Where a .trk file keeps its records: for each track a block of eight entries, each with the
+// holder's name, the car and the time.
+namespace Rekordlayout {
+
+constexpr int Strecken = 14;
+constexpr int Zeilen = 8;
+constexpr int NamenBreite = 20;
+constexpr int AutoBreite = 50;
+// The game reads at most this many characters of a name or car; the writer cuts to it.
+constexpr int GroessteLaenge = 19;
+
+// Offsets in the image of the fields of position `zeile` (1..8) of track `strecke` (1..14).
+qint64 namenOffset(int strecke, int zeile);
+qint64 autoOffset(int strecke, int zeile);
+qint64 zeitOffset(int strecke, int zeile);
+
+struct Eintrag
+{
+    QString name;
+    QString autoname;
+    Zeittexte zeit;
+};
+
+using Seite = std::array<Eintrag, Zeilen>;
+
+// The eight entries of a track as a window shows them.
+Seite seiteLesen(int strecke);
+
+// Stores the text of a box into the field at `offset`. A box the user left as it was shown
+// keeps the field as stored, even a text longer than the game reads. An edited text is cut to
+// 19 characters (the box gets the cut text) and written with one zero byte behind it.
+void textSpeichern(QString& box, bool geaendert, qint64 offset);
+
+// Stores a time from its three boxes. Boxes the user left as they were shown keep the stored
+// count: reading rounds down and writing rounds to the nearest count, so converting an
+// untouched time back could move it by one count. A count beyond 59:59.99 keeps all four bytes;
+// any other gets its fourth byte cleared, as every stored time has it.
+void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
+                   qint64 offset);
+
+} // namespace Rekordlayout
+
+// Every field the records window would show, on all 14 tracks, for --dump.
+Auszug TrkAuszug();

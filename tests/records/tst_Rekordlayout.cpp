@@ -1,0 +1,130 @@
+#include "tst_Rekordlayout.h"
+
+#include "base/Daten.h"
+#include "records/Rekordlayout.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace Rekordlayout;
+
+namespace {
+
+QByteArray bytes(qint64 offset, qint64 laenge)
+{
+    return QByteArray(reinterpret_cast<const char*>(Daten::Puffer + offset), laenge);
+}
+
+void setzen(qint64 offset, const QByteArray& inhalt)
+{
+    std::copy(inhalt.cbegin(), inhalt.cend(), Daten::Puffer + offset);
+}
+
+} // namespace
+
+void TestRekordlayout::offsets()
+{
+    QCOMPARE(zeitOffset(4, 3), 4232);       // Alps, position 3
+    QCOMPARE(namenOffset(1, 1), 8 + 424);   // the first field of the file
+    QCOMPARE(zeitOffset(14, 8) + 3, 17727); // the last byte the editor touches
+}
+
+void TestRekordlayout::text_data()
+{
+    QTest::addColumn<bool>("auto_");
+    QTest::addColumn<QByteArray>("vorher"); // the whole field
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<QString>("boxDanach");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray zwanzig("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("20 Zeichen ohne Null, unberuehrt")
+        << false << zwanzig << "ABCDEFGHIJKLMNOPQRST" << false << "ABCDEFGHIJKLMNOPQRST" << zwanzig;
+    QTest::newRow("20 Zeichen ohne Null, bearbeitet")
+        << false << zwanzig << "ABCDEFGHIJKLMNOPQRSx" << true << "ABCDEFGHIJKLMNOPQRS"
+        << QByteArray("ABCDEFGHIJKLMNOPQRS\0", 20);
+    const QByteArray autoVorher = QByteArray(50, 'x');
+    QTest::newRow("Auto mit 30 Zeichen")
+        << true << autoVorher << QString(30, 'c') << true << QString(19, 'c')
+        << QByteArray(19, 'c') + QByteArray(1, '\0') + QByteArray(30, 'x');
+    QTest::newRow("Name gekuerzt") << false << QByteArray("Gerrit\0xxxxxxxxxxxxx", 20) << "Ge"
+                                   << true << "Ge" << QByteArray("Ge\0rit\0xxxxxxxxxxxxx", 20);
+    QTest::newRow("geleert") << true << autoVorher << "" << true << ""
+                             << QByteArray(1, '\0') + QByteArray(49, 'x');
+}
+
+void TestRekordlayout::text()
+{
+    QFETCH(bool, auto_);
+    QFETCH(QByteArray, vorher);
+    QFETCH(QString, box);
+    QFETCH(bool, geaendert);
+    QFETCH(QString, boxDanach);
+    QFETCH(QByteArray, nachher);
+
+    const qint64 offset = auto_ ? autoOffset(3, 5) : namenOffset(3, 5);
+    setzen(offset, vorher);
+    const Eintrag gelesen = seiteLesen(3)[4];
+    if (!geaendert) QCOMPARE(auto_ ? gelesen.autoname : gelesen.name, box);
+    textSpeichern(box, geaendert, offset);
+    QCOMPARE(box, boxDanach);
+    QCOMPARE(bytes(offset, vorher.size()), nachher);
+}
+
+void TestRekordlayout::zeit_data()
+{
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QStringList>("boxen");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<QByteArray>("nachher");
+
+    // Count 5 shows as 0:00.07, which converted back would be count 4.
+    QTest::newRow("unberuehrt bleibt der Zaehler")
+        << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << false
+        << QByteArray("\x05\x00\x00\x00", 4);
+    QTest::newRow("bearbeitet wird umgerechnet")
+        << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << true
+        << QByteArray("\x04\x00\x00\x00", 4);
+    QTest::newRow("jenseits 59:59.99 unberuehrt")
+        << QByteArray("\x00\x84\x03\x7F", 4) << QStringList{"59", "59", "99"} << false
+        << QByteArray("\x00\x84\x03\x7F", 4);
+    QTest::newRow("jenseits 59:59.99 bearbeitet")
+        << QByteArray("\x00\x84\x03\x7F", 4) << QStringList{"59", "59", "99"} << true
+        << QByteArray("\xFF\x83\x03\x00", 4);
+}
+
+void TestRekordlayout::zeit()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(QStringList, boxen);
+    QFETCH(bool, geaendert);
+    QFETCH(QByteArray, nachher);
+
+    const qint64 offset = zeitOffset(7, 2);
+    setzen(offset, vorher);
+    const Zeittexte gezeigt = seiteLesen(7)[1].zeit;
+    QCOMPARE((QStringList{gezeigt.minuten, gezeigt.sekunden, gezeigt.hundertstel}), boxen);
+    zeitSpeichern(boxen[0], boxen[1], boxen[2], geaendert, offset);
+    QCOMPARE(bytes(offset, 4), nachher);
+}
+
+void TestRekordlayout::auszug()
+{
+    setzen(namenOffset(14, 8), QByteArray("Corsa\0", 6));
+    setzen(zeitOffset(14, 8), QByteArray("\xDD\x14\x00\x00", 4));
+    const QJsonObject felder = TrkAuszug().felder;
+    QCOMPARE(felder["kind"].toString(), QString("trk"));
+    const QJsonArray strecken = felder["tracks"].toArray();
+    QCOMPARE(strecken.size(), 14);
+    const QJsonObject corsica = strecken[13].toObject();
+    QCOMPARE(corsica["name"].toString(), QString("Corsica"));
+    const QJsonArray eintraege = corsica["records"].toArray();
+    QCOMPARE(eintraege.size(), 8);
+    const QJsonObject letzter = eintraege[7].toObject();
+    QCOMPARE(letzter["position"].toInt(), 8);
+    QCOMPARE(letzter["holder"].toString(), QString("Corsa"));
+    QCOMPARE(letzter["minutes"].toString() + ':' + letzter["seconds"].toString() + '.' +
+                 letzter["hundredths"].toString(),
+             QString("1:23.45"));
+}
