@@ -59,12 +59,9 @@ void textSpeichern(QString& box, bool geaendert, qint64 offset)
 void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
                    qint64 offset)
 {
-    if (geaendert) {
-        Zeit_schreiben(minuten, sekunden, hundertstel, offset);
-        return;
-    }
-    if (!Daten::imBild(offset, 4)) return;
-    if (Rennzeit::zaehlerLesen(offset) <= Rennzeit::GroessterZaehler) Daten::Puffer[offset + 3] = 0;
+    // A count beyond 59:59.99 cannot be typed back; left untouched, it keeps its four bytes.
+    if (!geaendert && Rennzeit::zaehlerLesen(offset) > Rennzeit::GroessterZaehler) return;
+    Zeit_schreiben(minuten, sekunden, hundertstel, offset);
 }
 
 } // namespace Rekordlayout

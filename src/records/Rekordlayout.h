@@ -40,10 +40,9 @@ Seite seiteLesen(int strecke);
 // 19 characters (the box gets the cut text) and written with one zero byte behind it.
 void textSpeichern(QString& box, bool geaendert, qint64 offset);
 
-// Stores a time from its three boxes. Boxes the user left as they were shown keep the stored
-// count: reading rounds down and writing rounds to the nearest count, so converting an
-// untouched time back could move it by one count. A count beyond 59:59.99 keeps all four bytes;
-// any other gets its fourth byte cleared, as every stored time has it.
+// Stores a time from its three boxes through the race-time conversion. Only a count beyond
+// 59:59.99, which no boxes can express, is kept with all four bytes while its boxes are left as
+// they were shown.
 void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
                    qint64 offset);
 

@@ -23,14 +23,21 @@ QByteArray trkDatei()
     return bytes;
 }
 
-// A stored page clears the fourth byte of every time that lies within 59:59.99.
+// A stored page converts every time within 59:59.99 to hundredths and back, fourth byte 0;
+// a count beyond it stays as it was.
 void seiteGespeichert(QByteArray& bytes, int strecke)
 {
     for (int zeile = 1; zeile <= Zeilen; ++zeile) {
         const qint64 p = zeitOffset(strecke, zeile);
         const qint32 zaehler =
             quint8(bytes[p]) | quint8(bytes[p + 1]) << 8 | quint8(bytes[p + 2]) << 16;
-        if (zaehler <= Rennzeit::GroessterZaehler) bytes[p + 3] = 0;
+        if (zaehler > Rennzeit::GroessterZaehler) continue;
+        const qint32 neu =
+            Rennzeit::zaehlerAusHundertstel(Rennzeit::hundertstelAusZaehler(zaehler));
+        bytes[p] = char(neu);
+        bytes[p + 1] = char(neu >> 8);
+        bytes[p + 2] = char(neu >> 16);
+        bytes[p + 3] = 0;
     }
 }
 
