@@ -64,6 +64,8 @@ void Hauptform::ladeschritt()
     m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
     m_hintergrundFenster->setWindowIcon(windowIcon());
     m_hintergrundFenster->resize(Einheiten::groesse(5085, 3435));
+    // Without its system menu the panel has no close shortcut: it lives until the program ends.
+    m_hintergrundFenster->setSystemMenu(nullptr);
     m_hintergrund->laden();
     m_hintergrundFenster->show();
     // The panel hands the focus on; queued, so the frame finishes activating it first.
