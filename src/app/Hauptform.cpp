@@ -255,8 +255,9 @@ bool Hauptform::Speichern()
     Err.loeschen();
 
     const bool geschrieben = Dateizugriff::schreiben(Pfad);
+    // The old name goes only when it is another file, as the file system compares names.
     if (geschrieben && art && art->benenntUm && Ladepfad != Pfad &&
-        QFileInfo(Ladepfad).canonicalFilePath() != QFileInfo(Pfad).canonicalFilePath())
+        !(QFileInfo(Ladepfad) == QFileInfo(Pfad)))
         QFile::remove(Ladepfad);
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));

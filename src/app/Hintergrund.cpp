@@ -51,7 +51,8 @@ void Hintergrund::laden()
 void Hintergrund::anpassen()
 {
     QWidget* panel = parentWidget() ? parentWidget() : this;
-    // The main window's outer size less its borders, title and menu bar, in layout units.
+    // The main window's whole outer size in layout units; the constants 175 and 750 take off
+    // its borders, title and menu bar.
     const double W = m_hauptfenster->frameGeometry().width() * 15.0;
     const double H = m_hauptfenster->frameGeometry().height() * 15.0;
     const double w = panel->width() * 15.0;

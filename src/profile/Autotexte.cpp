@@ -2,6 +2,8 @@
 
 #include "profile/Autoliste.h"
 
+#include "base/Textfeld.h"
+
 namespace Autotexte {
 
 Autoboxen ausEintrag(const AutoDaten& eintrag)
@@ -10,8 +12,20 @@ Autoboxen ausEintrag(const AutoDaten& eintrag)
             eintrag.KurzerName, eintrag.Texturen, eintrag.Fahreigenschaften};
 }
 
+namespace {
+// What the record can hold: a character the code page lacks becomes "?" in the box and the
+// list too, so box, list and record agree.
+void speicherbar(QString& text)
+{
+    text = Textfeld::dekodieren(Textfeld::kodieren(text));
+}
+} // namespace
+
 void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag)
 {
+    for (QString* text :
+         {&boxen.modell, &boxen.jahr, &boxen.kurzerName, &boxen.texturen, &boxen.fahreigenschaften})
+        speicherbar(*text);
     boxen.modell.truncate(ModellHoechstens);
     boxen.jahr.truncate(Jahrlaenge);
     // Always three characters, so the model starts where the edit dialog looks for it.

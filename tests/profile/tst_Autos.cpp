@@ -233,6 +233,10 @@ void TestAutos::textregeln_data()
         << QStringList{"'00", "", QString(24, u's'), "", ""} << "'00 ";
     QTest::newRow("file names of 49")
         << QStringList{"'00", "", "", f49, f49} << QStringList{"'00", "", "", f49, f49} << "'00 ";
+    QTest::newRow("outside the code page")
+        << QStringList{"'00", QString::fromUtf8("Zo\u00EB \u4E2D\U0001F697"), "", "", ""}
+        << QStringList{"'00", QString::fromUtf8("Zo\u00EB ??"), "", "", ""}
+        << QString::fromUtf8("'00 Zo\u00EB ??");
     QTest::newRow("file names of 50")
         << QStringList{"'00", "", "", f49 + u'y', f49 + QStringLiteral("yz")}
         << QStringList{"'00", "", "", f49, f49} << "'00 ";

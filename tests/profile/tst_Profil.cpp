@@ -80,6 +80,32 @@ void TestProfil::missionenSchreiben_data()
         << bytes({1, 0, 148, 50, 7}) << QByteArray(12, char(255));
 }
 
+// Every row of the completion table, as the game expects it; written with all 34 completed.
+void TestProfil::abschlusstabelle()
+{
+    const QList<QByteArray> zeilen = {
+        bytes({1, 0, 30, 6, 0}),         bytes({1, 0, 194, 5, 0}),   bytes({1, 0, 76, 6, 0}),
+        bytes({1, 0, 112, 3, 0}),        bytes({1, 0, 156, 6, 2}),   bytes({1, 0, 16, 23, 5}),
+        bytes({1, 0, 108, 11, 0, 0, 1}), bytes({1, 0, 34, 14, 0}),   bytes({1, 0, 76, 41, 1}),
+        bytes({1, 0, 22, 59, 0}),        bytes({1, 0, 182, 7, 0}),   bytes({1, 0, 176, 55, 3}),
+        bytes({1, 0, 150, 14, 0}),       bytes({1, 0, 86, 36, 4}),   bytes({1, 0, 192, 16, 10}),
+        bytes({1, 0, 186, 46, 13}),      bytes({1, 0, 128, 9, 0}),   bytes({1, 0, 50, 51, 26}),
+        bytes({1, 0, 118, 9, 0}),        bytes({1, 0, 132, 51, 0}),  bytes({1, 0, 188, 92, 10}),
+        bytes({1, 0, 26, 10, 0}),        bytes({1, 0, 106, 53, 14}), bytes({1, 0, 106, 8, 0}),
+        bytes({1, 0, 10, 52, 19}),       bytes({1, 0, 16, 9, 5}),    bytes({1, 0, 196, 11, 0}),
+        bytes({1, 0, 64, 9, 0}),         bytes({1, 0, 10, 44, 9}),   bytes({1, 0, 110, 10, 0}),
+        bytes({1, 0, 16, 47, 0}),        bytes({1, 0, 196, 56, 12}), bytes({1, 0, 64, 37, 2}),
+        bytes({1, 0, 148, 50, 7}),
+    };
+    QByteArray datei = Profilbau::profil({});
+    datei.replace(245, 34 * 240, QByteArray(34 * 240, char(0x5A)));
+    Testumgebung::bildLaden(datei);
+    Profil::missionenSchreiben(34);
+    const QByteArray nachher = bild();
+    for (int m = 1; m <= 34; ++m)
+        QCOMPARE(nachher.mid(245 + 240 * (m - 1), zeilen[m - 1].size()), zeilen[m - 1]);
+}
+
 void TestProfil::missionenSchreiben()
 {
     QFETCH(int, fortschritt);

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void fortschritt();
     void missionenSchreiben_data();
     void missionenSchreiben();
+    void abschlusstabelle();
 
     void ohneAutosFolgtGeldDerAnzahl();
     void abgewaehlteAutosFallenWeg();
