@@ -14,6 +14,9 @@ void speichern(QWidget* fenster, const QString& datei);
 
 class Hauptform;
 
+// Opens a temporary copy of the sample profile in the main window; false when it cannot.
+bool beispielprofilOeffnen(Hauptform& hauptform);
+
 // One function per picture; each gets the main window (with nothing open) and the output folder.
 void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
 void aufnahmeRekord(Hauptform& hauptform, const QString& ordner);

@@ -1,12 +1,9 @@
 #include "Aufnahme.h"
 
 #include "app/Hauptform.h"
-#include "profile/Profilbau.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -14,12 +11,7 @@ namespace {
 // Opens the sample profile and photographs the dialog that the profile window's button opens.
 void dialogAufnehmen(Hauptform& hauptform, const QString& knopf, const QString& datei)
 {
-    QTemporaryDir temp;
-    QFile profil(temp.filePath(QStringLiteral("0Ace.sav")));
-    if (!profil.open(QIODevice::WriteOnly)) return;
-    profil.write(Profilbau::beispielprofil());
-    profil.close();
-    hauptform.dateiOeffnen(temp.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    if (!beispielprofilOeffnen(hauptform)) return;
     auto* fenster = hauptform.findChild<QWidget*>(QStringLiteral("SaveGames"));
     if (!fenster) return;
     // The dialog runs its own event loop; the picture is taken from inside it.

@@ -6,13 +6,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-void aufnahmeProfil(Hauptform& hauptform, const QString& ordner)
+// From a copy in a temporary folder: nothing the pictures do may touch the sample itself.
+bool beispielprofilOeffnen(Hauptform& hauptform)
 {
     QTemporaryDir temp;
     QFile datei(temp.filePath(QStringLiteral("0Ace.sav")));
-    if (!datei.open(QIODevice::WriteOnly)) return;
+    if (!datei.open(QIODevice::WriteOnly)) return false;
     datei.write(Profilbau::beispielprofil());
     datei.close();
     hauptform.dateiOeffnen(temp.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
-    Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/profile.png"));
+    return true;
+}
+
+void aufnahmeProfil(Hauptform& hauptform, const QString& ordner)
+{
+    if (beispielprofilOeffnen(hauptform))
+        Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/profile.png"));
 }
