@@ -1,10 +1,8 @@
 #include "app/Dispatch.h"
 
-#include "driving/SIMs.h"
-#include "driving/SimDatei.h"
+#include "driving/Sim.h"
 #include "profile/Sav.h"
-#include "records/Rekord.h"
-#include "records/Rekordlayout.h"
+#include "records/Trk.h"
 #include "replay/Rpl.h"
 
 namespace Dispatch {
@@ -13,14 +11,26 @@ const std::vector<Dateiart>& tabelle()
 {
     // In the order Close closes their windows.
     static const std::vector<Dateiart> zeilen = {
-        {QStringLiteral("trk"), TrkEinlesen, TrkSpeichern, QStringLiteral("Rekord"), true, false,
-         TrkAuszug},
-        {QStringLiteral("rpl"), RplEinlesen, RplSpeichern, QStringLiteral("Replay"), true, false,
-         RplAuszug},
-        {QStringLiteral("sav"), SavEinlesen, SavSpeichern, QStringLiteral("SaveGames"), false, true,
-         SavAuszug},
-        {QStringLiteral("sim"), SimEinlesen, SimSpeichern, QStringLiteral("SIMs"), true, false,
-         SimDatei::auszug},
+        {.endung = QStringLiteral("trk"),
+         .fenster = QStringLiteral("Rekord"),
+         .erzeugen = TrkNeuesFenster,
+         .speichertZuerst = true,
+         .auszug = TrkAuszug},
+        {.endung = QStringLiteral("rpl"),
+         .fenster = QStringLiteral("Replay"),
+         .erzeugen = RplNeuesFenster,
+         .speichertZuerst = true,
+         .auszug = RplAuszug},
+        {.endung = QStringLiteral("sav"),
+         .fenster = QStringLiteral("SaveGames"),
+         .erzeugen = SavNeuesFenster,
+         .benenntUm = true,
+         .auszug = SavAuszug},
+        {.endung = QStringLiteral("sim"),
+         .fenster = QStringLiteral("SIMs"),
+         .erzeugen = SimNeuesFenster,
+         .speichertZuerst = true,
+         .auszug = SimAuszug},
     };
     return zeilen;
 }

@@ -6,19 +6,18 @@
 
 #include <vector>
 
-// One kind of file: what reads it into its window, what writes the window back, and how it
-// behaves when its window closes.
+class Editorfenster;
+
+// One kind of file: the window that shows it, how that window behaves when it closes, and the
+// window-less record of its fields.
 struct Dateiart
 {
     QString endung;
-    void (*einlesen)() = nullptr;
-    // Copies the open window's fields into the image. False: the image must not be written;
-    // a failure recorded then is reported by Save.
-    bool (*speichern)() = nullptr;
-    QString fenster;              // objectName of the editor window and the text of aktivesFenster
-    bool speichertZuerst = false; // the writer runs before "Save Changes?"
-    bool benenntUm = false;       // the writer may give the file a new path
-    Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump
+    QString fenster; // objectName of the kind's window and the text of aktivesFenster
+    Editorfenster* (*erzeugen)() = nullptr;
+    bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
+    bool benenntUm = false;       // a store may give the file a new name
+    Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets
 };
 
 namespace Dispatch {

@@ -10,9 +10,9 @@
 #include "app/Schliessfrage.h"
 #include "app/StdDialoge.h"
 #include "base/Daten.h"
+#include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
-#include "base/Rahmen.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
@@ -41,20 +41,10 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     hilfemenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
-
-    Rahmen::registrieren(this, [this](QWidget* fenster) {
-        QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        return sub;
-    });
     ladeschritt();
 }
 
-Hauptform::~Hauptform()
-{
-    Rahmen::abmelden();
-}
+Hauptform::~Hauptform() = default;
 
 void Hauptform::ladeschritt()
 {
@@ -168,16 +158,11 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     Endung = Dateizugriff::endung(vollerPfad);
 
     if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
-        art->einlesen();
         aktivesFenster = art->fenster;
-        fensterUebernehmen(*art);
+        fensterOeffnen(*art);
     } else {
         Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
         aktivesFenster.clear();
-    }
-    if (Err.gesetzt()) {
-        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
-        Err.loeschen();
     }
 }
 
@@ -191,23 +176,34 @@ void Hauptform::zuruecksetzenNachLesefehler()
     Dateilaenge = -1;
 }
 
-void Hauptform::fensterUebernehmen(const Dateiart& art)
+void Hauptform::fensterOeffnen(const Dateiart& art)
 {
-    // The reader put its window into the frame; the newest one of that name is this file's.
-    const auto fenster = ui->mdiBereich->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = fenster.crbegin(); it != fenster.crend(); ++it) {
-        QMdiSubWindow* sub = *it;
-        if (sub->widget() && sub->widget()->objectName() == art.fenster &&
-            !m_editoren.values().contains(sub)) {
-            const QString name = art.fenster;
-            new Schliessfrage(
-                sub, art, [this] { return Speichern(); },
-                [this, name] { m_editoren.remove(name); });
-            sub->setWindowIcon(windowIcon());
-            m_editoren.insert(name, sub);
-            return;
-        }
+    Editorfenster* fenster = art.erzeugen();
+    fenster->setWindowTitle(Dateiname);
+    fenster->setWindowIcon(windowIcon());
+    if (const auto ablehnung = fenster->fuellen()) {
+        // A refused file shows nothing of itself, and Save finds no window to store.
+        delete fenster;
+        Meldung::zeigen(this, *ablehnung);
+        return;
     }
+    QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    const QSize groesse = fenster->aussenGroesse();
+    sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    new Schliessfrage(
+        sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
+        [this] {
+            m_editor = nullptr;
+            m_editorFenster = nullptr;
+            m_art = nullptr;
+        });
+    m_editor = fenster;
+    m_editorFenster = sub;
+    m_art = &art;
+    sub->show();
+    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
 }
 
 QMdiArea* Hauptform::mdiBereich() const
@@ -220,52 +216,69 @@ Hintergrund* Hauptform::hintergrund() const
     return m_hintergrund;
 }
 
-QMdiSubWindow* Hauptform::editorFenster(const QString& name) const
+QMdiSubWindow* Hauptform::editorFenster() const
 {
-    return m_editoren.value(name);
+    return m_editor ? m_editorFenster.data() : nullptr;
 }
 
-bool Hauptform::editorOffen() const
+QMdiSubWindow* Hauptform::editorFenster(const QString& name) const
 {
-    for (const auto& sub : m_editoren)
-        if (sub) return true;
-    return false;
+    return m_art && m_art->fenster == name ? editorFenster() : nullptr;
+}
+
+Editorfenster* Hauptform::editor() const
+{
+    return m_editorFenster ? m_editor.data() : nullptr;
 }
 
 void Hauptform::Schliessen()
 {
-    for (const Dateiart& art : m_tabelle)
-        if (QMdiSubWindow* sub = editorFenster(art.fenster)) sub->close();
+    if (QMdiSubWindow* sub = editorFenster()) sub->close();
+}
+
+bool Hauptform::fehlschlagMelden(const QString& beschreibung)
+{
+    Err.setzen(Fehlernummer::EinAusgabe, beschreibung);
+    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
+    Err.loeschen();
+    return false;
 }
 
 bool Hauptform::Speichern()
 {
     const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
     if (art) {
-        // The writer reads its window's boxes; without the window there is nothing to store,
-        // and the image must not go out with values that were never read from this file.
-        if (!editorFenster(art->fenster)) return true;
-        if (!art->speichern()) {
-            if (!Err.gesetzt()) return true;
-            Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
-            Err.loeschen();
-            return false;
+        // The window's controls are what gets stored; without the window there is nothing to
+        // store, and the image must not go out with values that were never read from this file.
+        Editorfenster* fenster = editor();
+        if (!fenster || m_art != art) return true;
+        const Speicherergebnis ergebnis = fenster->speichern();
+        if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
+            neuerDateiname = ergebnis.neuerDateiname;
+            Pfad = Ladeverzeichnis + neuerDateiname;
+        }
+        switch (ergebnis.art) {
+        case Speicherergebnis::Art::StillAbgelehnt:
+            return true;
+        case Speicherergebnis::Art::Abgelehnt:
+            return fehlschlagMelden(ergebnis.meldung);
+        case Speicherergebnis::Art::Gespeichert:
+            break;
         }
     }
     Err.loeschen();
 
     const bool geschrieben = Dateizugriff::schreiben(Pfad);
+    const QString beschreibung = Err.Beschreibung;
+    Err.loeschen();
     // The old name goes only when it is another file, as the file system compares names.
     if (geschrieben && art && art->benenntUm && Ladepfad != Pfad &&
         !(QFileInfo(Ladepfad) == QFileInfo(Pfad)))
         QFile::remove(Ladepfad);
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    if (Err.gesetzt()) {
-        Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
-        Err.loeschen();
-        return false;
-    }
+    if (!geschrieben) return fehlschlagMelden(beschreibung);
+    if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
 }
 
@@ -285,7 +298,7 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
     Schliessen();
-    if (editorOffen())
+    if (editorFenster())
         ereignis->ignore();
     else
         ereignis->accept();

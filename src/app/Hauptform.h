@@ -2,7 +2,6 @@
 
 #include "app/Dispatch.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -14,6 +13,7 @@ class Hauptform;
 class QMdiArea;
 class QMdiSubWindow;
 class Hintergrund;
+class Editorfenster;
 
 // The multiple-document frame: menus, the File commands and the editors' windows.
 class Hauptform : public QMainWindow
@@ -39,8 +39,11 @@ public:
 
     QMdiArea* mdiBereich() const;
     Hintergrund* hintergrund() const;
-    // The open editor window of a kind, or none.
+    // The subwindow of the open editor, or none; with a name, only when it shows that window.
+    QMdiSubWindow* editorFenster() const;
     QMdiSubWindow* editorFenster(const QString& name) const;
+    // The open editor window, or none.
+    Editorfenster* editor() const;
 
     static QString filterliste();
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
@@ -54,9 +57,9 @@ protected:
 
 private:
     void ladeschritt();
-    void fensterUebernehmen(const Dateiart& art);
+    void fensterOeffnen(const Dateiart& art);
     void zuruecksetzenNachLesefehler();
-    bool editorOffen() const;
+    bool fehlschlagMelden(const QString& beschreibung);
 
     void hilfemenueVerbinden();
 
@@ -64,5 +67,8 @@ private:
     Hintergrund* m_hintergrund = nullptr;
     QMdiSubWindow* m_hintergrundFenster = nullptr;
     std::vector<Dateiart> m_tabelle;
-    QHash<QString, QPointer<QMdiSubWindow>> m_editoren;
+    // The one open editor: its window, its subwindow and the row it was made from.
+    QPointer<Editorfenster> m_editor;
+    QPointer<QMdiSubWindow> m_editorFenster;
+    const Dateiart* m_art = nullptr;
 };

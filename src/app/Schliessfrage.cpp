@@ -1,7 +1,7 @@
 #include "app/Schliessfrage.h"
 
-#include "app/Dispatch.h"
 #include "base/Daten.h"
+#include "base/Editorfenster.h"
 #include "base/Meldung.h"
 
 #include <QCloseEvent>
@@ -9,11 +9,10 @@
 
 using namespace Daten;
 
-Schliessfrage::Schliessfrage(QMdiSubWindow* fenster, const Dateiart& art,
+Schliessfrage::Schliessfrage(QMdiSubWindow* fenster, Editorfenster* editor, bool speichertZuerst,
                              std::function<bool()> speichern, std::function<void()> geschlossen)
-    : QObject(fenster), m_fenster(fenster), m_schreiber(art.speichern),
-      m_speichertZuerst(art.speichertZuerst), m_speichern(std::move(speichern)),
-      m_geschlossen(std::move(geschlossen))
+    : QObject(fenster), m_fenster(fenster), m_editor(editor), m_speichertZuerst(speichertZuerst),
+      m_speichern(std::move(speichern)), m_geschlossen(std::move(geschlossen))
 {
     fenster->installEventFilter(this);
 }
@@ -32,10 +31,10 @@ bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 
 bool Schliessfrage::darfSchliessen()
 {
-    if (m_speichertZuerst && m_schreiber) m_schreiber();
+    if (m_speichertZuerst) m_editor->speichern();
     switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"))) {
     case Meldung::Antwort::Ja:
-        // A save that failed keeps the window, so the edits are not lost.
+        // A save that was refused keeps the window, so the edits are not lost.
         if (!m_speichern()) {
             Abbruch = Wahr;
             return false;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct Dateiart;
+class Editorfenster;
 class QMdiSubWindow;
 
 // "Save Changes?" when an editor's window is about to close, for whatever reason.
@@ -14,10 +14,10 @@ class Schliessfrage : public QObject
     Q_OBJECT
 
 public:
-    // `speichern` runs Save and says whether it succeeded; `geschlossen` runs when the window
-    // is let go.
-    Schliessfrage(QMdiSubWindow* fenster, const Dateiart& art, std::function<bool()> speichern,
-                  std::function<void()> geschlossen);
+    // `speichertZuerst`: the window stores into the image before asking. `speichern` runs Save
+    // and says whether the window may go; `geschlossen` runs when the window is let go.
+    Schliessfrage(QMdiSubWindow* fenster, Editorfenster* editor, bool speichertZuerst,
+                  std::function<bool()> speichern, std::function<void()> geschlossen);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -26,7 +26,7 @@ private:
     bool darfSchliessen();
 
     QMdiSubWindow* m_fenster;
-    bool (*m_schreiber)();
+    Editorfenster* m_editor;
     bool m_speichertZuerst;
     std::function<bool()> m_speichern;
     std::function<void()> m_geschlossen;

@@ -51,6 +51,22 @@ QByteArray kodieren(const QString& text)
     return bytes;
 }
 
+QString kuerzen(const QString& text, int zeichen)
+{
+    if (zeichen <= 0) return {};
+    qsizetype i = 0;
+    for (int n = 0; n < zeichen && i < text.size(); ++n)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                 ? 2
+                 : 1;
+    return text.left(i);
+}
+
+qsizetype zeichenzahl(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
 QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
 {
     if (offset < 0 || offset >= groesse || breite <= 0) return {};

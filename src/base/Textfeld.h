@@ -11,6 +11,12 @@ QString dekodieren(QByteArrayView bytes);
 // A character the code page lacks becomes "?".
 QByteArray kodieren(const QString& text);
 
+// The first `zeichen` characters of `text`, counted as characters (a character outside the basic
+// plane is one, as it becomes one byte), never as UTF-16 units.
+QString kuerzen(const QString& text, int zeichen);
+// The number of characters, counted the same way.
+qsizetype zeichenzahl(const QString& text);
+
 enum class Abschluss {
     EineNull,   // the characters, then one zero byte; the bytes behind it are kept
     Aufgefuellt // the characters, then zero bytes up to the field's full width

@@ -3,14 +3,13 @@
 #include "base/Daten.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
-#include "base/Rahmen.h"
 #include "base/Zahltext.h"
+#include "driving/Sim.h"
 #include "driving/Umwandeln.h"
 #include "ui_SIMs.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 #include <cmath>
 
@@ -21,8 +20,6 @@ std::array<QString, SimDatei::Beschleunigungswerte> SIMs::BeschlText;
 qint16 SIMs::wirdGefuellt = Falsch;
 
 namespace {
-
-QPointer<SIMs> g_fenster;
 
 constexpr int EinheitenJePixel = 15;
 constexpr int Frame1Oben = 120;
@@ -45,7 +42,7 @@ float single(qint32 offset)
 
 } // namespace
 
-SIMs::SIMs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SIMs>())
+SIMs::SIMs(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::SIMs>())
 {
     ui->setupUi(this);
     m_felder = {
@@ -105,8 +102,10 @@ void SIMs::gaengeFreigeben(int anzahl)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
 }
 
-void SIMs::einlesen()
+std::optional<QString> SIMs::fuellen()
 {
+    if (!SimDatei::brauchbar()) return SimDatei::ablehnung();
+    beschriften();
     const int anzahl = Puffer[SimDatei::Gangzahl];
     gaengeFreigeben(anzahl);
     ui->GangZahl->setText(QString::number(anzahl));
@@ -128,11 +127,17 @@ void SIMs::einlesen()
     ui->ScrollBeschl->setValue(0);
     ScrollBeschl_Change();
     Graph_zeichnen();
-    // The first box of the tab order, not the hidden one created first, takes the keys.
-    ui->GangZahl->setFocus();
+    return std::nullopt;
 }
 
-void SIMs::speichern()
+std::optional<QString> SIMs::angezeigt()
+{
+    // The first box of the tab order, not the hidden one created first, takes the keys.
+    ui->GangZahl->setFocus();
+    return std::nullopt;
+}
+
+Speicherergebnis SIMs::speichern()
 {
     if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text());
         anzahl && *anzahl >= 0 && *anzahl <= 255 && imBild(SimDatei::Gangzahl, 1))
@@ -151,6 +156,8 @@ void SIMs::speichern()
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
     schreiben(SimDatei::Uebersetzungen, m_felder.size());
+    Err.loeschen();
+    return Speicherergebnis::gespeichert();
 }
 
 void SIMs::ScrollBeschl_Change()
@@ -238,26 +245,7 @@ void SIMs::SIMs_Resize()
     if (grosserSchritt > 0) bar->setPageStep(grosserSchritt);
 }
 
-void SimEinlesen()
+Editorfenster* SimNeuesFenster()
 {
-    if (!SimDatei::brauchbar()) {
-        Meldung::zeigen(Rahmen::hauptfenster(), SimDatei::ablehnung());
-        return;
-    }
-    auto* fenster = new SIMs;
-    g_fenster = fenster;
-    if (const QWidget* haupt = Rahmen::hauptfenster()) fenster->setWindowIcon(haupt->windowIcon());
-    fenster->setWindowTitle(Dateiname);
-    fenster->beschriften();
-    Rahmen::zeigen(fenster);
-    Rahmen::aussenGroesse(fenster, 5685, 7000);
-    fenster->einlesen();
-}
-
-bool SimSpeichern()
-{
-    if (!g_fenster) return true;
-    g_fenster->speichern();
-    Err.loeschen();
-    return true;
+    return new SIMs;
 }

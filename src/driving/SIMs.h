@@ -2,8 +2,9 @@
 
 #include "driving/SimDatei.h"
 
+#include "base/Editorfenster.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -16,7 +17,7 @@ class QLineEdit;
 
 // The driving-properties window: gearbox, the acceleration curve with its graph, the maximum
 // engine speed and the further properties; its content is taller than the window and scrolls.
-class SIMs : public QWidget
+class SIMs : public Editorfenster
 {
     Q_OBJECT
 
@@ -33,10 +34,12 @@ public:
 
     // The English captions over the designed ones.
     void beschriften();
-    // Fills the window from the image (the file has passed the test).
-    void einlesen();
+    // Fills the window from the image; a file that fails the test is refused.
+    std::optional<QString> fuellen() override;
+    std::optional<QString> angezeigt() override;
     // Stores the boxes into the image, each field its own step.
-    void speichern();
+    Speicherergebnis speichern() override;
+    QSize aussenGroesse() const override { return {5685, 7000}; }
 
     void Graph_zeichnen();
     void Beschleunigung_geaendert();
@@ -67,7 +70,3 @@ private:
     std::unique_ptr<Ui::SIMs> ui;
     std::vector<Feld> m_felder;
 };
-
-// The reader and writer of the kind "sim".
-void SimEinlesen();
-bool SimSpeichern();

@@ -1,6 +1,7 @@
 #include "driving/SimDatei.h"
 
 #include "base/Daten.h"
+#include "driving/Sim.h"
 #include "driving/Umwandeln.h"
 
 #include <QJsonArray>
@@ -36,8 +37,11 @@ QJsonValue zahl(qint32 offset)
 
 } // namespace
 
-Auszug auszug()
+} // namespace SimDatei
+
+Auszug SimAuszug()
 {
+    using namespace SimDatei;
     Auszug ergebnis;
     if (!brauchbar()) {
         ergebnis.fehler = ablehnung();
@@ -62,5 +66,3 @@ Auszug auszug()
     f[QStringLiteral("tiltBraking")] = zahl(NeigungBremsen);
     return ergebnis;
 }
-
-} // namespace SimDatei

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/Auszug.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -41,8 +39,5 @@ QString ablehnung();
 // The current image is a usable file: long enough to hold every field, the test byte 0 and
 // no more than ten gears.
 bool brauchbar();
-
-// The known fields of the image as --dump prints them, or the refusal.
-Auszug auszug();
 
 } // namespace SimDatei

@@ -3,7 +3,6 @@
 #include "base/Textfeld.h"
 #include "profile/Autoliste.h"
 #include "profile/Katalog.h"
-#include "profile/Sav.h"
 #include "profile/SaveGames.h"
 
 #include <QListWidget>
@@ -25,7 +24,7 @@ bool schonVorhanden(const QString& langerName, const QString& texturen,
 
 } // namespace
 
-bool Auto_hinzufuegen(const QString& langerName, const QString& texturen,
+bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QString& texturen,
                       const QString& fahreigenschaften, qint32 start, qint32 ende)
 {
     if (schonVorhanden(langerName, texturen, fahreigenschaften)) return true;
@@ -42,7 +41,7 @@ bool Auto_hinzufuegen(const QString& langerName, const QString& texturen,
     eintrag.KurzerName = Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse,
                                          Autosatz::KurzerName.offset, Autosatz::KurzerName.breite);
 
-    if (SaveGames* fenster = offenesProfil()) {
+    if (fenster) {
         fenster->autoAnhaengen(langerName, false);
         fenster->ListAutobesitz()->setCurrentRow(fenster->ListAutobesitz()->count() - 1);
     }
@@ -50,10 +49,10 @@ bool Auto_hinzufuegen(const QString& langerName, const QString& texturen,
     return true;
 }
 
-bool katalogAnhaengen()
+bool katalogAnhaengen(SaveGames* fenster)
 {
     for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
-        if (!Auto_hinzufuegen(QString::fromUtf8(zeile.langerName),
+        if (!Auto_hinzufuegen(fenster, QString::fromUtf8(zeile.langerName),
                               QString::fromUtf8(zeile.texturen),
                               QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende))
             return false;

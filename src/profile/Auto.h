@@ -3,12 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
+class SaveGames;
+
 // Appends the catalogue car whose record lies at bytes start to ende of the catalogue block to
-// the car table and, unticked and current, to the open profile window's list, unless an entry
+// the car table and, unticked and current, to the list of `fenster` (if any), unless an entry
 // with the same three texts is already there. False when the table has no free entry or the
 // record cannot be read: the profile cannot be shown then.
-bool Auto_hinzufuegen(const QString& langerName, const QString& texturen,
+bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QString& texturen,
                       const QString& fahreigenschaften, qint32 start, qint32 ende);
 
 // Offers every catalogue car in table order; false at the first one that fails.
-bool katalogAnhaengen();
+bool katalogAnhaengen(SaveGames* fenster);

@@ -1,6 +1,5 @@
 #include "profile/Auto1.h"
 
-#include "base/Rahmen.h"
 #include "profile/Autoboxen.h"
 #include "profile/Autoliste.h"
 #include "profile/SaveGames.h"
@@ -22,7 +21,7 @@ Auto1::~Auto1() = default;
 void Auto1::oeffnen(SaveGames* profil)
 {
     if (!profil) return;
-    QWidget* besitzer = Rahmen::hauptfenster() ? Rahmen::hauptfenster() : profil->window();
+    QWidget* besitzer = profil->window();
     Auto1 dialog(besitzer);
     dialog.vorbereiten(profil);
     dialog.exec();

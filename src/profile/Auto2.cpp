@@ -1,6 +1,5 @@
 #include "profile/Auto2.h"
 
-#include "base/Rahmen.h"
 #include "profile/Autoboxen.h"
 #include "profile/Autoliste.h"
 #include "profile/SaveGames.h"
@@ -27,7 +26,7 @@ void Auto2::oeffnen(SaveGames* profil)
     const int aktuell = profil->ListAutobesitz()->currentRow();
     if (aktuell < 0 || aktuell >= Autoanzahl) return;
     BearbeitetesAuto = aktuell;
-    QWidget* besitzer = Rahmen::hauptfenster() ? Rahmen::hauptfenster() : profil->window();
+    QWidget* besitzer = profil->window();
     Auto2 dialog(besitzer);
     dialog.vorbereiten(profil);
     dialog.exec();

@@ -2,7 +2,6 @@
 
 #include "base/Daten.h"
 #include "base/Meldung.h"
-#include "base/Rahmen.h"
 #include "profile/Auto.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
@@ -12,31 +11,12 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 
 using namespace Daten;
 
 namespace {
 
-QPointer<SaveGames> g_fenster;
-// Where the open profile's parts lie; incomplete when its marker was not found.
-Profil::Lage g_lage;
-// The path this window last saved to; saving there again is no collision.
-QString g_zuletztGespeichert;
-
 const QString NichtKorrekt = QStringLiteral("This File is not correct!");
-
-void nichtKorrekt()
-{
-    Meldung::zeigen(Rahmen::hauptfenster(), NichtKorrekt);
-}
-
-// A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-void verwerfen(SaveGames* fenster)
-{
-    delete fenster;
-    nichtKorrekt();
-}
 
 bool gleicheDatei(const QString& a, const QString& b)
 {
@@ -47,91 +27,96 @@ bool gleicheDatei(const QString& a, const QString& b)
     return infoA.exists() && infoB.exists() && infoA == infoB;
 }
 
-// Another profile already carries the name: saving must not replace it.
-bool fremdeDatei(const QString& pfad)
-{
-    return QFileInfo::exists(pfad) && !gleicheDatei(pfad, Ladepfad) &&
-           !gleicheDatei(pfad, g_zuletztGespeichert);
-}
-
 } // namespace
 
-SaveGames* offenesProfil()
+Editorfenster* SavNeuesFenster()
 {
-    return g_fenster;
+    return new SaveGames;
 }
 
-void SavEinlesen()
+bool SaveGames::fremdeDatei(const QString& pfad) const
 {
-    auto* fenster = new SaveGames;
-    g_fenster = fenster;
-    g_lage = {};
-    g_zuletztGespeichert.clear();
-    if (QWidget* haupt = Rahmen::hauptfenster()) fenster->setWindowIcon(haupt->windowIcon());
-    fenster->setWindowTitle(Dateiname);
-    fenster->texteSetzen();
+    if (!QFileInfo::exists(pfad) || gleicheDatei(pfad, Ladepfad)) return false;
+    for (const QString& eigene : m_geschrieben)
+        if (gleicheDatei(pfad, eigene)) return false;
+    return true;
+}
 
-    const int fortschritt = Profil::fortschrittLesen();
-    fenster->Text1()->setText(Profil::nameAusDateiname(Dateiname));
+std::optional<QString> SaveGames::fuellen()
+{
+    m_lage = {};
+    m_geschrieben.clear();
+    texteSetzen();
+    ListAutobesitz()->clear();
+
+    m_fortschritt = Profil::fortschrittLesen();
+    Text1()->setText(Profil::nameAusDateiname(Dateiname));
 
     Autoanzahl = 0;
     const qint64 posAnzahl = Profil::markeSuchen();
     qint64 posGeld = -1;
-    if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) return verwerfen(fenster);
+    // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
+    if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) return NichtKorrekt;
     for (int i = 0; i < Autoanzahl; ++i)
-        fenster->autoAnhaengen(Autoliste[i].LangerName, true);
-    if (!katalogAnhaengen()) {
-        delete fenster;
-        nichtKorrekt();
-        return;
-    }
+        autoAnhaengen(Autoliste[i].LangerName, true);
+    if (!katalogAnhaengen(this)) return NichtKorrekt;
 
     if (posAnzahl >= 0) {
         Profil::Werte werte;
-        if (!Profil::werteLesen(posGeld, werte)) return verwerfen(fenster);
-        fenster->Text2()->setText(QString::number(werte.geld));
-        fenster->bildSetzen(werte.bild);
-        g_lage = {posAnzahl, posGeld, werte.posRest};
+        if (!Profil::werteLesen(posGeld, werte)) return NichtKorrekt;
+        Text2()->setText(QString::number(werte.geld));
+        bildSetzen(werte.bild);
+        m_lage = {posAnzahl, posGeld, werte.posRest};
     }
-
-    Rahmen::zeigen(fenster);
-    Rahmen::aussenGroesse(fenster, 6850, 4035);
-    fenster->Level()->setCurrentRow(fortschritt);
-    if (posAnzahl < 0) nichtKorrekt();
+    return std::nullopt;
 }
 
-bool SavSpeichern()
+std::optional<QString> SaveGames::angezeigt()
 {
-    SaveGames* fenster = g_fenster;
-    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt.
-    if (!fenster || !g_lage.vollstaendig()) return false;
+    Level()->setCurrentRow(m_fortschritt);
+    // Without its marker the profile is shown, but nothing says where its parts lie.
+    if (m_lage.PosAnzahl < 0) return NichtKorrekt;
+    return std::nullopt;
+}
 
-    const int bild = fenster->bildnummer();
-    const QString name = Profil::nameBereinigen(fenster->Text1()->text());
-    fenster->Text1()->setText(name);
+Speicherergebnis SaveGames::speichern()
+{
+    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt.
+    if (!m_lage.vollstaendig()) return Speicherergebnis::stillAbgelehnt();
+
+    const int bild = bildnummer();
+    const QString name = Profil::nameBereinigen(Text1()->text());
+    Text1()->setText(name);
 
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
-    Pfad = Ladeverzeichnis + dateiname;
-    neuerDateiname = dateiname;
-    if (fremdeDatei(Pfad)) {
-        Err.setzen(Fehlernummer::DateiExistiert,
-                   QStringLiteral("a file of that name already exists"));
-        return false;
+    if (fremdeDatei(Ladeverzeichnis + dateiname)) {
+        Speicherergebnis ergebnis =
+            Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
+        ergebnis.neuerDateiname = dateiname;
+        return ergebnis;
     }
 
-    const int fortschritt = std::max(0, fenster->Level()->currentRow());
+    const int fortschritt = std::max(0, Level()->currentRow());
     Profil::missionenSchreiben(fortschritt);
 
-    QString geldText = fenster->Text2()->text();
+    QString geldText = Text2()->text();
     const quint32 geld = Profil::geldAusText(geldText);
-    fenster->Text2()->setText(geldText);
+    Text2()->setText(geldText);
 
-    if (!Profil::neuAufbauen(g_lage, fenster->angekreuzt(), geld, bild, name)) {
-        Err.setzen(Fehlernummer::ZuGross, QStringLiteral("the profile does not fit in memory"));
-        return false;
+    if (!Profil::neuAufbauen(m_lage, angekreuzt(), geld, bild, name)) {
+        Speicherergebnis ergebnis =
+            Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"));
+        ergebnis.neuerDateiname = dateiname;
+        return ergebnis;
     }
-    g_zuletztGespeichert = Pfad;
-    return true;
+    return Speicherergebnis::gespeichert(dateiname);
+}
+
+void SaveGames::geschrieben(const QString& pfad)
+{
+    Editorfenster::geschrieben(pfad);
+    // Only a path written to is the window's own: a failed save to a name claims nothing.
+    m_geschrieben << pfad;
 }
 
 Auszug SavAuszug()

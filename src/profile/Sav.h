@@ -2,15 +2,9 @@
 
 #include "base/Auszug.h"
 
-class SaveGames;
+class Editorfenster;
 
-// Opens the profile in the image into its window.
-void SavEinlesen();
-// Stores the window's values into the image, rebuilt, and names the file from picture and name.
-// False: the image must not be written.
-bool SavSpeichern();
-// The known fields of the profile in the image, for --dump.
+// The profile kind as the frame sees it: its window and the window-less record for --dump.
+Editorfenster* SavNeuesFenster();
+// The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
-
-// The profile window that is open, or none.
-SaveGames* offenesProfil();

@@ -7,7 +7,7 @@
 
 #include <QMouseEvent>
 
-SaveGames::SaveGames(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SaveGames>())
+SaveGames::SaveGames(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>())
 {
     ui->setupUi(this);
     m_bilder = {ui->ImageBild0, ui->ImageBild1, ui->ImageBild2, ui->ImageBild3, ui->ImageBild4,

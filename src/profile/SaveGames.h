@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Editorfenster.h"
+#include "profile/Profil.h"
+
 #include <QList>
-#include <QWidget>
+#include <QStringList>
 
 #include <memory>
 
@@ -12,9 +15,8 @@ class QLineEdit;
 class QListWidget;
 
 // The profile window: progress through the factory-driver missions, name and money, the
-// picture, and the cars of the profile. It holds the values; reading and writing the file
-// are the business of SavEinlesen and SavSpeichern.
-class SaveGames : public QWidget
+// picture, and the cars of the profile. Its reader and writer live in Sav.cpp.
+class SaveGames : public Editorfenster
 {
     Q_OBJECT
 
@@ -26,6 +28,14 @@ public:
 
     // The English captions and the items of the mission list.
     void texteSetzen();
+
+    // Opens the profile in the image: a damaged one is refused.
+    std::optional<QString> fuellen() override;
+    std::optional<QString> angezeigt() override;
+    // Stores the values into the image, rebuilt, and names the file from picture and name.
+    Speicherergebnis speichern() override;
+    void geschrieben(const QString& pfad) override;
+    QSize aussenGroesse() const override { return {6850, 4035}; }
 
     QListWidget* Level() const;
     QLineEdit* Text1() const;
@@ -49,6 +59,14 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Another profile already carries the name at `pfad`: saving must not replace it.
+    bool fremdeDatei(const QString& pfad) const;
+
     std::unique_ptr<Ui::SaveGames> ui;
     QList<QWidget*> m_bilder;
+    // Where the open profile's parts lie; incomplete when its marker was not found.
+    Profil::Lage m_lage;
+    int m_fortschritt = 0;
+    // The paths this window wrote to; saving there again is no collision.
+    QStringList m_geschrieben;
 };

@@ -1,17 +1,14 @@
 #include "records/Rekord.h"
 
 #include "base/Daten.h"
-#include "base/Rahmen.h"
+#include "game/Streckenliste.h"
 #include "records/Rekordlayout.h"
-#include "records/Streckenliste.h"
+#include "records/Trk.h"
 #include "ui_Rekord.h"
 
 #include <QEvent>
-#include <QPointer>
 
 namespace {
-
-QPointer<Rekord> g_fenster;
 
 // Box numbers of position r: name 1 + r, car 9 + r, time 15 + 3r, 16 + 3r, 17 + 3r.
 int namenNummer(int zeile)
@@ -33,21 +30,21 @@ QString& gezeigterText(Rekord& fenster, int nummer)
 }
 
 // Fills a box and remembers what it shows, as the box holds it.
-void fuellen(Rekord& fenster, int nummer, QLineEdit* box, const QString& text)
+void boxFuellen(Rekord& fenster, int nummer, QLineEdit* box, const QString& text)
 {
     box->clear();
     box->setText(text);
     gezeigterText(fenster, nummer) = box->text();
 }
 
-bool geaendert(Rekord& fenster, int nummer, const QLineEdit* box)
+bool boxGeaendert(Rekord& fenster, int nummer, const QLineEdit* box)
 {
     return box->text() != gezeigterText(fenster, nummer);
 }
 
 } // namespace
 
-Rekord::Rekord(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Rekord>())
+Rekord::Rekord(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::Rekord>())
 {
     ui->setupUi(this);
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Rekord::HScroll1_Change);
@@ -104,7 +101,7 @@ void Rekord::HScroll1_Change(int wert)
     bool geblaettert = false;
     // Setting the bar back to 1 runs this again inside; that pass sees 1 and only tidies up.
     if (wert == 2 || wert == 0) {
-        TrkSpeichern();
+        speichern();
         aktuelleStrecke += wert == 2 ? 1 : -1;
         geblaettert = true;
         ui->HScroll1->setValue(1);
@@ -122,47 +119,46 @@ void Rekord::Text1_Change(const QString& text)
     if (text != Streckenname) ui->Text1->setText(Streckenname);
 }
 
-Rekord* offenesRekordfenster()
+Editorfenster* TrkNeuesFenster()
 {
-    return g_fenster;
+    return new Rekord;
 }
 
-void TrkEinlesen()
+std::optional<QString> Rekord::fuellen()
 {
-    auto* fenster = new Rekord;
-    g_fenster = fenster;
-    if (QWidget* haupt = Rahmen::hauptfenster()) fenster->setWindowIcon(haupt->windowIcon());
-    fenster->aktuelleStrecke = 1;
-    fenster->Streckenname = Streckenliste()[0].name;
-    fenster->ui->Label1->setText(QStringLiteral("Track:"));
-    fenster->ui->Label2->setText(QStringLiteral("Position"));
-    fenster->ui->Label3->setText(QStringLiteral("Record-owner"));
-    fenster->ui->Label4->setText(QStringLiteral("Car"));
-    fenster->ui->Label5->setText(QStringLiteral("Time"));
-    Rahmen::zeigen(fenster);
-    Rahmen::aussenGroesse(fenster, 7800, 4425);
-    fenster->setWindowTitle(Daten::Dateiname);
-    fenster->ui->Text1->setText(fenster->Streckenname);
+    aktuelleStrecke = 1;
+    Streckenname = Streckenliste()[0].name;
+    ui->Label1->setText(QStringLiteral("Track:"));
+    ui->Label2->setText(QStringLiteral("Position"));
+    ui->Label3->setText(QStringLiteral("Record-owner"));
+    ui->Label4->setText(QStringLiteral("Car"));
+    ui->Label5->setText(QStringLiteral("Time"));
+    ui->Text1->setText(Streckenname);
     Strecke_einlesen();
-    fenster->namenBox(1)->setFocus();
+    return std::nullopt;
 }
 
-void Strecke_einlesen()
+std::optional<QString> Rekord::angezeigt()
 {
-    Rekord* fenster = g_fenster;
-    if (!fenster) return;
+    namenBox(1)->setFocus();
+    return std::nullopt;
+}
+
+void Rekord::Strecke_einlesen()
+{
+    Rekord* fenster = this;
     const Rekordlayout::Seite seite = Rekordlayout::seiteLesen(fenster->aktuelleStrecke);
     for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        fuellen(*fenster, namenNummer(zeile), fenster->namenBox(zeile), seite[zeile - 1].name);
+        boxFuellen(*fenster, namenNummer(zeile), fenster->namenBox(zeile), seite[zeile - 1].name);
     for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        fuellen(*fenster, autoNummer(zeile), fenster->autoBox(zeile), seite[zeile - 1].autoname);
+        boxFuellen(*fenster, autoNummer(zeile), fenster->autoBox(zeile), seite[zeile - 1].autoname);
     for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
         const Zeittexte& zeit = seite[zeile - 1].zeit;
         const auto boxen = fenster->zeitBoxen(zeile);
         const int n = zeitNummer(zeile);
-        fuellen(*fenster, n, boxen[0], zeit.minuten);
-        fuellen(*fenster, n + 1, boxen[1], zeit.sekunden);
-        fuellen(*fenster, n + 2, boxen[2], zeit.hundertstel);
+        boxFuellen(*fenster, n, boxen[0], zeit.minuten);
+        boxFuellen(*fenster, n + 1, boxen[1], zeit.sekunden);
+        boxFuellen(*fenster, n + 2, boxen[2], zeit.hundertstel);
     }
 }
 
@@ -171,16 +167,15 @@ namespace {
 void textfeldSpeichern(Rekord& fenster, int nummer, QLineEdit* box, qint64 offset)
 {
     QString text = box->text();
-    Rekordlayout::textSpeichern(text, geaendert(fenster, nummer, box), offset);
+    Rekordlayout::textSpeichern(text, boxGeaendert(fenster, nummer, box), offset);
     if (text != box->text()) box->setText(text);
 }
 
 } // namespace
 
-bool TrkSpeichern()
+Speicherergebnis Rekord::speichern()
 {
-    Rekord* fenster = g_fenster;
-    if (!fenster) return true;
+    Rekord* fenster = this;
     const int strecke = fenster->aktuelleStrecke;
     for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
         textfeldSpeichern(*fenster, namenNummer(zeile), fenster->namenBox(zeile),
@@ -189,19 +184,18 @@ bool TrkSpeichern()
         textfeldSpeichern(*fenster, autoNummer(zeile), fenster->autoBox(zeile),
                           Rekordlayout::autoOffset(strecke, zeile));
     Zeiten_speichern();
-    return true;
+    return Speicherergebnis::gespeichert();
 }
 
-void Zeiten_speichern()
+void Rekord::Zeiten_speichern()
 {
-    Rekord* fenster = g_fenster;
-    if (!fenster) return;
+    Rekord* fenster = this;
     for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
         const auto boxen = fenster->zeitBoxen(zeile);
         const int n = zeitNummer(zeile);
         bool zeitGeaendert = false;
         for (int i = 0; i < 3; ++i)
-            zeitGeaendert = zeitGeaendert || geaendert(*fenster, n + i, boxen[i]);
+            zeitGeaendert = zeitGeaendert || boxGeaendert(*fenster, n + i, boxen[i]);
         QString minuten = boxen[0]->text();
         QString sekunden = boxen[1]->text();
         QString hundertstel = boxen[2]->text();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/Editorfenster.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -12,13 +13,25 @@ class Rekord;
 class QLineEdit;
 
 // The records window: one track at a time, eight positions with holder, car and time.
-class Rekord : public QWidget
+class Rekord : public Editorfenster
 {
     Q_OBJECT
 
 public:
     explicit Rekord(QWidget* parent = nullptr);
     ~Rekord() override;
+
+    // Shows the first track.
+    std::optional<QString> fuellen() override;
+    std::optional<QString> angezeigt() override;
+    // Stores the shown page into its block.
+    Speicherergebnis speichern() override;
+    QSize aussenGroesse() const override { return {7800, 4425}; }
+
+    // Shows the current track's page from the image.
+    void Strecke_einlesen();
+    // Stores the times of the shown page, then shows the page as stored.
+    void Zeiten_speichern();
 
     // The editor's state; one set, since one file is open at a time.
     int aktuelleStrecke = 1; // 1..14
@@ -46,13 +59,3 @@ private:
 
     QLineEdit* box(int nummer) const;
 };
-
-// Reader and writer of the "trk" kind, on the open records window.
-void TrkEinlesen();
-void Strecke_einlesen();
-// False never happens: a page always stores; true also when no window is open.
-bool TrkSpeichern();
-void Zeiten_speichern();
-
-// The open records window, or none.
-Rekord* offenesRekordfenster();

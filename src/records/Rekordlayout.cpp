@@ -1,8 +1,9 @@
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
 
 #include "base/Daten.h"
 #include "base/Textfeld.h"
-#include "records/Streckenliste.h"
+#include "game/Streckenliste.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/Auszug.h"
-#include "records/Rennzeit.h"
+#include "game/Rennzeit.h"
 
 #include <QString>
 
@@ -47,6 +46,3 @@ void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bo
                    qint64 offset);
 
 } // namespace Rekordlayout
-
-// Every field the records window would show, on all 14 tracks, for --dump.
-Auszug TrkAuszug();

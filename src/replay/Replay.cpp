@@ -1,8 +1,7 @@
 #include "replay/Replay.h"
 
 #include "base/Daten.h"
-#include "base/Rahmen.h"
-#include "records/Streckenliste.h"
+#include "game/Streckenliste.h"
 #include "replay/Replaylayout.h"
 #include "ui_Replay.h"
 
@@ -21,7 +20,7 @@ void zeigen(QLineEdit* box, const QString& text)
 
 namespace RL = Replaylayout;
 
-Replay::Replay(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Replay>())
+Replay::Replay(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::Replay>())
 {
     ui->setupUi(this);
 }
@@ -47,21 +46,22 @@ std::array<QLineEdit*, 4> Replay::tuningboxen() const
     return {ui->Text41, ui->Text42, ui->Text43, ui->Text44};
 }
 
-void Replay::einlesen()
+QSize Replay::aussenGroesse() const
 {
-    if (QWidget* haupt = Rahmen::hauptfenster()) setWindowIcon(haupt->windowIcon());
-    setWindowTitle(Daten::Dateiname);
+    return {Breite, Hoehe};
+}
+
+std::optional<QString> Replay::fuellen()
+{
     beschriften();
     streckenFuellen();
-    Rahmen::zeigen(this);
-    // The outer size is that of the frame's subwindow, which exists only now.
-    Rahmen::aussenGroesse(this, Breite, Hoehe);
     boxenFuellen();
     streckeZeigen(RL::strecke());
     const auto tuning = tuningboxen();
     for (int i = 0; i < int(tuning.size()); ++i)
         tuning[i]->setText(QString::number(RL::tuning(i)));
     richtungZeigen();
+    return std::nullopt;
 }
 
 void Replay::beschriften()
@@ -134,7 +134,7 @@ int Replay::gewaehlteStrecke() const
     return gewaehlt.isEmpty() ? -1 : ui->List1->row(gewaehlt.first());
 }
 
-void Replay::speichern()
+Speicherergebnis Replay::speichern()
 {
     const auto zeilen = this->zeilen();
     for (int k = 1; k <= RL::Positionen; ++k)
@@ -165,4 +165,5 @@ void Replay::speichern()
 
     if (!ui->Option2->isChecked()) ui->Option1->setChecked(true);
     RL::richtungSchreiben(ui->Option2->isChecked());
+    return Speicherergebnis::gespeichert();
 }

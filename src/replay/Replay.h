@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "base/Editorfenster.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +12,7 @@ class QLineEdit;
 
 // The window of a replay's information block: driver, car, laps, track, direction, tuning and
 // the record table. It holds nothing but its controls; every store starts from what they show.
-class Replay : public QWidget
+class Replay : public Editorfenster
 {
     Q_OBJECT
 
@@ -20,10 +20,10 @@ public:
     explicit Replay(QWidget* parent = nullptr);
     ~Replay() override;
 
-    // Captions, fills from the image and shows the window in the frame.
-    void einlesen();
+    std::optional<QString> fuellen() override;
     // Turns every box into a storable value, shows it and writes it into the image.
-    void speichern();
+    Speicherergebnis speichern() override;
+    QSize aussenGroesse() const override;
 
 private:
     struct Zeile

@@ -3,7 +3,7 @@
 #include "base/Daten.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
-#include "records/Streckenliste.h"
+#include "game/Streckenliste.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/Rennzeit.h"
+#include "game/Rennzeit.h"
 
 #include <QString>
 

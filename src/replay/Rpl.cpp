@@ -1,16 +1,14 @@
 #include "replay/Rpl.h"
 
-#include "records/Streckenliste.h"
+#include "game/Streckenliste.h"
 #include "replay/Replay.h"
 #include "replay/Replaylayout.h"
 
 #include <QJsonArray>
-#include <QPointer>
 
 namespace RL = Replaylayout;
 
 namespace {
-QPointer<Replay> g_fenster;
 
 QJsonValue streckenname(int position)
 {
@@ -33,21 +31,9 @@ QJsonValue richtungsname(RL::Richtung richtung)
 }
 } // namespace
 
-void RplEinlesen()
+Editorfenster* RplNeuesFenster()
 {
-    g_fenster = new Replay;
-    g_fenster->einlesen();
-}
-
-bool RplSpeichern()
-{
-    if (g_fenster) g_fenster->speichern();
-    return true;
-}
-
-Replay* RplFenster()
-{
-    return g_fenster;
+    return new Replay;
 }
 
 Auszug RplAuszug()

@@ -1,22 +1,34 @@
 #pragma once
 
 #include "app/Dispatch.h"
-
-#include <QPointer>
+#include "base/Editorfenster.h"
 
 class QLineEdit;
 
-// A kind that exists only in the tests: ".tst" files open a window "Testfenster" whose one box
-// shows the first four bytes; its writer stores the box back there.
+// A kind that exists only in the tests, as a fifth kind would be added: one dispatch row and one
+// small window. ".tst" files open a window "Testfenster" whose one box shows the first four
+// bytes; storing puts the box back there.
+class Testfenster : public Editorfenster
+{
+    Q_OBJECT
+
+public:
+    Testfenster();
+
+    std::optional<QString> fuellen() override;
+    Speicherergebnis speichern() override;
+    QSize aussenGroesse() const override { return {3000, 1500}; }
+
+    QLineEdit* box;
+};
+
 namespace Testart {
 
 Dateiart zeile(bool speichertZuerst = true);
 // The box of the open test window, or none.
 QLineEdit* box();
 extern int schreiberAufrufe;
-// The kind's writer, as Save calls it.
-bool speichern();
-// When true, the writer refuses the save with a recorded failure.
+// When true, storing refuses the save with a message.
 extern bool schreiberVerweigert;
 
 } // namespace Testart

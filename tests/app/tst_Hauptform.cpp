@@ -344,7 +344,7 @@ void TestHauptform::speichernVorDemOeffnen()
 void TestHauptform::fehlschlagenderSpeichervorgang()
 {
     MitOffenerDatei f;
-    QVERIFY(Testart::speichern());
+    QVERIFY(f.hauptform.editor()->speichern().ok());
     // A file size limit makes the write fail for root too; the signal would end the test.
     // Only the write runs under it: a message box would try to write too.
     const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);

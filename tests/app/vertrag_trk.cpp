@@ -2,6 +2,7 @@
 
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

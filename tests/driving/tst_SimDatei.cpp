@@ -3,6 +3,7 @@
 #include "Simbild.h"
 #include "Testumgebung.h"
 #include "base/Daten.h"
+#include "driving/Sim.h"
 #include "driving/SimDatei.h"
 #include "driving/Umwandeln.h"
 
@@ -96,7 +97,7 @@ void TestSimDatei::brauchbar()
     bild[80] = char(byte80);
     Testumgebung::bildLaden(bild);
     QCOMPARE(SimDatei::brauchbar(), brauchbar);
-    const Auszug auszug = SimDatei::auszug();
+    const Auszug auszug = SimAuszug();
     QCOMPARE(auszug.fehler.isEmpty(), brauchbar);
     if (!brauchbar) QCOMPARE(auszug.fehler, SimDatei::ablehnung());
 }
@@ -112,7 +113,7 @@ void TestSimDatei::auszug()
 
     // Through the printed text, as a reader of the dump gets it.
     const QJsonObject f =
-        QJsonDocument::fromJson(QJsonDocument(SimDatei::auszug().felder).toJson()).object();
+        QJsonDocument::fromJson(QJsonDocument(SimAuszug().felder).toJson()).object();
     QCOMPARE(f.value("kind").toString(), QString("sim"));
     QCOMPARE(f.value("gears").toInt(), 4);
     QCOMPARE(f.value("reverse").toDouble(), 0.5);

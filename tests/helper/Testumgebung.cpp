@@ -1,5 +1,9 @@
 #include "Testumgebung.h"
 
+#include "base/Editorfenster.h"
+#include "base/Einheiten.h"
+#include "base/Meldung.h"
+
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 
@@ -7,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,3 +57,26 @@ QByteArray bildAuslesen(qint64 laenge)
 }
 
 } // namespace Testumgebung
+
+Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* fenster)
+{
+    fenster->setWindowTitle(Daten::Dateiname);
+    if (const auto ablehnung = fenster->fuellen()) {
+        delete fenster;
+        Meldung::zeigen(nullptr, *ablehnung);
+        return nullptr;
+    }
+    const QSize groesse = fenster->aussenGroesse();
+    fenster->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    fenster->show();
+    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(fenster, *meldung);
+    return fenster;
+}
+
+bool Testumgebung::verborgen(const QWidget* w)
+{
+    // A frame that was never shown is hidden too; only the window and its subwindow count.
+    if (w->isHidden()) return true;
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
+    return sub && sub->isHidden();
+}

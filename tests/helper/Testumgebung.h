@@ -6,6 +6,7 @@
 #include <QTest>
 
 class QTemporaryDir;
+class Editorfenster;
 
 // What every test program sets up: settings in a temporary folder, Qt's own dialogs,
 // a fixed locale and the application's font.
@@ -18,6 +19,23 @@ QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QBy
 QByteArray dateiLesen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
 QByteArray bildAuslesen(qint64 laenge);
+
+// Opens a kind's window as the frame does, but on its own: fills it from the image and shows it.
+// A refused file shows its message (through the message helper) and gives none.
+Editorfenster* fensterOeffnen(Editorfenster* fenster);
+template <typename T> T* oeffnen()
+{
+    return static_cast<T*>(fensterOeffnen(new T));
+}
+// The widget or one of its parents was hidden (a closed window waiting for its deletion).
+bool verborgen(const QWidget* w);
+// The window of that class that is open, in a frame or on its own; none when none is.
+template <typename T> T* offenesFenster()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && !verborgen(f)) return f;
+    return nullptr;
+}
 
 template <typename Test> int einenAusfuehren(int argc, char** argv)
 {

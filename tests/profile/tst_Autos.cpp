@@ -65,12 +65,12 @@ void oeffnen(const QByteArray& datei)
     Daten::Dateiname = QStringLiteral("0Ace.sav");
     Daten::Ladeverzeichnis = g_ordner->path() + u'/';
     Daten::Ladepfad = Daten::Ladeverzeichnis + Daten::Dateiname;
-    SavEinlesen();
+    Testumgebung::oeffnen<SaveGames>();
 }
 
 QListWidget* liste()
 {
-    return offenesProfil()->ListAutobesitz();
+    return Testumgebung::offenesFenster<SaveGames>()->ListAutobesitz();
 }
 
 void knopf(QWidget* fenster, const char* name)
@@ -123,7 +123,7 @@ void TestAutos::init()
 
 void TestAutos::cleanup()
 {
-    delete offenesProfil();
+    delete Testumgebung::offenesFenster<SaveGames>();
     delete g_ordner;
     g_ordner = nullptr;
 }
@@ -154,7 +154,7 @@ void TestAutos::katalogImProfil()
     QFETCH(QString, ersterKatalogname);
 
     oeffnen(profil(besessen));
-    QVERIFY(offenesProfil());
+    QVERIFY(Testumgebung::offenesFenster<SaveGames>());
     QCOMPARE(Autoanzahl, eintraege);
     QCOMPARE(liste()->count(), eintraege);
     QCOMPARE(liste()->item(besessen.size())->text(), ersterKatalogname);
@@ -197,7 +197,7 @@ void TestAutos::volleTabelle()
     QFETCH(bool, offen);
     if (!offen) Dialoghilfe::antworte(QMessageBox::Ok);
     oeffnen(profil(QList<QByteArray>(besessen, eigenesAuto())));
-    QCOMPARE(offenesProfil() != nullptr, offen);
+    QCOMPARE(Testumgebung::offenesFenster<SaveGames>() != nullptr, offen);
     QCOMPARE(Dialoghilfe::meldungen(), offen ? QStringList() : QStringList{NichtKorrekt});
     QVERIFY(Dialoghilfe::allesBeantwortet());
     if (offen) {
@@ -293,8 +293,9 @@ void TestAutos::neuesAutoWirdGespeichert()
         modal = qobject_cast<QDialog*>(w) && qobject_cast<QDialog*>(w)->isModal();
         QCOMPARE(w->objectName(), QStringLiteral("Auto1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Add Car..."));
-        QCOMPARE(w->parentWidget(), offenesProfil()->window());
-        QCOMPARE(w->windowIcon().cacheKey(), offenesProfil()->windowIcon().cacheKey());
+        QCOMPARE(w->parentWidget(), Testumgebung::offenesFenster<SaveGames>()->window());
+        QCOMPARE(w->windowIcon().cacheKey(),
+                 Testumgebung::offenesFenster<SaveGames>()->windowIcon().cacheKey());
         QCOMPARE(box(w, "Text4"), QStringLiteral("'00"));
         auto* liste1 = w->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(liste1->count(), vorher);
@@ -306,7 +307,7 @@ void TestAutos::neuesAutoWirdGespeichert()
         box(w, "Text2", QStringLiteral("901test"));
         knopf(w, "Command1");
     });
-    knopf(offenesProfil(), "Command1");
+    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command1");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(modal);
 
@@ -315,7 +316,7 @@ void TestAutos::neuesAutoWirdGespeichert()
     QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
     QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
 
-    QVERIFY(SavSpeichern());
+    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 2);
     QCOMPARE(autos[0], eigenesAuto());
@@ -341,7 +342,7 @@ void TestAutos::neuesAutoBeiVollerTabelle()
         box(w, "Text3", QStringLiteral("One Too Many"));
         knopf(w, "Command1");
     });
-    knopf(offenesProfil(), "Command1");
+    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command1");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Autoanzahl, AutolisteGroesse);
     QCOMPARE(liste()->count(), AutolisteGroesse);
@@ -364,18 +365,18 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
         box(w, "Text2", QStringLiteral("GT2street"));
         knopf(w, "Command1");
     });
-    knopf(offenesProfil(), "Command2");
+    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(BearbeitetesAuto, letztes);
     QCOMPARE(liste()->item(letztes)->text(), QStringLiteral("'97 911 GT2 Street"));
     QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
     QCOMPARE(Autoliste[letztes].Fahreigenschaften, QStringLiteral("GT2street"));
 
-    QVERIFY(SavSpeichern());
+    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
     QCOMPARE(gespeicherteAutos().size(), 0);
 
     liste()->item(letztes)->setCheckState(Qt::Checked);
-    QVERIFY(SavSpeichern());
+    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 1);
     QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogsatz(84)));
@@ -391,7 +392,7 @@ void TestAutos::bearbeitenOhneAenderung()
     oeffnen(profil({eigenesAuto(QStringLiteral("'5"))}));
     liste()->setCurrentRow(-1);
     Dialoghilfe::mitFenster([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
-    knopf(offenesProfil(), "Command2");
+    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
     QVERIFY(Dialoghilfe::gesehen().isEmpty());
 
     Dialoghilfe::zuruecksetzen();
@@ -405,7 +406,7 @@ void TestAutos::bearbeitenOhneAenderung()
         box(w, "Text5", QStringLiteral("Changed"));
         knopf(w, "Command2");
     });
-    knopf(offenesProfil(), "Command2");
+    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Autoliste[0].LangerName, QStringLiteral("'5"));
     QCOMPARE(Autoliste[0].KurzerName, QStringLiteral("Falke 2.0"));

@@ -48,7 +48,7 @@ bool gespeichert(int strecke)
 
 template <typename T = QLineEdit> T* kind(const char* name)
 {
-    return offenesRekordfenster()->findChild<T*>(QString::fromLatin1(name));
+    return Testumgebung::offenesFenster<Rekord>()->findChild<T*>(QString::fromLatin1(name));
 }
 
 void blaettern(int wert)
@@ -59,7 +59,7 @@ void blaettern(int wert)
 QStringList zeit(int zeile)
 {
     QStringList texte;
-    for (QLineEdit* box : offenesRekordfenster()->zeitBoxen(zeile))
+    for (QLineEdit* box : Testumgebung::offenesFenster<Rekord>()->zeitBoxen(zeile))
         texte << box->text();
     return texte;
 }
@@ -75,13 +75,13 @@ void TestRekord::init()
 
 void TestRekord::cleanup()
 {
-    delete offenesRekordfenster();
+    delete Testumgebung::offenesFenster<Rekord>();
 }
 
 void TestRekord::oeffnen()
 {
-    TrkEinlesen();
-    Rekord* fenster = offenesRekordfenster();
+    Testumgebung::oeffnen<Rekord>();
+    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
     QVERIFY(fenster);
     QCOMPARE(fenster->windowTitle(), QString("brevanto.trk"));
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
@@ -96,8 +96,8 @@ void TestRekord::oeffnen()
 void TestRekord::blaetternUmDieEcke()
 {
     const QByteArray block13 = Testumgebung::bildAuslesen(Dateigroesse).mid(15504, 1192);
-    TrkEinlesen();
-    Rekord* fenster = offenesRekordfenster();
+    Testumgebung::oeffnen<Rekord>();
+    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
     fenster->namenBox(1)->setText(QStringLiteral("Eins"));
 
     blaettern(0);
@@ -118,8 +118,8 @@ void TestRekord::blaetternUmDieEcke()
 
 void TestRekord::vierzehnSchritte()
 {
-    TrkEinlesen();
-    Rekord* fenster = offenesRekordfenster();
+    Testumgebung::oeffnen<Rekord>();
+    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
         QVERIFY(!gespeichert(fenster->aktuelleStrecke));
         blaettern(2);
@@ -133,8 +133,8 @@ void TestRekord::vierzehnSchritte()
 
 void TestRekord::text1UndFokus()
 {
-    TrkEinlesen();
-    Rekord* fenster = offenesRekordfenster();
+    Testumgebung::oeffnen<Rekord>();
+    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
     kind("Text1")->setText(QStringLiteral("Nirgendwo"));
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
 
@@ -150,8 +150,8 @@ void TestRekord::text1UndFokus()
 
 void TestRekord::speichernZeigtGespeichertes()
 {
-    TrkEinlesen();
-    Rekord* fenster = offenesRekordfenster();
+    Testumgebung::oeffnen<Rekord>();
+    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
     fenster->namenBox(2)->setText(QString(25, 'n'));
     const auto boxen = fenster->zeitBoxen(3);
     boxen[0]->setText("1");
@@ -159,7 +159,7 @@ void TestRekord::speichernZeigtGespeichertes()
     boxen[2]->setText("2");
     fenster->zeitBoxen(4)[1]->setText("zwei");
 
-    QVERIFY(TrkSpeichern());
+    QVERIFY(Testumgebung::offenesFenster<Rekord>()->speichern().ok());
     QCOMPARE(fenster->namenBox(2)->text(), QString(19, 'n'));
     QCOMPARE(name(namenOffset(1, 2)), QString(19, 'n'));
     QCOMPARE(zeit(3), (QStringList{"1", "02", "01"})); // count 3969
@@ -176,7 +176,7 @@ void TestRekord::abbrechenBehaeltGespeicherteSeite()
     hauptform.dateiOeffnen(ordner.path() + '/', "brevanto.trk");
     QMdiSubWindow* sub = hauptform.editorFenster("Rekord");
     QVERIFY(sub);
-    offenesRekordfenster()->autoBox(1)->setText(QString(25, 'c'));
+    Testumgebung::offenesFenster<Rekord>()->autoBox(1)->setText(QString(25, 'c'));
 
     Dialoghilfe::antworte(QMessageBox::Cancel);
     hauptform.Schliessen();
@@ -184,7 +184,7 @@ void TestRekord::abbrechenBehaeltGespeicherteSeite()
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
     QVERIFY(hauptform.editorFenster("Rekord"));
     QCOMPARE(Daten::Abbruch, Daten::Wahr);
-    QCOMPARE(offenesRekordfenster()->autoBox(1)->text(), QString(19, 'c'));
+    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->autoBox(1)->text(), QString(19, 'c'));
     QCOMPARE(name(autoOffset(1, 1)), QString(19, 'c'));
     QCOMPARE(Testumgebung::dateiLesen(pfad), datei());
 
@@ -203,7 +203,7 @@ void TestRekord::grossgeschriebeneEndung()
     QCOMPARE(Daten::Endung, QString("trk"));
     QCOMPARE(Daten::aktivesFenster, QString("Rekord"));
     QVERIFY(hauptform.editorFenster("Rekord"));
-    QCOMPARE(offenesRekordfenster()->windowTitle(), QString("RECORDS.TRK"));
+    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->windowTitle(), QString("RECORDS.TRK"));
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

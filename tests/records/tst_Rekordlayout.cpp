@@ -2,6 +2,9 @@
 
 #include "base/Daten.h"
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
+
+#include <QJsonObject>
 
 #include <QJsonArray>
 #include <QTest>

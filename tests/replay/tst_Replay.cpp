@@ -49,12 +49,12 @@ QByteArray zeit(int zaehler, char viertes)
 void oeffnen(const QByteArray& bild)
 {
     Testumgebung::bildLaden(bild);
-    RplEinlesen();
+    Testumgebung::oeffnen<Replay>();
 }
 
 template <typename T = QLineEdit> T* control(const QString& name)
 {
-    T* gefunden = RplFenster()->findChild<T*>(name);
+    T* gefunden = Testumgebung::offenesFenster<Replay>()->findChild<T*>(name);
     if (!gefunden) qFatal("no control %s", qPrintable(name));
     return gefunden;
 }
@@ -75,7 +75,7 @@ void TestReplay::init()
 
 void TestReplay::cleanup()
 {
-    delete RplFenster();
+    delete Testumgebung::offenesFenster<Replay>();
 }
 
 void TestReplay::strecke_data()
@@ -114,7 +114,7 @@ void TestReplay::strecke()
     QCOMPARE(gewaehlteZeile(liste), zeile);
     if (zeile >= 0) QCOMPARE(liste->item(zeile)->text(), name);
 
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(bytes(92, 11), gespeichert);
     QCOMPARE(bytes(103, 1), QByteArray("x")); // the byte behind the terminating zero is kept
 }
@@ -142,7 +142,7 @@ void TestReplay::richtung()
     QCOMPARE(control<QRadioButton>("Option1")->isChecked(), vorwaerts);
     QCOMPARE(control<QRadioButton>("Option2")->isChecked(), rueckwaerts);
 
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(bytes(72, 4), gespeichert);
     QCOMPARE(control<QRadioButton>("Option1")->isChecked(), !rueckwaerts);
 }
@@ -191,7 +191,7 @@ void TestReplay::runden()
     QCOMPARE(control("tRunden")->text(), gezeigt);
 
     if (aendern) control("tRunden")->setText(eingabe);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(control("tRunden")->text(), box);
     QCOMPARE(bytes(8, 2), nachher);
 }
@@ -224,7 +224,7 @@ void TestReplay::tuning()
     const QStringList boxen{"Text41", "Text42", "Text43", "Text44"};
     for (const QString& name : boxen)
         control(name)->setText(eingabe);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     const qint64 offsets[] = {3514, 3518, 3554, 3558};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(control(boxen[i])->text(), box);
@@ -271,7 +271,7 @@ void TestReplay::schnitte()
     setzen(bild, offset, QByteArray(32, 'x'));
     oeffnen(bild);
     control(feld)->setText(eingabe);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(control(feld)->text(), box);
     QCOMPARE(bytes(offset, gespeichert.size()), gespeichert);
 }
@@ -307,16 +307,16 @@ void TestReplay::gespeichertBleibtUnberuehrt()
     setzen(bild, offset, vorher);
     oeffnen(bild);
     QCOMPARE(control(feld)->text(), gezeigt);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(bytes(offset, vorher.size()), vorher);
 
     control(feld)->setText(eingabe);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(bytes(offset, nachher.size()), nachher);
-    delete RplFenster();
-    RplEinlesen();
+    delete Testumgebung::offenesFenster<Replay>();
+    Testumgebung::oeffnen<Replay>();
     QCOMPARE(control(feld)->text(), wiedergeoeffnet);
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
     QCOMPARE(bytes(offset, nachher.size()), nachher);
 }
 
@@ -341,7 +341,7 @@ void TestReplay::zeitenInBeidenTabellen()
     control("Text6")->setText("02");
     control("Text12")->setText("75"); // position 3: seconds out of range
     control("Text23")->setText("");   // position 5: no minutes
-    RplSpeichern();
+    Testumgebung::offenesFenster<Replay>()->speichern();
 
     QCOMPARE(control("Text6")->text(), QStringLiteral("02"));
     QCOMPARE(control("Text12")->text(), QStringLiteral("00"));
@@ -439,7 +439,7 @@ void TestReplay::neinLaesstDateiUnberuehrt()
     hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), "lauf.rpl");
     QMdiSubWindow* fenster = hauptform.editorFenster("Replay");
     QVERIFY(fenster);
-    QCOMPARE(fenster->widget(), static_cast<QWidget*>(RplFenster()));
+    QCOMPARE(fenster->widget(), static_cast<QWidget*>(Testumgebung::offenesFenster<Replay>()));
     control("tName")->setText("Alexandra");
 
     Dialoghilfe::antworte(QMessageBox::No);

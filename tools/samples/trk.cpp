@@ -2,6 +2,7 @@
 
 #include "base/Daten.h"
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "records/Rennzeit.h"
+#include "game/Rennzeit.h"
 
 #include "base/Daten.h"
 #include "base/Zahltext.h"

@@ -1,4 +1,4 @@
-#include "records/Streckenliste.h"
+#include "game/Streckenliste.h"
 
 const std::array<Strecke, 15>& Streckenliste()
 {

@@ -1,8 +1,8 @@
 #include "tst_Rennzeit.h"
 
 #include "base/Daten.h"
-#include "records/Rennzeit.h"
-#include "records/Streckenliste.h"
+#include "game/Rennzeit.h"
+#include "game/Streckenliste.h"
 
 #include <QTest>
 

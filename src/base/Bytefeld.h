@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Daten.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+// Little-endian numbers in the image, every offset checked against it: a field that leaves
+// the image reads as none and writes nothing.
+namespace Bytefeld {
+
+template <typename T> std::optional<T> lesen(qint64 offset)
+{
+    if (!Daten::imBild(offset, qint64(sizeof(T)))) return std::nullopt;
+    return qFromLittleEndian<T>(Daten::Puffer + offset);
+}
+
+template <typename T> bool schreiben(qint64 offset, T wert)
+{
+    if (!Daten::imBild(offset, qint64(sizeof(T)))) return false;
+    qToLittleEndian<T>(wert, Daten::Puffer + offset);
+    return true;
+}
+
+// The 24-bit count of a race time.
+inline std::optional<quint32> lesen24(qint64 offset)
+{
+    if (!Daten::imBild(offset, 3)) return std::nullopt;
+    unsigned char vier[4] = {};
+    std::copy_n(Daten::Puffer + offset, 3, vier);
+    return qFromLittleEndian<quint32>(vier);
+}
+
+// The bit pattern is kept unchanged: not-a-number payloads and denormals too.
+inline std::optional<float> single(qint64 offset)
+{
+    const auto muster = lesen<quint32>(offset);
+    if (!muster) return std::nullopt;
+    return std::bit_cast<float>(*muster);
+}
+
+inline bool singleSchreiben(qint64 offset, float wert)
+{
+    return schreiben<quint32>(offset, std::bit_cast<quint32>(wert));
+}
+
+// The same on any byte array (fixtures of tests and tools).
+template <typename T> T ausBytes(const void* quelle)
+{
+    return qFromLittleEndian<T>(quelle);
+}
+template <typename T> void inBytes(T wert, void* ziel)
+{
+    qToLittleEndian<T>(wert, ziel);
+}
+
+} // namespace Bytefeld

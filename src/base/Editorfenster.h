@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// What happened when a window stored its controls into the image.
+struct Speicherergebnis
+{
+    enum class Art {
+        Gespeichert,   // the image holds the window's values and may be written
+        Abgelehnt,     // nothing may be written; `meldung` says why, for Save's failure message
+        StillAbgelehnt // nothing may be written, and there is nothing to tell the user
+    };
+
+    Art art = Art::Gespeichert;
+    QString meldung;
+    // The file name the image must be written under, in the folder it was loaded from; empty
+    // when it stays where it is. Only a kind that may rename its file sets it.
+    QString neuerDateiname;
+
+    static Speicherergebnis gespeichert(const QString& neuerDateiname = {})
+    {
+        return {Art::Gespeichert, {}, neuerDateiname};
+    }
+    static Speicherergebnis abgelehnt(const QString& meldung)
+    {
+        return {Art::Abgelehnt, meldung, {}};
+    }
+    static Speicherergebnis stillAbgelehnt() { return {Art::StillAbgelehnt, {}, {}}; }
+
+    bool ok() const { return art == Art::Gespeichert; }
+};
+
+// The window of one kind of file. The frame creates it from the kind's dispatch row, fills it,
+// puts it on screen and owns it; the window knows nothing of menus, Save or the frame.
+class Editorfenster : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Editorfenster(QWidget* parent = nullptr);
+    ~Editorfenster() override;
+
+    // Fills every control from the image (Puffer, Dateilaenge, Dateiname). It may run again on
+    // the same window for another image and then forgets everything of the previous one.
+    // A message: the file is refused; the window must not be shown and the message is.
+    virtual std::optional<QString> fuellen() = 0;
+    // Runs once the window is on screen (focus, scrolling a list); a message is shown after.
+    virtual std::optional<QString> angezeigt() { return std::nullopt; }
+
+    // Turns every control into a storable value, shows that value and stores it into the image.
+    virtual Speicherergebnis speichern() = 0;
+    // The image has been written to `pfad`: what the window shows is now what the file holds.
+    virtual void geschrieben(const QString& pfad);
+
+    // The designed outer size, in layout units.
+    virtual QSize aussenGroesse() const = 0;
+
+    // True once the user changed a control since the window was filled or last written.
+    bool geaendert() const { return m_geaendert; }
+    // For the window's controls: the user changed one of them.
+    void alsGeaendertMarkieren();
+
+Q_SIGNALS:
+    void geaendertGewechselt(bool geaendert);
+
+protected:
+    void geaendertZuruecksetzen();
+
+private:
+    bool m_geaendert = false;
+};

@@ -1,0 +1,110 @@
+#include "base/Feldtabelle.h"
+
+#include "base/Editorfenster.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+Feldtabelle::Feldtabelle(Editorfenster* fenster) : QObject(fenster), m_fenster(fenster) {}
+
+void Feldtabelle::zeigen(QLineEdit* box, const QString& text, qint64 offset)
+{
+    if (!m_boxen.contains(box))
+        connect(box, &QLineEdit::textEdited, this, [this] { m_fenster->alsGeaendertMarkieren(); });
+    box->setText(text);
+    box->setModified(false);
+    m_boxen.insert(box, Feld{offset, box->text()});
+}
+
+bool Feldtabelle::bearbeitet(const QLineEdit* box) const
+{
+    return box->isModified();
+}
+
+QString Feldtabelle::gezeigt(const QLineEdit* box) const
+{
+    return m_boxen.value(box).gezeigt;
+}
+
+qint64 Feldtabelle::offset(const QLineEdit* box) const
+{
+    return m_boxen.value(box).offset;
+}
+
+void Feldtabelle::beobachten(QListWidget* liste)
+{
+    m_beruehrt.insert(liste, false);
+    connect(liste, &QListWidget::currentRowChanged, this, [this, liste] { beruehrt(liste); });
+    connect(liste, &QListWidget::itemChanged, this, [this, liste] { beruehrt(liste); });
+}
+
+void Feldtabelle::beobachten(QButtonGroup* gruppe)
+{
+    m_beruehrt.insert(gruppe, false);
+    connect(gruppe, &QButtonGroup::buttonToggled, this, [this, gruppe] { beruehrt(gruppe); });
+}
+
+bool Feldtabelle::bearbeitet(const QObject* steuerelement) const
+{
+    return m_beruehrt.value(steuerelement, false);
+}
+
+void Feldtabelle::unberuehrt(const QObject* steuerelement)
+{
+    if (m_beruehrt.contains(steuerelement)) m_beruehrt.insert(steuerelement, false);
+}
+
+void Feldtabelle::beruehrt(const QObject* steuerelement)
+{
+    if (m_fuellt) return;
+    m_beruehrt.insert(steuerelement, true);
+    m_fenster->alsGeaendertMarkieren();
+}
+
+Feldtabelle::Fuellung::Fuellung(Feldtabelle& tabelle)
+    : m_tabelle(tabelle), m_vorher(tabelle.m_fuellt)
+{
+    m_tabelle.m_fuellt = true;
+    if (!m_vorher)
+        for (auto it = m_tabelle.m_beruehrt.begin(); it != m_tabelle.m_beruehrt.end(); ++it)
+            it.value() = false;
+}
+
+Feldtabelle::Fuellung::~Fuellung()
+{
+    m_tabelle.m_fuellt = m_vorher;
+}
+
+namespace Fokus {
+namespace {
+
+class Umleitung : public QObject
+{
+public:
+    Umleitung(QWidget* quelle, QWidget* ziel) : QObject(quelle), m_ziel(ziel) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        Q_UNUSED(objekt);
+        if (ereignis->type() != QEvent::FocusIn) return false;
+        m_ziel->setFocus();
+        // Swallowed: a box that saw the focus arrive would start a caret it no longer has.
+        return true;
+    }
+
+private:
+    QWidget* m_ziel;
+};
+
+} // namespace
+
+void umleiten(QWidget* quelle, QWidget* ziel)
+{
+    quelle->installEventFilter(new Umleitung(quelle, ziel));
+}
+
+} // namespace Fokus

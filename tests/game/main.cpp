@@ -1,0 +1,4 @@
+#include "Testumgebung.h"
+#include "tst_Rennzeit.h"
+
+BREVANTO_TEST_MAIN(TestRennzeit)
