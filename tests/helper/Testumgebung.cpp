@@ -1,5 +1,6 @@
 #include "Testumgebung.h"
 
+#include "Dialoghilfe.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 
@@ -16,6 +17,7 @@ namespace Testumgebung {
 void einrichten(QApplication& app)
 {
     Anwendung::einrichten(app);
+    Dialoghilfe::einrichten();
     static QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
