@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace StdDialoge {
@@ -15,5 +18,19 @@ QStringList namensfilter(const QString& filterliste);
 QString DateiOeffnenDialog(QWidget* besitzer, const QString& titel, QString& verzeichnis,
                            const QString& anfangsname, const QString& filterliste,
                            const QString& standardEndung);
+
+// Test seam, unset in the program: asked with what the dialog would show instead of showing it.
+// Returns the chosen path (relative to the start directory, or absolute), an empty path for
+// Cancel, or nothing to let the real dialog be shown.
+struct Anfrage
+{
+    QString titel;
+    QString verzeichnis;
+    QString anfangsname;
+    QStringList filter;
+    QString standardEndung;
+};
+using Testantwort = std::function<std::optional<QString>(const Anfrage&)>;
+void testantwortSetzen(Testantwort antwort);
 
 } // namespace StdDialoge

@@ -1,13 +1,26 @@
 #include "base/Meldung.h"
 
-#include <QMessageBox>
-
 namespace Meldung {
+namespace {
+
+Testantwort g_testantwort;
+
+QMessageBox::StandardButton ausfuehren(QMessageBox& box)
+{
+    if (g_testantwort) {
+        const QMessageBox::StandardButton knopf =
+            g_testantwort({box.windowTitle(), box.text(), box.standardButtons()});
+        if (knopf != QMessageBox::NoButton) return knopf;
+    }
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
-    box.exec();
+    ausfuehren(box);
 }
 
 Antwort frage(QWidget* besitzer, const QString& text)
@@ -16,7 +29,7 @@ Antwort frage(QWidget* besitzer, const QString& text)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, besitzer);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (ausfuehren(box)) {
     case QMessageBox::Yes:
         return Antwort::Ja;
     case QMessageBox::No:
@@ -24,6 +37,11 @@ Antwort frage(QWidget* besitzer, const QString& text)
     default:
         return Antwort::Abbrechen;
     }
+}
+
+void testantwortSetzen(Testantwort antwort)
+{
+    g_testantwort = std::move(antwort);
 }
 
 } // namespace Meldung

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -12,5 +15,16 @@ void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.
 Antwort frage(QWidget* besitzer, const QString& text);
+
+// Test seam, unset in the program: asked with what the box would show instead of showing it.
+// NoButton lets the real box be shown.
+struct Anfrage
+{
+    QString titel;
+    QString text;
+    QMessageBox::StandardButtons knoepfe;
+};
+using Testantwort = std::function<QMessageBox::StandardButton(const Anfrage&)>;
+void testantwortSetzen(Testantwort antwort);
 
 } // namespace Meldung

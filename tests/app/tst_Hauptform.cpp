@@ -132,6 +132,8 @@ void TestHauptform::oeffnenPerDialog()
     Einstellungen::letztesVerzeichnisSetzen(ordnerVon(ordner));
     Hauptform hauptform(testtabelle());
 
+    // The real dialog, to check how it is set up.
+    Dialoghilfe::echteDialoge(true);
     QString startordner;
     QStringList filter;
     Dialoghilfe::mitFenster([&](QWidget* w) {

@@ -1,5 +1,6 @@
 #include "Testumgebung.h"
+#include "tst_Dialoghilfe.h"
 #include "tst_Textfeld.h"
 #include "tst_Zahltext.h"
 
-BREVANTO_TEST_MAIN(TestTextfeld, TestZahltext)
+BREVANTO_TEST_MAIN(TestTextfeld, TestZahltext, TestDialoghilfe)

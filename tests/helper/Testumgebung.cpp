@@ -1,9 +1,9 @@
 #include "Testumgebung.h"
 
+#include "Dialoghilfe.h"
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
-
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 
@@ -21,6 +21,7 @@ namespace Testumgebung {
 void einrichten(QApplication& app)
 {
     Anwendung::einrichten(app);
+    Dialoghilfe::einrichten();
     static QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());

@@ -8,8 +8,8 @@
 class QTemporaryDir;
 class Editorfenster;
 
-// What every test program sets up: settings in a temporary folder, Qt's own dialogs,
-// a fixed locale and the application's font.
+// What every test program sets up: settings in a temporary folder, Qt's own dialogs answered
+// through Dialoghilfe, a fixed locale and the application's font.
 namespace Testumgebung {
 
 void einrichten(QApplication& app);

@@ -166,6 +166,7 @@ void TestSaveGames::fremdeDateiBleibt()
     const QByteArray fremd("another profile");
     Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), fremd);
 
+    Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
              QStringList{Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
