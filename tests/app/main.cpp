@@ -1,6 +1,7 @@
 #include "Testumgebung.h"
 #include "tst_Hauptform.h"
 #include "tst_Peripherie.h"
+#include "tst_Sicherungen.h"
 #include "tst_Vertrag.h"
 
-BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestVertrag)
+BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestVertrag)
