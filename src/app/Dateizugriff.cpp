@@ -3,7 +3,10 @@
 #include "base/Daten.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace Dateizugriff {
 
@@ -40,28 +43,19 @@ bool laden(const QString& pfad, qint64& laenge)
     return true;
 }
 
-bool schreiben(const QString& pfad)
+namespace {
+
+// The temporary file of an atomic save cannot be made beside a file whose folder is closed to
+// us; only such a file, when it may itself be written, is written in place.
+bool nurDateiBeschreibbar(const QString& pfad)
 {
-    if (pfad.isEmpty()) {
-        Err.setzen(Fehlernummer::DateiNichtGefunden, QStringLiteral("No file name."));
-        return false;
-    }
-    QSaveFile datei(pfad);
-    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
-    // part of the data can still let commit() succeed and put a truncated file in place.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Err.setzen(Fehlernummer::Zugriff, datei.errorString());
-        return false;
-    }
-    const qint64 laenge = qint64(Dateilaenge) + 1;
-    qint64 geschrieben = 0;
-    while (geschrieben < laenge) {
-        const qint64 n =
-            datei.write(reinterpret_cast<const char*>(Puffer) + geschrieben, laenge - geschrieben);
-        if (n <= 0) break;
-        geschrieben += n;
-    }
-    if (geschrieben != laenge || datei.size() != laenge) {
+    const QFileInfo datei(pfad);
+    return datei.isFile() && datei.isWritable() && !QFileInfo(datei.absolutePath()).isWritable();
+}
+
+bool atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
+{
+    if (!ausschreiben(datei, bytes) || datei.size() != bytes.size()) {
         Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
         datei.cancelWriting();
         return false;
@@ -71,6 +65,97 @@ bool schreiben(const QString& pfad)
         return false;
     }
     return true;
+}
+
+// Overwrites the old bytes first and cuts the rest afterwards, so a file that does not grow
+// needs no new room on the disk while it is rewritten.
+bool anOrtSchreiben(const QString& pfad, QByteArrayView bytes)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        Err.setzen(Fehlernummer::Zugriff, datei.errorString());
+        return false;
+    }
+    if (!ausschreiben(datei, bytes) || !datei.resize(bytes.size()) || !datei.flush() ||
+        datei.size() != bytes.size()) {
+        Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool zuruecklesen(const QString& pfad, QByteArrayView bytes)
+{
+    QFile datei(pfad);
+    const QString unterschied =
+        datei.open(QIODevice::ReadOnly)
+            ? vergleichen(datei, bytes)
+            : QStringLiteral("the file cannot be read back: ") + datei.errorString();
+    if (unterschied.isEmpty()) return true;
+    Err.setzen(Fehlernummer::EinAusgabe, unterschied);
+    return false;
+}
+
+} // namespace
+
+bool schreiben(const QString& pfad)
+{
+    return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
+}
+
+bool schreiben(const QString& pfad, QByteArrayView bytes)
+{
+    if (pfad.isEmpty()) {
+        Err.setzen(Fehlernummer::DateiNichtGefunden, QStringLiteral("No file name."));
+        return false;
+    }
+    QSaveFile datei(pfad);
+    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
+    // part of the data can still let commit() succeed and put a truncated file in place.
+    bool geschrieben = false;
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        geschrieben = atomarSchreiben(datei, bytes);
+    // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
+    // closed otherwise (immutable, or by a security module), so the fallback is ours.
+    else if (nurDateiBeschreibbar(pfad))
+        geschrieben = anOrtSchreiben(pfad, bytes);
+    else
+        Err.setzen(Fehlernummer::Zugriff, datei.errorString());
+    return geschrieben && zuruecklesen(pfad, bytes);
+}
+
+bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)
+{
+    qint64 geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const qint64 n = ziel.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
+QString vergleichen(QIODevice& quelle, QByteArrayView erwartet)
+{
+    QByteArray teil(64 * 1024, Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (true) {
+        const qint64 n = quelle.read(teil.data(), teil.size());
+        if (n < 0) return QStringLiteral("the file cannot be read back: ") + quelle.errorString();
+        if (n == 0) break;
+        const QByteArrayView neu(teil.constData(), n);
+        const QByteArrayView soll = erwartet.sliced(qMin(gelesen, erwartet.size()));
+        const auto [hier, dort] = std::mismatch(neu.begin(), neu.end(), soll.begin(), soll.end());
+        if (hier != neu.end() && dort != soll.end())
+            return QStringLiteral("the file read back differs from what was written at byte %1")
+                .arg(gelesen + (hier - neu.begin()));
+        gelesen += n;
+    }
+    if (gelesen != erwartet.size())
+        return QStringLiteral("the file read back holds %1 bytes instead of %2")
+            .arg(gelesen)
+            .arg(erwartet.size());
+    return {};
 }
 
 QString dateiname(const QString& pfad)

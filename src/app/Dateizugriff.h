@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+class QIODevice;
 
 // Moving whole files between disk and the image Puffer.
 namespace Dateizugriff {
@@ -11,8 +14,16 @@ namespace Dateizugriff {
 bool laden(const QString& pfad, qint64& laenge);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
-// stays as it was, the failure is recorded and false returned.
+// stays as it was, the failure is recorded and false returned. Only a file that may be written
+// in a folder that may not is written in place. Every save is read back and compared.
 bool schreiben(const QString& pfad);
+// The same for any bytes.
+bool schreiben(const QString& pfad, QByteArrayView bytes);
+
+// Writes all of `bytes` to `ziel`; false when the device takes fewer.
+bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
+// Empty when `quelle` holds exactly `erwartet`, else what differs.
+QString vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 
 // The part after the last separator, the whole path when it has none.
 QString dateiname(const QString& pfad);

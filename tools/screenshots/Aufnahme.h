@@ -27,3 +27,4 @@ void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
 void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
 void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
 void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);
+void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner);

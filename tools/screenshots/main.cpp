@@ -18,9 +18,10 @@ int main(int argc, char* argv[])
 
     using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
     const Aufnahmefunktion aufnahmen[] = {
-        aufnahmeHauptfenster, aufnahmeRekord,         aufnahmeProfil,
-        aufnahmeAutoNeu,      aufnahmeAutoBearbeiten, aufnahmeInfo,
-        aufnahmeAnleitung,    aufnahmeReplay,         aufnahmeFahreigenschaften,
+        aufnahmeHauptfenster,     aufnahmeRekord,         aufnahmeProfil,
+        aufnahmeAutoNeu,          aufnahmeAutoBearbeiten, aufnahmeInfo,
+        aufnahmeAnleitung,        aufnahmeReplay,         aufnahmeFahreigenschaften,
+        aufnahmeWiederherstellen,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;

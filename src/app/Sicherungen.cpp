@@ -1,0 +1,262 @@
+#include "app/Sicherungen.h"
+
+#include "app/Dateistand.h"
+#include "app/Dateizugriff.h"
+#include "base/Daten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace Sicherungen {
+namespace {
+
+constexpr int Vorgabe = 20;
+const QString Zeitformat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+
+QSettings speicher()
+{
+    return QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
+}
+
+QString indexpfad()
+{
+    return ordner() + QStringLiteral("/index.json");
+}
+
+QString fehlschlag(const QString& grund)
+{
+    return QStringLiteral("could not keep a backup: ") + grund;
+}
+
+// The time stamp inside a copy's name; empty for a name this program does not make. The index
+// names the files that clean-up removes, so nothing but a plain name of ours is taken from it.
+QString stempelVon(const QString& name)
+{
+    static const QRegularExpression muster(
+        QStringLiteral(R"(^[^/\\]*\.(\d{8}-\d{6}-\d{3})(\.[^./\\]*)?$)"));
+    return muster.match(name).captured(1);
+}
+
+// The base name, the time, then the suffix, so the copies of one file sort by time.
+QString kopiename(const QString& dateiname, const QString& stempel)
+{
+    const qsizetype punkt = dateiname.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0) return dateiname + QLatin1Char('.') + stempel;
+    return dateiname.left(punkt) + QLatin1Char('.') + stempel + dateiname.mid(punkt);
+}
+
+// A missing index is an empty one; an unreadable one is a failure, so that no write replaces
+// what it knew of the copies.
+std::optional<QJsonObject> indexLesen(QString& fehler)
+{
+    QFile datei(indexpfad());
+    if (!datei.exists()) return QJsonObject();
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler =
+            QStringLiteral("cannot read the index %1: %2").arg(indexpfad(), datei.errorString());
+        return std::nullopt;
+    }
+    QJsonParseError lesefehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
+    if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject()) {
+        fehler = QStringLiteral("cannot read the index %1: %2")
+                     .arg(indexpfad(), lesefehler.error != QJsonParseError::NoError
+                                           ? lesefehler.errorString()
+                                           : QStringLiteral("not an object"));
+        return std::nullopt;
+    }
+    return dokument.object();
+}
+
+std::optional<QString> indexSchreiben(const QJsonObject& index)
+{
+    QSaveFile datei(indexpfad());
+    const QByteArray json = QJsonDocument(index).toJson();
+    if (datei.open(QIODevice::WriteOnly) && Dateizugriff::ausschreiben(datei, json) &&
+        datei.commit())
+        return std::nullopt;
+    return QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), datei.errorString());
+}
+
+// The copies of `original` (every copy when empty) whose files are there, newest first.
+QList<Sicherung> eintraege(const QJsonObject& index, const QString& original)
+{
+    QList<std::pair<QString, Sicherung>> gefunden;
+    const QDir kopien(ordner());
+    for (auto it = index.begin(); it != index.end(); ++it) {
+        const QString herkunft = it.value().toString();
+        const QString stempel = stempelVon(it.key());
+        if (stempel.isEmpty() || (!original.isEmpty() && herkunft != original)) continue;
+        const QFileInfo kopie(kopien.filePath(it.key()));
+        if (!kopie.isFile()) continue;
+        gefunden.append(
+            {stempel, Sicherung{kopie.filePath(), herkunft,
+                                QDateTime::fromString(stempel, Zeitformat), kopie.size()}});
+    }
+    // The stamps have a fixed width, so their text order is their time order.
+    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second.pfad > b.second.pfad;
+    });
+    QList<Sicherung> ergebnis;
+    for (const auto& [stempel, s] : gefunden)
+        ergebnis.append(s);
+    return ergebnis;
+}
+
+// A name no copy has yet, and later than the newest copy of the same path, so the order of a
+// path's copies holds even when the clock goes back.
+QString freierName(const QString& dateiname, const QJsonObject& index, const QList<Sicherung>& alte)
+{
+    QDateTime zeit = QDateTime::currentDateTime();
+    if (!alte.isEmpty() && zeit <= alte.first().zeit) zeit = alte.first().zeit.addMSecs(1);
+    QString name = kopiename(dateiname, zeit.toString(Zeitformat));
+    while (index.contains(name) || QFileInfo::exists(QDir(ordner()).filePath(name))) {
+        zeit = zeit.addMSecs(1);
+        name = kopiename(dateiname, zeit.toString(Zeitformat));
+    }
+    return name;
+}
+
+std::optional<QString> kopieren(const QString& von, const QString& nach)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1: %2").arg(von, quelle.errorString());
+    QSaveFile ziel(nach);
+    if (!ziel.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    while (true) {
+        const qint64 n = quelle.read(block.data(), block.size());
+        if (n < 0) return QStringLiteral("cannot read %1: %2").arg(von, quelle.errorString());
+        if (n == 0) break;
+        if (!Dateizugriff::ausschreiben(ziel, QByteArrayView(block.constData(), n)))
+            return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
+    }
+    if (!ziel.commit()) return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/backups");
+}
+
+int behalten()
+{
+    bool zahl = false;
+    const int anzahl = speicher().value(QStringLiteral("Backups/Keep"), Vorgabe).toInt(&zahl);
+    // A value that is no count turns nothing off: players rely on the copies being there.
+    return zahl && anzahl >= 0 ? anzahl : Vorgabe;
+}
+
+QString schluessel(const QString& pfad)
+{
+    if (pfad.isEmpty()) return {};
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    if (!kanonisch.isEmpty()) return kanonisch;
+    const QString verzeichnis = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (verzeichnis.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
+    return verzeichnis + QLatin1Char('/') + info.fileName();
+}
+
+std::optional<QString> anlegen(const QString& original)
+{
+    if (behalten() == 0 || !QFileInfo(original).isFile()) return std::nullopt;
+    QString fehler;
+    std::optional<QJsonObject> index = indexLesen(fehler);
+    if (!index) return fehlschlag(fehler);
+    const QString herkunft = schluessel(original);
+    const QList<Sicherung> alte = eintraege(*index, herkunft);
+    const Dateistand jetzt = Dateistand::lesen(original);
+    if (!jetzt.gelesen) return fehlschlag(QStringLiteral("cannot read ") + original);
+    if (!alte.isEmpty() && jetzt.gleich(Dateistand::lesen(alte.first().pfad))) return std::nullopt;
+
+    if (!QDir().mkpath(ordner()))
+        return fehlschlag(QStringLiteral("cannot create the folder ") + ordner());
+    const QString name = freierName(QFileInfo(herkunft).fileName(), *index, alte);
+    const QString kopie = QDir(ordner()).filePath(name);
+    if (const auto f = kopieren(original, kopie)) return fehlschlag(*f);
+    index->insert(name, herkunft);
+    if (const auto f = indexSchreiben(*index)) {
+        QFile::remove(kopie);
+        return fehlschlag(*f);
+    }
+    return std::nullopt;
+}
+
+void aufraeumen(const QString& original)
+{
+    // Backups off means none are made, not that the ones there are thrown away.
+    const int anzahl = behalten();
+    if (anzahl == 0) return;
+    QString fehler;
+    std::optional<QJsonObject> index = indexLesen(fehler);
+    if (!index) return;
+    const QString herkunft = schluessel(original);
+    bool geaendert = false;
+    const QList<Sicherung> alle = eintraege(*index, herkunft);
+    for (qsizetype i = anzahl; i < alle.size(); ++i) {
+        if (!QFile::remove(alle.at(i).pfad)) continue;
+        index->remove(QFileInfo(alle.at(i).pfad).fileName());
+        geaendert = true;
+    }
+    // Entries whose copy is gone (removed by hand) go as well.
+    for (const QString& name : index->keys()) {
+        if (index->value(name).toString() == herkunft &&
+            !QFileInfo::exists(QDir(ordner()).filePath(name))) {
+            index->remove(name);
+            geaendert = true;
+        }
+    }
+    if (geaendert) indexSchreiben(*index);
+}
+
+QList<Sicherung> liste(const QString& original)
+{
+    QString fehler;
+    const std::optional<QJsonObject> index = indexLesen(fehler);
+    return index ? eintraege(*index, schluessel(original)) : QList<Sicherung>();
+}
+
+std::optional<QString> wiederherstellen(const Sicherung& s)
+{
+    QFile kopie(s.pfad);
+    if (!kopie.open(QIODevice::ReadOnly))
+        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
+    const QByteArray bytes = kopie.readAll();
+    if (kopie.error() != QFileDevice::NoError)
+        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
+    if (const auto f = anlegen(s.original)) return f;
+    if (!Dateizugriff::schreiben(s.original, bytes)) {
+        const QString grund = Daten::Err.Beschreibung;
+        Daten::Err.loeschen();
+        return QStringLiteral("could not restore the backup: ") + grund;
+    }
+    return std::nullopt;
+}
+
+void auflisten(const QString& original, QTextStream& aus)
+{
+    for (const Sicherung& s : liste(original)) {
+        // With its offset, so the time says the same wherever it is read.
+        const QDateTime zeit = s.zeit.toOffsetFromUtc(s.zeit.offsetFromUtc());
+        aus << s.pfad << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
+    }
+}
+
+} // namespace Sicherungen

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QTextStream;
+
+// Copies of the files the editor replaces or removes, kept in the per-user data folder, and
+// their way back. An index in the folder maps each copy to the path it came from.
+namespace Sicherungen {
+
+struct Sicherung
+{
+    QString pfad;     // the copy
+    QString original; // where it came from
+    QDateTime zeit;
+    qint64 groesse = 0;
+};
+
+QString ordner();
+// How many copies of one path are kept; 0 keeps none.
+int behalten();
+// The path a file is known by in the index: absolute, and canonical as far as it exists.
+QString schluessel(const QString& pfad);
+
+// Keeps a copy of the file's current bytes; nothing when the file does not exist, when backups
+// are off or when the newest copy of that path holds the same bytes. A failure message, or
+// nothing.
+std::optional<QString> anlegen(const QString& original);
+// Keeps the newest behalten() copies of that path and removes the older ones.
+void aufraeumen(const QString& original);
+// Newest first; without a path the copies of every path.
+QList<Sicherung> liste(const QString& original = {});
+// Puts the copy's bytes back at its original path, after keeping a copy of what is there now.
+// A failure message, or nothing.
+std::optional<QString> wiederherstellen(const Sicherung& s);
+// One line a copy of `original`, newest first: path, time and size, tab-separated.
+void auflisten(const QString& original, QTextStream& aus);
+
+} // namespace Sicherungen

@@ -1,0 +1,52 @@
+#include "app/Sicherungsdialog.h"
+
+#include "ui_Sicherungsdialog.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+
+Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherungen,
+                                   QWidget* besitzer)
+    : QDialog(besitzer), ui(std::make_unique<Ui::Sicherungsdialog>()), m_sicherungen(sicherungen)
+{
+    ui->setupUi(this);
+    std::stable_sort(m_sicherungen.begin(), m_sicherungen.end(),
+                     [](const auto& a, const auto& b) { return a.zeit > b.zeit; });
+    fuellen();
+    connect(ui->SicherungenListe, &QTreeWidget::itemSelectionChanged, this, [this] {
+        ui->WiederherstellenKnopf->setEnabled(!ui->SicherungenListe->selectedItems().isEmpty());
+    });
+    connect(ui->SicherungenListe, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(ui->WiederherstellenKnopf, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->AbbrechenKnopf, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Sicherungsdialog::~Sicherungsdialog() = default;
+
+void Sicherungsdialog::fuellen()
+{
+    const QLocale sprache;
+    for (const Sicherungen::Sicherung& s : std::as_const(m_sicherungen)) {
+        auto* zeile = new QTreeWidgetItem(ui->SicherungenListe);
+        // Seconds shown: two saves a minute apart must not look alike.
+        zeile->setText(0, s.zeit.toString(QStringLiteral("yyyy-MM-dd")));
+        zeile->setText(1, s.zeit.toString(QStringLiteral("HH:mm:ss")));
+        zeile->setText(2, sprache.toString(s.groesse));
+        zeile->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        zeile->setText(3, s.original);
+        zeile->setToolTip(3, s.original);
+    }
+    for (int spalte = 0; spalte < 3; ++spalte)
+        ui->SicherungenListe->resizeColumnToContents(spalte);
+}
+
+std::optional<Sicherungen::Sicherung> Sicherungsdialog::gewaehlt() const
+{
+    if (result() != QDialog::Accepted) return std::nullopt;
+    const QModelIndex zeile = ui->SicherungenListe->currentIndex();
+    if (!zeile.isValid() || ui->SicherungenListe->selectedItems().isEmpty()) return std::nullopt;
+    return m_sicherungen.value(zeile.row());
+}

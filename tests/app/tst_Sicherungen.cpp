@@ -1,0 +1,465 @@
+#include "tst_Sicherungen.h"
+
+#include "Fehlgeraet.h"
+#include "Testumgebung.h"
+#include "app/Dateistand.h"
+#include "app/Dateizugriff.h"
+#include "app/Sicherungen.h"
+#include "app/Sicherungsdialog.h"
+#include "base/Daten.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+
+using namespace Testumgebung;
+using Sicherungen::Sicherung;
+
+namespace {
+
+QSettings einstellungen()
+{
+    return QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
+}
+
+void ersetzen(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+        qFatal("cannot write %s", qPrintable(pfad));
+}
+
+QByteArrayList inhalte(const QList<Sicherung>& liste)
+{
+    QByteArrayList ergebnis;
+    for (const Sicherung& s : liste)
+        ergebnis << dateiLesen(s.pfad);
+    return ergebnis;
+}
+
+QJsonObject index()
+{
+    return QJsonDocument::fromJson(dateiLesen(Sicherungen::ordner() + "/index.json")).object();
+}
+
+ino_t inode(const QString& pfad)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Closes a folder to writing for root too, and opens it again however the test ends.
+struct GesperrterOrdner
+{
+    QString pfad;
+    bool gesperrt = false;
+
+    explicit GesperrterOrdner(const QString& ordner) : pfad(ordner)
+    {
+        gesperrt = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pfad}) == 0;
+    }
+    ~GesperrterOrdner()
+    {
+        if (gesperrt) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pfad});
+    }
+};
+
+} // namespace
+
+void TestSicherungen::initTestCase()
+{
+    // In test mode the data folder lies under $HOME; a home of our own keeps every copy that the
+    // tests make out of the user's folders.
+    QVERIFY(m_heim.isValid());
+    m_altesHeim = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_heim.path()));
+    QVERIFY(QStandardPaths::isTestModeEnabled());
+    QVERIFY2(Sicherungen::ordner().startsWith(m_heim.path()), qPrintable(Sicherungen::ordner()));
+}
+
+void TestSicherungen::cleanupTestCase()
+{
+    qputenv("HOME", m_altesHeim);
+}
+
+void TestSicherungen::init()
+{
+    QFile::remove(Sicherungen::ordner());
+    QDir(Sicherungen::ordner()).removeRecursively();
+    einstellungen().remove(QStringLiteral("Backups"));
+    Daten::Err.loeschen();
+}
+
+void TestSicherungen::kopieBehaeltAlteBytes()
+{
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "erste Fassung");
+
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zweite");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste Fassung"}));
+    const QFileInfo kopie(liste.first().pfad);
+    QCOMPARE(kopie.absolutePath(), QFileInfo(Sicherungen::ordner()).absoluteFilePath());
+    QVERIFY2(
+        QRegularExpression(R"(^3Ace\.\d{8}-\d{6}-\d{3}\.sav$)").match(kopie.fileName()).hasMatch(),
+        qPrintable(kopie.fileName()));
+    QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(liste.first().groesse, 6);
+    QVERIFY(liste.first().zeit > liste.last().zeit);
+    QCOMPARE(index().value(kopie.fileName()).toString(), QFileInfo(pfad).canonicalFilePath());
+}
+
+void TestSicherungen::keineKopie_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("the file does not exist yet") << "fehlt";
+    QTest::newRow("Keep=0 turns backups off") << "aus";
+    QTest::newRow("the bytes equal the newest copy") << "gleich";
+}
+
+void TestSicherungen::keineKopie()
+{
+    QFETCH(QString, fall);
+    QTemporaryDir spiel;
+    const QString pfad = spiel.filePath("5Bob.sav");
+    int vorher = 0;
+    if (fall != "fehlt") dateiAnlegen(spiel, "5Bob.sav", "profil");
+    if (fall == "aus") einstellungen().setValue("Backups/Keep", 0);
+    if (fall == "gleich") {
+        QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+        vorher = 1;
+    }
+
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QCOMPARE(Sicherungen::liste(pfad).size(), vorher);
+}
+
+void TestSicherungen::aufraeumen_data()
+{
+    QTest::addColumn<QVariant>("behalten");
+    QTest::addColumn<int>("angelegt");
+    QTest::addColumn<int>("bleiben");
+    QTest::newRow("the 21st removes the oldest") << QVariant() << 21 << 20;
+    QTest::newRow("Keep=3") << QVariant(3) << 5 << 3;
+    QTest::newRow("a Keep that is no count keeps 20") << QVariant("viele") << 21 << 20;
+    QTest::newRow("Keep=0 removes none") << QVariant(0) << 2 << 2;
+}
+
+void TestSicherungen::aufraeumen()
+{
+    QFETCH(QVariant, behalten);
+    QFETCH(int, angelegt);
+    QFETCH(int, bleiben);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "a.trk", "");
+    const QString anderer = dateiAnlegen(spiel, "b.trk", "fremd");
+    QCOMPARE(Sicherungen::anlegen(anderer), std::nullopt);
+    // Keep is set after the copies are made: copies made before backups were turned off stay.
+    const int anzahl = angelegt;
+    for (int i = 0; i < anzahl; ++i) {
+        ersetzen(pfad, QByteArray::number(i));
+        QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    }
+    if (behalten.isValid()) einstellungen().setValue("Backups/Keep", behalten);
+    const QString aeltester = Sicherungen::liste(pfad).last().pfad;
+
+    Sicherungen::aufraeumen(pfad);
+
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(liste.size(), bleiben);
+    QCOMPARE(dateiLesen(liste.first().pfad), QByteArray::number(anzahl - 1));
+    QCOMPARE(dateiLesen(liste.last().pfad), QByteArray::number(anzahl - bleiben));
+    QCOMPARE(QFileInfo::exists(aeltester), bleiben == anzahl);
+    QCOMPARE(index().contains(QFileInfo(aeltester).fileName()), bleiben == anzahl);
+    QCOMPARE(Sicherungen::liste(anderer).size(), 1);
+}
+
+void TestSicherungen::ohneKopieKeinErfolg_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("the backup folder cannot be made") << "ordner"
+                                                      << "cannot create the folder ";
+    QTest::newRow("the index is damaged") << "index"
+                                          << "cannot read the index ";
+}
+
+void TestSicherungen::ohneKopieKeinErfolg()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "wertvoll");
+    const QString ordner = Sicherungen::ordner();
+    QDir().mkpath(QFileInfo(ordner).absolutePath());
+    // A file where the folder should be stops root as well as anyone.
+    if (fall == "ordner") ersetzen(ordner, "im Weg");
+    if (fall == "index") {
+        QDir().mkpath(ordner);
+        ersetzen(ordner + "/index.json", "{kaputt");
+    }
+
+    const std::optional<QString> meldung = Sicherungen::anlegen(pfad);
+
+    QVERIFY(meldung);
+    QVERIFY2(meldung->startsWith("could not keep a backup: " + grund), qPrintable(*meldung));
+    QCOMPARE(dateiLesen(pfad), QByteArray("wertvoll"));
+    if (fall == "index") {
+        QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{"index.json"});
+        QCOMPARE(dateiLesen(ordner + "/index.json"), QByteArray("{kaputt"));
+    }
+}
+
+void TestSicherungen::wiederherstellenIstUmkehrbar()
+{
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zwei");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "drei, noch ohne Kopie");
+
+    QCOMPARE(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).last()), std::nullopt);
+    QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)),
+             (QByteArrayList{"drei, noch ohne Kopie", "zwei", "eins"}));
+
+    // The restore itself is undone from the copy it made.
+    QCOMPARE(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).first()), std::nullopt);
+    QCOMPARE(dateiLesen(pfad), QByteArray("drei, noch ohne Kopie"));
+    QVERIFY(!Daten::Err.gesetzt());
+}
+
+void TestSicherungen::auflisten()
+{
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "sub/rennen.rpl", "12345");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "1234567");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+
+    QString text;
+    QTextStream aus(&text);
+    // Found by another spelling of the same path, as a user may type it.
+    Sicherungen::auflisten(spiel.path() + "/sub/../sub/./rennen.rpl", aus);
+    aus.flush();
+
+    const QStringList zeilen = text.split('\n');
+    QCOMPARE(zeilen.size(), 3);
+    QCOMPARE(zeilen.last(), QString());
+    for (int i = 0; i < 2; ++i) {
+        const QStringList felder = zeilen.at(i).split('\t');
+        QCOMPARE(felder.size(), 3);
+        QCOMPARE(felder.at(0), liste.at(i).pfad);
+        QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)$)")
+                     .match(felder.at(1))
+                     .hasMatch(),
+                 qPrintable(felder.at(1)));
+        QCOMPARE(QDateTime::fromString(felder.at(1), Qt::ISODateWithMs), liste.at(i).zeit);
+        QCOMPARE(felder.at(2), QString::number(i == 0 ? 7 : 5));
+    }
+
+    QString leer;
+    QTextStream keine(&leer);
+    Sicherungen::auflisten(spiel.filePath("ohne.trk"), keine);
+    keine.flush();
+    QCOMPARE(leer, QString());
+}
+
+void TestSicherungen::dateistand_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("untouched") << "" << true;
+    QTest::newRow("same bytes written again later") << "gleich" << true;
+    QTest::newRow("one byte changed, same size") << "byte" << false;
+    QTest::newRow("grown") << "laenger" << false;
+    QTest::newRow("replaced by another file") << "ersetzt" << false;
+    QTest::newRow("deleted") << "geloescht" << false;
+    QTest::newRow("made while unknown") << "neu" << false;
+}
+
+void TestSicherungen::dateistand()
+{
+    QFETCH(QString, aenderung);
+    QFETCH(bool, gleich);
+    QTemporaryDir spiel;
+    const QString pfad = spiel.filePath("a.sim");
+    if (aenderung != "neu") dateiAnlegen(spiel, "a.sim", "abcdef");
+    const Dateistand bekannt = Dateistand::lesen(pfad);
+
+    if (aenderung == "gleich") {
+        QFile::remove(pfad);
+        ersetzen(pfad, "abcdef");
+        QFile(pfad).setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime);
+    }
+    if (aenderung == "byte") ersetzen(pfad, "abcdeX");
+    if (aenderung == "laenger") ersetzen(pfad, "abcdefg");
+    if (aenderung == "ersetzt") {
+        QFile::rename(dateiAnlegen(spiel, "b.sim", "andere"), pfad + ".neu");
+        QFile::remove(pfad);
+        QFile::rename(pfad + ".neu", pfad);
+    }
+    if (aenderung == "geloescht") QFile::remove(pfad);
+    if (aenderung == "neu") ersetzen(pfad, "");
+
+    QCOMPARE(bekannt.aufPlatte(), gleich);
+    QCOMPARE(bekannt.gleich(Dateistand::lesen(pfad)), gleich);
+}
+
+void TestSicherungen::dateistandAusBytes()
+{
+    QTemporaryDir spiel;
+    const QString pfad = spiel.filePath("a.trk");
+    QVERIFY(Dateizugriff::schreiben(pfad, "geschrieben"));
+
+    const Dateistand stand = Dateistand::ausBytes(pfad, "geschrieben");
+
+    QVERIFY(stand.aufPlatte());
+    QCOMPARE(stand.geaendert, QFileInfo(pfad).lastModified());
+    QVERIFY(!Dateistand::ausBytes(pfad, "anders").aufPlatte());
+}
+
+void TestSicherungen::anOrtNurImGesperrtenOrdner()
+{
+    QTemporaryDir spiel;
+    const QString offen = dateiAnlegen(spiel, "offen/a.trk", "alter, laengerer Inhalt");
+    const QString zu = dateiAnlegen(spiel, "zu/a.trk", "alter, laengerer Inhalt");
+
+    // Elsewhere the save stays atomic: a new file takes the old one's place.
+    const ino_t vorher = inode(offen);
+    QVERIFY(Dateizugriff::schreiben(offen, "neu"));
+    QCOMPARE(dateiLesen(offen), QByteArray("neu"));
+    QVERIFY(inode(offen) != vorher);
+
+    GesperrterOrdner sperre(QFileInfo(zu).absolutePath());
+    if (!sperre.gesperrt)
+        QSKIP("chattr +i does not work here (no ext4-like file system or no right to it), and "
+              "root ignores a folder's permission bits");
+    QVERIFY(!QFileInfo(sperre.pfad).isWritable());
+
+    const ino_t gesperrt = inode(zu);
+    QVERIFY2(Dateizugriff::schreiben(zu, "neu"), qPrintable(Daten::Err.Beschreibung));
+    QCOMPARE(dateiLesen(zu), QByteArray("neu"));
+    QCOMPARE(inode(zu), gesperrt);
+    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+
+    // A file that is not there yet cannot be made in such a folder.
+    QVERIFY(!Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
+    QVERIFY(Daten::Err.gesetzt());
+    Daten::Err.loeschen();
+    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+}
+
+void TestSicherungen::zuruecklesen_data()
+{
+    QTest::addColumn<QByteArray>("aufPlatte");
+    QTest::addColumn<qint64>("lesbar");
+    QTest::addColumn<QString>("meldung");
+    const QByteArray gross(200000, 'x');
+    QByteArray spaeterAnders = gross;
+    spaeterAnders[150000] = 'y';
+    QTest::newRow("the same") << gross << qint64(-1) << "";
+    QTest::newRow("one byte differs past the first block")
+        << spaeterAnders << qint64(-1)
+        << "the file read back differs from what was written at byte 150000";
+    QTest::newRow("shorter") << gross.left(100) << qint64(-1)
+                             << "the file read back holds 100 bytes instead of 200000";
+    QTest::newRow("longer") << gross + "z" << qint64(-1)
+                            << "the file read back holds 200001 bytes instead of 200000";
+    QTest::newRow("the read fails")
+        << gross << qint64(70000) << "the file cannot be read back: Input/output error";
+}
+
+void TestSicherungen::zuruecklesen()
+{
+    QFETCH(QByteArray, aufPlatte);
+    QFETCH(qint64, lesbar);
+    QFETCH(QString, meldung);
+    Fehlgeraet geraet(aufPlatte, lesbar < 0 ? aufPlatte.size() + 1 : lesbar);
+    QVERIFY(geraet.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+
+    QCOMPARE(Dateizugriff::vergleichen(geraet, QByteArray(200000, 'x')), meldung);
+}
+
+void TestSicherungen::ausschreibenMeldetKurzesSchreiben()
+{
+    Fehlgeraet geraet({}, 4);
+    QVERIFY(geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QVERIFY(!Dateizugriff::ausschreiben(geraet, "0123456789"));
+}
+
+void TestSicherungen::dialogWaehlt_data()
+{
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("gewaehlt"); // index in the list given, -1 for none
+    QTest::newRow("Restore takes the chosen row") << 1 << "WiederherstellenKnopf" << 0;
+    QTest::newRow("a double click takes the row") << 2 << "" << 1;
+    QTest::newRow("Cancel takes none") << 0 << "AbbrechenKnopf" << -1;
+}
+
+void TestSicherungen::dialogWaehlt()
+{
+    QFETCH(int, zeile);
+    QFETCH(QString, knopf);
+    QFETCH(int, gewaehlt);
+    const QDateTime t(QDate(2026, 12, 16), QTime(14, 30, 5, 120));
+    const QList<Sicherung> sicherungen{
+        {"/b/3Ace.20261216-143005-120.sav", "/spiel/3Ace.sav", t, 1234},
+        {"/b/3Ace.20261214-090000-000.sav", "/spiel/3Ace.sav", t.addDays(-2), 1200},
+        {"/b/x.20261216-150000-000.trk", "/spiel/x.trk", t.addSecs(1795), 56},
+    };
+    Sicherungsdialog dialog(sicherungen, nullptr);
+    dialog.show();
+    QCOMPARE(dialog.objectName(), "Sicherungsdialog");
+    QCOMPARE(dialog.windowTitle(), "Restore Backup");
+    auto* liste = dialog.findChild<QTreeWidget*>("SicherungenListe");
+    auto* wiederherstellen = dialog.findChild<QPushButton*>("WiederherstellenKnopf");
+    QVERIFY(liste && wiederherstellen);
+    QVERIFY(wiederherstellen->isDefault());
+    QVERIFY(!wiederherstellen->isEnabled());
+
+    QCOMPARE(liste->topLevelItemCount(), 3);
+    const QStringList erwartet{"2026-12-16|15:00:00|56|/spiel/x.trk",
+                               "2026-12-16|14:30:05|1,234|/spiel/3Ace.sav",
+                               "2026-12-14|14:30:05|1,200|/spiel/3Ace.sav"};
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* eintrag = liste->topLevelItem(i);
+        QCOMPARE(
+            QStringList({eintrag->text(0), eintrag->text(1), eintrag->text(2), eintrag->text(3)})
+                .join('|'),
+            erwartet.at(i));
+    }
+
+    const QRect ort = liste->visualItemRect(liste->topLevelItem(zeile));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort.center());
+    QVERIFY(wiederherstellen->isEnabled());
+    if (knopf.isEmpty())
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort.center());
+    else
+        QTest::mouseClick(dialog.findChild<QPushButton*>(knopf), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    const std::optional<Sicherung> wahl = dialog.gewaehlt();
+    QCOMPARE(wahl.has_value(), gewaehlt >= 0);
+    if (wahl) QCOMPARE(wahl->pfad, sicherungen.at(gewaehlt).pfad);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTemporaryDir>
+
+class TestSicherungen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void kopieBehaeltAlteBytes();
+    void keineKopie_data();
+    void keineKopie();
+    void aufraeumen_data();
+    void aufraeumen();
+    void ohneKopieKeinErfolg_data();
+    void ohneKopieKeinErfolg();
+    void wiederherstellenIstUmkehrbar();
+    void auflisten();
+
+    void dateistand_data();
+    void dateistand();
+    void dateistandAusBytes();
+
+    void anOrtNurImGesperrtenOrdner();
+    void zuruecklesen_data();
+    void zuruecklesen();
+    void ausschreibenMeldetKurzesSchreiben();
+
+    void dialogWaehlt_data();
+    void dialogWaehlt();
+
+private:
+    QByteArray m_altesHeim;
+    QTemporaryDir m_heim;
+};
