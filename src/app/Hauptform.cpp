@@ -8,6 +8,8 @@
 #include "app/Kurzanleitung.h"
 #include "app/Link.h"
 #include "app/Schliessfrage.h"
+#include "app/Sicherungen.h"
+#include "app/Sicherungsdialog.h"
 #include "app/StdDialoge.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
@@ -37,6 +39,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->OeffnenMNU, &QAction::triggered, this, &Hauptform::Oeffnen);
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
     connect(ui->SpeichernMNU, &QAction::triggered, this, &Hauptform::Speichern);
+    connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -64,16 +67,6 @@ void Hauptform::ladeschritt()
             QMetaObject::invokeMethod(m_hintergrund, &Hintergrund::fokusErhalten,
                                       Qt::QueuedConnection);
     });
-
-    setWindowTitle(QStringLiteral("Brevanto File-Editor 1.1"));
-    ui->DateiMNU->setTitle(QStringLiteral("File"));
-    ui->OeffnenMNU->setText(QStringLiteral("Open..."));
-    ui->SchliessenMNU->setText(QStringLiteral("Close"));
-    ui->SpeichernMNU->setText(QStringLiteral("Save"));
-    ui->BeendenMNU->setText(QStringLiteral("Exit"));
-    ui->HilfeMNU->setTitle(QStringLiteral("Help"));
-    ui->KurzanleitungMNU->setText(QStringLiteral("Concise"));
-    ui->InfoMNU->setText(QStringLiteral("Info..."));
 }
 
 void Hauptform::hilfemenueVerbinden()
@@ -108,6 +101,12 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
            QStringLiteral(".");
 }
 
+QString Hauptform::fremdeAenderungFrage()
+{
+    return QStringLiteral("The file has been changed by another program since it was opened. "
+                          "Save anyway and replace it?");
+}
+
 QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
     const QChar q = QLatin1Char('"');
@@ -130,6 +129,11 @@ void Hauptform::pfadOeffnen(const QString& pfad)
 {
     Schliessen();
     if (Abbruch) return;
+    pfadLaden(pfad);
+}
+
+void Hauptform::pfadLaden(const QString& pfad)
+{
     const QFileInfo info(pfad);
     QString verzeichnis = info.absolutePath();
     if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
@@ -155,6 +159,8 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     Pfad = vollerPfad;
     Ladepfad = Pfad;
     Dateilaenge = qint32(laenge - 1);
+    m_staende.clear();
+    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
     Endung = Dateizugriff::endung(vollerPfad);
 
     if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
@@ -268,18 +274,62 @@ bool Hauptform::Speichern()
     }
     Err.loeschen();
 
+    if (!darfErsetzen(Pfad)) return false;
+    if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
     const bool geschrieben = Dateizugriff::schreiben(Pfad);
     const QString beschreibung = Err.Beschreibung;
     Err.loeschen();
-    // The old name goes only when it is another file, as the file system compares names.
-    if (geschrieben && art && art->benenntUm && Ladepfad != Pfad &&
-        !(QFileInfo(Ladepfad) == QFileInfo(Pfad)))
-        QFile::remove(Ladepfad);
+    if (geschrieben) {
+        const qint64 laenge = qint64(Dateilaenge) + 1;
+        m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
+        Sicherungen::aufraeumen(Pfad);
+        if (art && art->benenntUm) alterNameEntfernen();
+    }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(beschreibung);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
+}
+
+bool Hauptform::unveraendert(const QString& pfad) const
+{
+    const auto stand = m_staende.constFind(pfad);
+    return stand != m_staende.cend() && stand->aufPlatte();
+}
+
+bool Hauptform::darfErsetzen(const QString& pfad)
+{
+    // A path this window never read nor wrote is a new name; the kind's own rules guard it.
+    if (!m_staende.contains(pfad) || unveraendert(pfad)) return true;
+    return Meldung::jaNein(this, fremdeAenderungFrage());
+}
+
+void Hauptform::alterNameEntfernen()
+{
+    // The old name goes only when it is another file, as the file system compares names, and
+    // only while it still holds what this window read or wrote there: a file another program
+    // put there meanwhile is not ours to remove.
+    if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
+        return;
+    if (Sicherungen::anlegen(Ladepfad)) return;
+    if (QFile::remove(Ladepfad)) m_staende.remove(Ladepfad);
+}
+
+void Hauptform::Wiederherstellen()
+{
+    const QString original = editor() ? Pfad : QString();
+    Sicherungsdialog dialog(Sicherungen::liste(original), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto gewaehlt = dialog.gewaehlt();
+    if (!gewaehlt) return;
+    Schliessen();
+    if (Abbruch) return;
+    if (const auto fehler = Sicherungen::wiederherstellen(*gewaehlt)) {
+        Meldung::zeigen(this, speicherfehlerMeldung(gewaehlt->original, *fehler));
+        return;
+    }
+    pfadLaden(gewaehlt->original);
 }
 
 void Hauptform::Beenden()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Dateistand.h"
 #include "app/Dispatch.h"
+
+#include <QHash>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -30,6 +33,9 @@ public:
     void Schliessen();
     // True unless a failure was reported.
     bool Speichern();
+    // Lists the backups of the open file (of every file when none is open) and puts the chosen
+    // one back in place, then opens it.
+    void Wiederherstellen();
     void Beenden();
 
     // Open from the point where the dialog has returned directory and file name.
@@ -48,6 +54,7 @@ public:
     static QString filterliste();
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
+    static QString fremdeAenderungFrage();
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -57,9 +64,16 @@ protected:
 
 private:
     void ladeschritt();
+    // Open from a whole path, once no editor is open any more.
+    void pfadLaden(const QString& pfad);
     void fensterOeffnen(const Dateiart& art);
     void zuruecksetzenNachLesefehler();
     bool fehlschlagMelden(const QString& beschreibung);
+    // Whether the file at `pfad` may be replaced: it is still what was read or written there,
+    // or the user says so.
+    bool darfErsetzen(const QString& pfad);
+    bool unveraendert(const QString& pfad) const;
+    void alterNameEntfernen();
 
     void hilfemenueVerbinden();
 
@@ -71,4 +85,6 @@ private:
     QPointer<Editorfenster> m_editor;
     QPointer<QMdiSubWindow> m_editorFenster;
     const Dateiart* m_art = nullptr;
+    // The files as this window read or last wrote them, by path.
+    QHash<QString, Dateistand> m_staende;
 };

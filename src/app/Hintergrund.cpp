@@ -43,8 +43,6 @@ void Hintergrund::laden()
     ui->Label1->setText(QStringLiteral("To find a short Introduction for the Programm klick on "
                                        "HELP. To take a look on the complete Introduction visit ") +
                         Adressen::ProjektSeite() + QStringLiteral("!"));
-    ui->Label2->setText(QStringLiteral("Translated by:"));
-    ui->Label9->setText(QStringLiteral("Designed by:"));
     Timer1->start();
 }
 

@@ -17,11 +17,8 @@ InfoFenster::InfoFenster(QWidget* besitzer)
         label->setFont(schrift);
     }
 
-    setWindowTitle(QStringLiteral("Info..."));
-    ui->Label2->setText(QStringLiteral("Special Thanks to:"));
     ui->Label4->setText(Adressen::ProjektSeite());
     ui->Label5->setText(Adressen::ProjektMail());
-    ui->Command1->setText(QStringLiteral("OK"));
 
     Link::alsLink(ui->Label4, [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
     Link::alsLink(ui->Label5, [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });

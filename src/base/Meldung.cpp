@@ -39,6 +39,15 @@ Antwort frage(QWidget* besitzer, const QString& text)
     }
 }
 
+bool jaNein(QWidget* besitzer, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                    besitzer);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return ausfuehren(box) == QMessageBox::Yes;
+}
+
 void testantwortSetzen(Testantwort antwort)
 {
     g_testantwort = std::move(antwort);

@@ -15,6 +15,8 @@ void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.
 Antwort frage(QWidget* besitzer, const QString& text);
+// Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
+bool jaNein(QWidget* besitzer, const QString& text);
 
 // Test seam, unset in the program: asked with what the box would show instead of showing it.
 // NoButton lets the real box be shown.

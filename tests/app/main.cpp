@@ -1,8 +1,10 @@
 #include "Testumgebung.h"
 #include "tst_Hauptform.h"
 #include "tst_Peripherie.h"
+#include "tst_SichereDateien.h"
 #include "tst_Sicherungen.h"
 #include "tst_StdDialoge.h"
 #include "tst_Vertrag.h"
 
-BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestVertrag, TestStdDialoge)
+BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
+                   TestStdDialoge)

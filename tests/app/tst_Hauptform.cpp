@@ -88,7 +88,7 @@ void TestHauptform::ladeschritt()
         }
         menues << menue->text() + ": " + eintraege.join(", ");
     }
-    QCOMPARE(menues, QStringList({"File: Open..., Close, Save, Exit",
+    QCOMPARE(menues, QStringList({"File: Open..., Close, Save, Restore Backup..., Exit",
                                   "Help: Concise, -, Website, eMail, -, Info..."}));
     for (const char* name :
          {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
@@ -202,6 +202,8 @@ void TestHauptform::artNachEndung()
         QVERIFY(aktivesFenster.isEmpty());
         // The image holds the file, and Save writes it back unchanged.
         QFile::remove(pfad);
+        // Gone since it was read: Save asks before it puts the file there again.
+        Dialoghilfe::antworte(QMessageBox::Yes);
         QVERIFY(hauptform.Speichern());
         QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
     } else {
@@ -367,9 +369,10 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 
     // Through Save, with the folder gone: reported, nothing created.
     QVERIFY(QDir(f.ordner.path()).removeRecursively());
+    Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
+    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith("The File \"" + f.pfad +
                                                          "\"can not be saved: "));
     QVERIFY(!QFileInfo::exists(f.pfad));
     Dialoghilfe::antworte(QMessageBox::No);
@@ -381,7 +384,8 @@ void TestHauptform::jaMitFehlschlagBehaeltFenster()
 {
     MitOffenerDatei f;
     QVERIFY(QDir(f.ordner.path()).removeRecursively());
-    Dialoghilfe::antworte(QMessageBox::Yes);
+    Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
+    Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     f.hauptform.Schliessen();
     QVERIFY(f.offen());

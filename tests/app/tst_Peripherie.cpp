@@ -138,6 +138,10 @@ void TestPeripherie::anleitungUnveraenderlich()
     QVERIFY(vorher.startsWith("- To edit records:"));
     QVERIFY(vorher.contains("Brevanto Motorsport\\SaveData"));
     QVERIFY(vorher.contains("GameData\\Simulation\\CarData"));
+    // About 1,500 characters in five sections, one blank line between them.
+    QVERIFY2(vorher.size() > 1350 && vorher.size() < 1650,
+             qPrintable(QString::number(vorher.size())));
+    QCOMPARE(vorher.split("\n\n").size(), 5);
     QVERIFY(vorher.endsWith("mail to: editor@example.org or partner@example.net"));
     QCOMPARE(nachher, vorher);
     QVERIFY(!QApplication::activeModalWidget());

@@ -1,11 +1,11 @@
 #include "Testumgebung.h"
 
 #include "Dialoghilfe.h"
+#include "base/Anwendung.h"
+#include "base/Daten.h"
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
-#include "base/Anwendung.h"
-#include "base/Daten.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,9 @@ void einrichten(QApplication& app)
     static QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+    // In test mode the data folder (the backups) lies under $HOME: a home of the run's own.
+    static QTemporaryDir heim;
+    qputenv("HOME", QFile::encodeName(heim.path()));
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

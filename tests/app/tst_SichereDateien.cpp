@@ -1,0 +1,207 @@
+#include "tst_SichereDateien.h"
+
+#include "Dialoghilfe.h"
+#include "Testart.h"
+#include "Testumgebung.h"
+#include "app/Hauptform.h"
+#include "app/Sicherungen.h"
+#include "base/Daten.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Daten;
+
+namespace {
+
+// A main window with the test kind and "a.tst" open in it, its box retyped.
+struct Offen
+{
+    QTemporaryDir ordner;
+    QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("a.tst"), "abcdXYZ");
+    Hauptform hauptform{{Testart::zeile()}};
+
+    Offen()
+    {
+        hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("a.tst"));
+        tippen(QStringLiteral("wxyz"));
+    }
+    ~Offen()
+    {
+        if (hauptform.editorFenster()) {
+            Dialoghilfe::antworte(QMessageBox::No);
+            hauptform.Schliessen();
+        }
+    }
+    void tippen(const QString& text) const
+    {
+        QLineEdit* box = Testart::box();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QByteArray aufPlatte() const { return Testumgebung::dateiLesen(pfad); }
+    void vonAussen(const QByteArray& inhalt) const
+    {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(datei.write(inhalt), inhalt.size());
+    }
+};
+
+QByteArrayList inhalte(const QString& pfad)
+{
+    QByteArrayList ergebnis;
+    for (const Sicherungen::Sicherung& s : Sicherungen::liste(pfad))
+        ergebnis << Testumgebung::dateiLesen(s.pfad);
+    return ergebnis;
+}
+
+} // namespace
+
+void TestSichereDateien::init()
+{
+    Dialoghilfe::zuruecksetzen();
+    Testart::schreiberVerweigert = false;
+    QFile::remove(Sicherungen::ordner());
+    QDir(Sicherungen::ordner()).removeRecursively();
+    Abbruch = Falsch;
+}
+
+void TestSichereDateien::sicherungVorDemSpeichern()
+{
+    Offen f;
+    QVERIFY(f.hauptform.Speichern());
+    QCOMPARE(f.aufPlatte(), QByteArray("wxyzXYZ"));
+    QCOMPARE(inhalte(f.pfad), QByteArrayList{"abcdXYZ"});
+    // The file as it is now is kept once, however often it is saved unchanged.
+    QVERIFY(f.hauptform.Speichern());
+    QVERIFY(f.hauptform.Speichern());
+    QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
+    QVERIFY(Dialoghilfe::gesehen().isEmpty());
+}
+
+void TestSichereDateien::sicherungsfehlerVerhindertSpeichern()
+{
+    Offen f;
+    // A file where the backups folder belongs: no copy can be made there.
+    QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
+    QFile sperre(Sicherungen::ordner());
+    QVERIFY(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
+        "The File \"" + f.pfad + "\"can not be saved: could not keep a backup: "));
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+}
+
+void TestSichereDateien::fremdeAenderung_data()
+{
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<bool>("ja");
+    for (const char* wie : {"changed", "replaced", "deleted"}) {
+        QTest::addRow("%s, No", wie) << QString::fromLatin1(wie) << false;
+        QTest::addRow("%s, Yes", wie) << QString::fromLatin1(wie) << true;
+    }
+}
+
+void TestSichereDateien::fremdeAenderung()
+{
+    QFETCH(QString, wie);
+    QFETCH(bool, ja);
+    Offen f;
+    QByteArray vonDerAnderen = "GAME-WROTE-THIS";
+    if (wie == "changed") {
+        f.vonAussen(vonDerAnderen);
+    } else {
+        QVERIFY(QFile::remove(f.pfad));
+        if (wie == "replaced")
+            Testumgebung::dateiAnlegen(f.ordner, QStringLiteral("a.tst"), vonDerAnderen);
+        else
+            vonDerAnderen.clear();
+    }
+
+    Dialoghilfe::antworte(ja ? QMessageBox::Yes : QMessageBox::No);
+    QCOMPARE(f.hauptform.Speichern(), ja);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::fremdeAenderungFrage()});
+    QCOMPARE(Dialoghilfe::gesehen().value(0).knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    if (!ja) {
+        QCOMPARE(f.aufPlatte(), vonDerAnderen);
+        QCOMPARE(QFile::exists(f.pfad), wie != "deleted");
+        return;
+    }
+    QCOMPARE(f.aufPlatte(), QByteArray("wxyzXYZ"));
+    // What the other program wrote is kept too.
+    QCOMPARE(inhalte(f.pfad),
+             vonDerAnderen.isEmpty() ? QByteArrayList{} : QByteArrayList{vonDerAnderen});
+    // Once replaced, the file is the window's own again.
+    QVERIFY(f.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+}
+
+void TestSichereDateien::gleicheBytesFragenNicht()
+{
+    Offen f;
+    // Another program wrote the same bytes again: nothing of it would be lost.
+    f.vonAussen("abcdXYZ");
+    QVERIFY(f.hauptform.Speichern());
+    QVERIFY(Dialoghilfe::gesehen().isEmpty());
+    QCOMPARE(f.aufPlatte(), QByteArray("wxyzXYZ"));
+}
+
+void TestSichereDateien::neinNachSpeichernFrageBehaeltFenster()
+{
+    Offen f;
+    f.vonAussen("GAME-WROTE-THIS");
+    Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
+    Dialoghilfe::antworte(QMessageBox::No);  // replace the changed file?
+    f.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen(),
+             (QStringList{"Save Changes?", Hauptform::fremdeAenderungFrage()}));
+    QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Abbruch, Wahr);
+    QCOMPARE(f.aufPlatte(), QByteArray("GAME-WROTE-THIS"));
+}
+
+void TestSichereDateien::wiederherstellen()
+{
+    Offen f;
+    QVERIFY(f.hauptform.Speichern());
+    f.tippen(QStringLiteral("1234"));
+    QVERIFY(f.hauptform.Speichern());
+    QCOMPARE(f.aufPlatte(), QByteArray("1234XYZ"));
+    QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
+
+    // Choose the oldest copy, the original file.
+    QStringList zeilen;
+    Dialoghilfe::mitFenster([&zeilen](QWidget* dialog) {
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            zeilen << liste->topLevelItem(i)->text(3);
+        liste->setCurrentItem(liste->topLevelItem(liste->topLevelItemCount() - 1));
+        dialog->findChild<QPushButton*>(QStringLiteral("WiederherstellenKnopf"))->click();
+    });
+    Dialoghilfe::antworte(QMessageBox::No); // Save Changes? of the open window
+    f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(zeilen.size(), 2);
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    // The restore can itself be undone.
+    QCOMPARE(inhalte(f.pfad).value(0), QByteArray("1234XYZ"));
+    // Opened again, as Open would.
+    QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+}

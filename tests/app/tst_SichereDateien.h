@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// Save through the frame keeps a backup first, asks before replacing a file that another
+// program changed, and Restore puts a backup back.
+class TestSichereDateien : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void sicherungVorDemSpeichern();
+    void sicherungsfehlerVerhindertSpeichern();
+    void fremdeAenderung_data();
+    void fremdeAenderung();
+    void gleicheBytesFragenNicht();
+    void neinNachSpeichernFrageBehaeltFenster();
+    void wiederherstellen();
+};
