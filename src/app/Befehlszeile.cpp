@@ -43,27 +43,11 @@ Auftrag fehler(const QString& programm, const QString& meldung)
                 QStringLiteral(" --help' for more information.\n")};
 }
 
-} // namespace
-
-QStringList argumente(int argc, char* argv[])
+void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
+              const QCommandLineOption& version)
 {
-    QStringList liste;
-    for (int i = 0; i < argc; ++i)
-        liste.append(QString::fromLocal8Bit(argv[i]));
-    return liste;
-}
-
-Auftrag lesen(const QStringList& argumente)
-{
-    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
-                                                 : QFileInfo(argumente.first()).fileName();
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         versionsText + QStringLiteral(": edits the game's .trk, .rpl, .sav and .sim files."));
-    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Displays help on commandline options."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information."));
     parser.addOption(hilfe);
     parser.addOption(version);
     for (const Fensterlos& option : fensterlose)
@@ -72,11 +56,11 @@ Auftrag lesen(const QStringList& argumente)
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The file to open: .trk, .rpl, .sav or .sim."),
                                  QStringLiteral("[FILE]"));
+}
 
-    if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
-    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm)};
-    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n'};
-
+// The window, or the one window-less option given, with its FILE.
+Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
+{
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) return fehler(programm, QStringLiteral("Only one FILE can be given."));
     Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}};
@@ -91,6 +75,32 @@ Auftrag lesen(const QStringList& argumente)
         auftrag.aufgabe = option.aufgabe;
     }
     return auftrag;
+}
+
+} // namespace
+
+QStringList argumente(int argc, char* argv[])
+{
+    QStringList liste;
+    for (int i = 0; i < argc; ++i)
+        liste.append(QString::fromLocal8Bit(argv[i]));
+    return liste;
+}
+
+Auftrag lesen(const QStringList& argumente)
+{
+    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
+                                                 : QFileInfo(argumente.first()).fileName();
+    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    QCommandLineParser parser;
+    anmelden(parser, hilfe, version);
+    if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
+    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm)};
+    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n'};
+    return waehlen(parser, programm);
 }
 
 } // namespace Befehlszeile
