@@ -1,4 +1,5 @@
 #include "app/Auszugsausgabe.h"
+#include "app/Befehlszeile.h"
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
@@ -8,35 +9,67 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+int textAusgeben(std::FILE* ziel, const QString& text, int code)
+{
+    QTextStream strom(ziel);
+    strom.setEncoding(QStringConverter::Utf8);
+    strom << text;
+    return code;
+}
+
+int auszugAusgeben(int argc, char* argv[], const QString& pfad)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::ressourcenLaden();
+    QTextStream aus(stdout);
+    QTextStream fehler(stderr);
+    aus.setEncoding(QStringConverter::Utf8);
+    return Auszugsausgabe::ausgeben(pfad, aus, fehler);
+}
+
+int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::namenSetzen();
+    QTextStream aus(stdout);
+    aus.setEncoding(QStringConverter::Utf8);
+    Sicherungen::auflisten(pfad, aus);
+    return 0;
+}
+
+int fensterZeigen(int argc, char* argv[], const QString& pfad)
+{
+    QApplication app(argc, argv);
+    Anwendung::einrichten(app);
+    // Lets the desktop match the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrevantoEditor"));
+    Hauptform hauptform;
+    hauptform.show();
+    if (!pfad.isEmpty()) hauptform.pfadOeffnen(pfad);
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], "--dump") == 0) {
-        QCoreApplication app(argc, argv);
-        Anwendung::ressourcenLaden();
-        QTextStream aus(stdout);
-        QTextStream fehler(stderr);
-        aus.setEncoding(QStringConverter::Utf8);
-        return Auszugsausgabe::ausgeben(QString::fromLocal8Bit(argv[2]), aus, fehler);
+    // Read before any application object exists, so the window-less options need no display.
+    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Befehlszeile::argumente(argc, argv));
+    switch (auftrag.aufgabe) {
+    case Befehlszeile::Aufgabe::Hilfe:
+    case Befehlszeile::Aufgabe::Version:
+        return textAusgeben(stdout, auftrag.text, 0);
+    case Befehlszeile::Aufgabe::Fehler:
+        return textAusgeben(stderr, auftrag.text, Befehlszeile::Nutzungsfehler);
+    case Befehlszeile::Aufgabe::Auszug:
+        return auszugAusgeben(argc, argv, auftrag.datei);
+    case Befehlszeile::Aufgabe::Sicherungen:
+        return sicherungenAuflisten(argc, argv, auftrag.datei);
+    case Befehlszeile::Aufgabe::Fenster:
+        break;
     }
-
-    if (argc == 3 && std::strcmp(argv[1], "--backups") == 0) {
-        QCoreApplication app(argc, argv);
-        // The data folder is named after these, as in the window's run.
-        QCoreApplication::setApplicationName(QStringLiteral("Brevanto-Editor"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Brevanto-Editor"));
-        QTextStream aus(stdout);
-        aus.setEncoding(QStringConverter::Utf8);
-        Sicherungen::auflisten(QString::fromLocal8Bit(argv[2]), aus);
-        return 0;
-    }
-
-    QApplication app(argc, argv);
-    Anwendung::einrichten(app);
-    Hauptform hauptform;
-    hauptform.show();
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.size() > 1) hauptform.pfadOeffnen(argumente.at(1));
-    return app.exec();
+    return fensterZeigen(argc, argv, auftrag.datei);
 }

@@ -17,10 +17,15 @@ void ressourcenLaden()
     Q_UNUSED(geladen);
 }
 
+void namenSetzen()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Brevanto-Editor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevanto-Editor"));
+}
+
 void einrichten(QApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("Brevanto-Editor"));
-    QApplication::setOrganizationName(QStringLiteral("Brevanto-Editor"));
+    namenSetzen();
     ressourcenLaden();
     // A narrow sans-serif face keeps every caption inside the small designed controls.
     QFont schrift(QStringLiteral("Liberation Sans"));

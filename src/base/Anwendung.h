@@ -6,6 +6,8 @@ class QApplication;
 namespace Anwendung {
 
 void einrichten(QApplication& app);
+// The names settings and the data folder (the backups) are filed under; window-less runs too.
+void namenSetzen();
 // The program's pictures and blocks (icon, catalogue, ...) under ":/".
 void ressourcenLaden();
 

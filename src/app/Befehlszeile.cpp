@@ -1,0 +1,108 @@
+#include "app/Befehlszeile.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace Befehlszeile {
+
+namespace {
+
+// The options that do their work without a window and need FILE. Another one is a row here
+// and a case in main.
+struct Fensterlos
+{
+    const char* name;
+    Aufgabe aufgabe;
+    const char* beschreibung;
+};
+
+constexpr Fensterlos fensterlose[] = {
+    {"dump", Aufgabe::Auszug,
+     "Prints the fields the editor knows of FILE as JSON, without a window."},
+    {"backups", Aufgabe::Sicherungen,
+     "Lists the backups of FILE, newest first: path, time and size, tab-separated."},
+};
+
+const QString versionsText = QStringLiteral("Brevanto File-Editor 1.1");
+
+// Qt names the program by its whole path, or by a placeholder before an application object
+// exists; the usage line reads better with the plain name.
+QString hilfeText(const QCommandLineParser& parser, const QString& programm)
+{
+    QString text = parser.helpText();
+    const QString vorne = QStringLiteral("Usage: ");
+    const qsizetype ende = text.indexOf(QStringLiteral(" [options]"));
+    if (text.startsWith(vorne) && ende > 0)
+        text.replace(vorne.size(), ende - vorne.size(), programm);
+    return text;
+}
+
+Auftrag fehler(const QString& programm, const QString& meldung)
+{
+    return {Aufgabe::Fehler,
+            {},
+            programm + QStringLiteral(": ") + meldung + QStringLiteral("\nTry '") + programm +
+                QStringLiteral(" --help' for more information.\n")};
+}
+
+void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
+              const QCommandLineOption& version)
+{
+    parser.setApplicationDescription(
+        versionsText + QStringLiteral(": edits the game's .trk, .rpl, .sav and .sim files."));
+    parser.addOption(hilfe);
+    parser.addOption(version);
+    for (const Fensterlos& option : fensterlose)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromLatin1(option.beschreibung)));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The file to open: .trk, .rpl, .sav or .sim."),
+                                 QStringLiteral("[FILE]"));
+}
+
+// The window, or the one window-less option given, with its FILE.
+Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
+{
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) return fehler(programm, QStringLiteral("Only one FILE can be given."));
+    Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}};
+    for (const Fensterlos& option : fensterlose) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name)) continue;
+        if (auftrag.aufgabe != Aufgabe::Fenster)
+            return fehler(programm, QStringLiteral("Only one of the options without a window "
+                                                   "can be given."));
+        if (auftrag.datei.isEmpty())
+            return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
+        auftrag.aufgabe = option.aufgabe;
+    }
+    return auftrag;
+}
+
+} // namespace
+
+QStringList argumente(int argc, char* argv[])
+{
+    QStringList liste;
+    for (int i = 0; i < argc; ++i)
+        liste.append(QString::fromLocal8Bit(argv[i]));
+    return liste;
+}
+
+Auftrag lesen(const QStringList& argumente)
+{
+    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
+                                                 : QFileInfo(argumente.first()).fileName();
+    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    QCommandLineParser parser;
+    anmelden(parser, hilfe, version);
+    if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
+    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm)};
+    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n'};
+    return waehlen(parser, programm);
+}
+
+} // namespace Befehlszeile

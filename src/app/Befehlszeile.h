@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program. Reading it is a pure function, so the
+// window-less options are checked before any window system is touched.
+namespace Befehlszeile {
+
+enum class Aufgabe {
+    Fenster,     // the main window, with `datei` opened when given
+    Hilfe,       // print `text` on standard output
+    Version,     // print `text` on standard output
+    Auszug,      // --dump: the known fields of `datei` as JSON
+    Sicherungen, // --backups: the backups of `datei`, newest first
+    Fehler,      // a usage error: print `text` on standard error
+};
+
+struct Auftrag
+{
+    Aufgabe aufgabe = Aufgabe::Fenster;
+    QString datei;
+    QString text;
+};
+
+// The exit code of a usage error.
+constexpr int Nutzungsfehler = 2;
+
+QStringList argumente(int argc, char* argv[]);
+
+// `argumente` starts with the program's name, as argv does.
+Auftrag lesen(const QStringList& argumente);
+
+} // namespace Befehlszeile

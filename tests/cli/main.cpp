@@ -1,0 +1,4 @@
+#include "Testumgebung.h"
+#include "tst_Befehlszeile.h"
+
+BREVANTO_TEST_MAIN(TestBefehlszeile)

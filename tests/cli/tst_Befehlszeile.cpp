@@ -1,0 +1,126 @@
+#include "tst_Befehlszeile.h"
+
+#include "app/Befehlszeile.h"
+
+#include <QProcess>
+#include <QTest>
+
+using Befehlszeile::Aufgabe;
+
+Q_DECLARE_METATYPE(Befehlszeile::Aufgabe)
+
+void TestBefehlszeile::lesen_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<Aufgabe>("aufgabe");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("meldung");
+
+    const QString a = QStringLiteral("a.trk");
+    QTest::newRow("nothing") << QStringList{} << Aufgabe::Fenster << QString() << QString();
+    QTest::newRow("file") << QStringList{a} << Aufgabe::Fenster << a << QString();
+    QTest::newRow("file like an option")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-x.sav")} << Aufgabe::Fenster
+        << QStringLiteral("-x.sav") << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << Aufgabe::Hilfe << QString()
+                            << QString();
+    QTest::newRow("-h with file") << QStringList{QStringLiteral("-h"), a} << Aufgabe::Hilfe
+                                  << QString() << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << Aufgabe::Version
+                               << QString() << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << Aufgabe::Version << QString()
+                        << QString();
+    QTest::newRow("--dump FILE") << QStringList{QStringLiteral("--dump"), a} << Aufgabe::Auszug << a
+                                 << QString();
+    QTest::newRow("FILE --dump") << QStringList{a, QStringLiteral("--dump")} << Aufgabe::Auszug << a
+                                 << QString();
+
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--apply-all"), a} << Aufgabe::Fehler << QString()
+        << QStringLiteral("Unknown option 'apply-all'.");
+    QTest::newRow("unknown option beats --help")
+        << QStringList{QStringLiteral("--help"), QStringLiteral("-x")} << Aufgabe::Fehler
+        << QString() << QStringLiteral("Unknown option 'x'.");
+    QTest::newRow("two files") << QStringList{a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
+                               << QString() << QStringLiteral("Only one FILE can be given.");
+    QTest::newRow("--dump without FILE") << QStringList{QStringLiteral("--dump")} << Aufgabe::Fehler
+                                         << QString() << QStringLiteral("--dump needs a FILE.");
+    QTest::newRow("--dump with two files")
+        << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
+        << QString() << QStringLiteral("Only one FILE can be given.");
+    QTest::newRow("--dump=FILE") << QStringList{QStringLiteral("--dump=") + a} << Aufgabe::Fehler
+                                 << QString() << QStringLiteral("Unexpected value after '--dump'.");
+}
+
+void TestBefehlszeile::lesen()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(Aufgabe, aufgabe);
+    QFETCH(QString, datei);
+    QFETCH(QString, meldung);
+
+    argumente.prepend(QStringLiteral("/usr/bin/brevanto-editor"));
+    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(argumente);
+    QCOMPARE(auftrag.aufgabe, aufgabe);
+    QCOMPARE(auftrag.datei, datei);
+    if (aufgabe == Aufgabe::Fehler) {
+        QCOMPARE(auftrag.text, QStringLiteral("brevanto-editor: ") + meldung +
+                                   QStringLiteral("\nTry 'brevanto-editor --help' for more "
+                                                  "information.\n"));
+    }
+}
+
+void TestBefehlszeile::hilfe()
+{
+    const QString text =
+        Befehlszeile::lesen({QStringLiteral("/usr/bin/brevanto-editor"), QStringLiteral("-h")})
+            .text;
+    QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
+             qPrintable(text));
+    for (const char* teil : {"-h, --help", "-v, --version", "--dump", "FILE"})
+        QVERIFY2(text.contains(QLatin1String(teil)), teil);
+}
+
+// The built program, run as on a machine without any display.
+void TestBefehlszeile::ohneAnzeige_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("Brevanto File-Editor 1.1\n") << QString();
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0
+                        << QStringLiteral("Brevanto File-Editor 1.1\n") << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("Usage: brevanto-editor [options] [FILE]")
+                            << QString();
+    QTest::newRow("usage error") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
+                                 << QStringLiteral("brevanto-editor: Unknown option 'bogus'.");
+    QTest::newRow("--dump of an unknown kind")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("notes.txt")} << 1 << QString()
+        << QStringLiteral("Unknow File Type!\n");
+}
+
+void TestBefehlszeile::ohneAnzeige()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QLatin1String(name));
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
+    QVERIFY(programm.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
+    const QString err = QString::fromUtf8(programm.readAllStandardError());
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(programm.exitCode() == code, qPrintable(err));
+    QVERIFY2(aus.startsWith(ausgabe) && (!ausgabe.isEmpty() || aus.isEmpty()), qPrintable(aus));
+    QVERIFY2(err.startsWith(fehler) && (!fehler.isEmpty() || err.isEmpty()), qPrintable(err));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestBefehlszeile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lesen_data();
+    void lesen();
+    void hilfe();
+    void ohneAnzeige_data();
+    void ohneAnzeige();
+};

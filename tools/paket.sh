@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the release, packs it with `cpack -G DEB` and checks the package's files and
+# dependencies: tools/paket.sh. The package is left in build/release.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/grundpakete.sh
+PAKETE+=("${PAKETBAUPAKETE[@]}")
+source scripts/pakete.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF >/dev/null
+cmake --build build/release
+rm -f build/release/brevanto-editor_*.deb
+(cd build/release && cpack -G DEB >/dev/null)
+paket=$(ls build/release/brevanto-editor_1.1*.deb)
+
+id=org.example.BrevantoEditor
+erwartet=(
+  ./usr/bin/brevanto-editor
+  "./usr/share/applications/$id.desktop"
+  "./usr/share/metainfo/$id.metainfo.xml"
+  "./usr/share/mime/packages/$id.xml"
+  ./usr/share/man/man1/brevanto-editor.1.gz
+)
+for n in 16 32 48 64 128 256; do erwartet+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
+
+fehler=0
+dateien=$(dpkg-deb -c "$paket" | awk '$1 !~ /^d/ {print $6}' | sort)
+if [ "$dateien" != "$(printf '%s\n' "${erwartet[@]}" | sort)" ]; then
+  echo "FAIL: the package holds other files than expected:" >&2
+  diff <(printf '%s\n' "${erwartet[@]}" | sort) <(echo "$dateien") >&2 || true
+  fehler=1
+fi
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+namen=$(tr ',' '\n' <<<"$abhaengig" | awk '{print $1}')
+for noetig in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
+  grep -qx "$noetig" <<<"$namen" || { echo "FAIL: Depends lacks $noetig: $abhaengig" >&2; fehler=1; }
+done
+[ $fehler -eq 0 ] || exit 1
+echo "$paket"
+echo "Depends: $abhaengig"
