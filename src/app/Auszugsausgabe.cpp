@@ -17,7 +17,7 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler)
         return 1;
     }
     qint64 laenge = 0;
-    if (!Dateizugriff::laden(pfad, laenge)) {
+    if (Dateizugriff::laden(pfad, laenge)) {
         fehler << "Can not open the File!\n";
         return 1;
     }

@@ -10,19 +10,19 @@
 
 namespace Dateizugriff {
 
-using namespace Daten;
+using Daten::Dateilaenge;
+using Daten::Puffer;
+using Daten::PufferGroesse;
 
-bool laden(const QString& pfad, qint64& laenge)
+Fehlschlag laden(const QString& pfad, qint64& laenge)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        Err.setzen(Fehlernummer::DateiNichtGefunden, datei.errorString());
-        return false;
+        return datei.errorString();
     }
     const qint64 groesse = datei.size();
     if (groesse > PufferGroesse) {
-        Err.setzen(Fehlernummer::ZuGross, QStringLiteral("The file is too large."));
-        return false;
+        return QStringLiteral("The file is too large.");
     }
     // The size is checked before the first byte is read, so a refused file leaves the image
     // as it was; a read that fails halfway is reported and its bytes are never used.
@@ -30,17 +30,15 @@ bool laden(const QString& pfad, qint64& laenge)
     while (gelesen < groesse) {
         const qint64 n = datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
         if (n <= 0) {
-            Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
-            return false;
+            return datei.errorString();
         }
         gelesen += n;
     }
     if (!datei.atEnd()) {
-        Err.setzen(Fehlernummer::ZuGross, QStringLiteral("The file is too large."));
-        return false;
+        return QStringLiteral("The file is too large.");
     }
     laenge = gelesen;
-    return true;
+    return std::nullopt;
 }
 
 namespace {
@@ -53,75 +51,66 @@ bool nurDateiBeschreibbar(const QString& pfad)
     return datei.isFile() && datei.isWritable() && !QFileInfo(datei.absolutePath()).isWritable();
 }
 
-bool atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
+Fehlschlag atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
 {
     if (!ausschreiben(datei, bytes) || datei.size() != bytes.size()) {
-        Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
+        const QString grund = datei.errorString();
         datei.cancelWriting();
-        return false;
+        return grund;
     }
-    if (!datei.commit()) {
-        Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
-        return false;
-    }
-    return true;
+    if (!datei.commit()) return datei.errorString();
+    return std::nullopt;
 }
 
 // Overwrites the old bytes first and cuts the rest afterwards, so a file that does not grow
 // needs no new room on the disk while it is rewritten.
-bool anOrtSchreiben(const QString& pfad, QByteArrayView bytes)
+Fehlschlag anOrtSchreiben(const QString& pfad, QByteArrayView bytes)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        Err.setzen(Fehlernummer::Zugriff, datei.errorString());
-        return false;
-    }
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return datei.errorString();
     if (!ausschreiben(datei, bytes) || !datei.resize(bytes.size()) || !datei.flush() ||
-        datei.size() != bytes.size()) {
-        Err.setzen(Fehlernummer::EinAusgabe, datei.errorString());
-        return false;
-    }
-    return true;
+        datei.size() != bytes.size())
+        return datei.errorString();
+    return std::nullopt;
 }
 
-bool zuruecklesen(const QString& pfad, QByteArrayView bytes)
+Fehlschlag zuruecklesen(const QString& pfad, QByteArrayView bytes)
 {
     QFile datei(pfad);
     const QString unterschied =
         datei.open(QIODevice::ReadOnly)
             ? vergleichen(datei, bytes)
             : QStringLiteral("the file cannot be read back: ") + datei.errorString();
-    if (unterschied.isEmpty()) return true;
-    Err.setzen(Fehlernummer::EinAusgabe, unterschied);
-    return false;
+    if (unterschied.isEmpty()) return std::nullopt;
+    return unterschied;
 }
 
 } // namespace
 
-bool schreiben(const QString& pfad)
+Fehlschlag schreiben(const QString& pfad)
 {
     return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
 }
 
-bool schreiben(const QString& pfad, QByteArrayView bytes)
+Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes)
 {
     if (pfad.isEmpty()) {
-        Err.setzen(Fehlernummer::DateiNichtGefunden, QStringLiteral("No file name."));
-        return false;
+        return QStringLiteral("No file name.");
     }
     QSaveFile datei(pfad);
     // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
     // part of the data can still let commit() succeed and put a truncated file in place.
-    bool geschrieben = false;
+    Fehlschlag fehler;
     if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        geschrieben = atomarSchreiben(datei, bytes);
+        fehler = atomarSchreiben(datei, bytes);
     // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
     // closed otherwise (immutable, or by a security module), so the fallback is ours.
     else if (nurDateiBeschreibbar(pfad))
-        geschrieben = anOrtSchreiben(pfad, bytes);
+        fehler = anOrtSchreiben(pfad, bytes);
     else
-        Err.setzen(Fehlernummer::Zugriff, datei.errorString());
-    return geschrieben && zuruecklesen(pfad, bytes);
+        fehler = datei.errorString();
+    if (fehler) return fehler;
+    return zuruecklesen(pfad, bytes);
 }
 
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)

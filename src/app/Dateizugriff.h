@@ -3,22 +3,26 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 // Moving whole files between disk and the image Puffer.
 namespace Dateizugriff {
 
+// What went wrong, in words for the user; nothing when all went well.
+using Fehlschlag = std::optional<QString>;
+
 // Reads the whole file into Puffer from index 0 and gives its length. A file that cannot be
-// read, or that is longer than the image, leaves the image untouched, records the failure and
-// returns false.
-bool laden(const QString& pfad, qint64& laenge);
+// read, or that is longer than the image, leaves the image untouched and says why.
+Fehlschlag laden(const QString& pfad, qint64& laenge);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
-// stays as it was, the failure is recorded and false returned. Only a file that may be written
+// stays as it was and the failure is given. Only a file that may be written
 // in a folder that may not is written in place. Every save is read back and compared.
-bool schreiben(const QString& pfad);
+Fehlschlag schreiben(const QString& pfad);
 // The same for any bytes.
-bool schreiben(const QString& pfad, QByteArrayView bytes);
+Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes);
 
 // Writes all of `bytes` to `ziel`; false when the device takes fewer.
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);

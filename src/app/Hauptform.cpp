@@ -149,11 +149,10 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     Ladeverzeichnis = verzeichnis;
 
     qint64 laenge = 0;
-    if (!Dateizugriff::laden(vollerPfad, laenge)) {
+    if (Dateizugriff::laden(vollerPfad, laenge)) {
         // No reader may show what the image holds now, and no Save may write it anywhere.
         zuruecksetzenNachLesefehler();
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
-        Err.loeschen();
         return;
     }
     Pfad = vollerPfad;
@@ -244,7 +243,7 @@ void Hauptform::Schliessen()
 
 bool Hauptform::fehlschlagMelden(const QString& beschreibung)
 {
-    Err.setzen(Fehlernummer::EinAusgabe, beschreibung);
+    Err.setzen(beschreibung);
     Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
     Err.loeschen();
     return false;
@@ -276,10 +275,8 @@ bool Hauptform::Speichern()
 
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
-    const bool geschrieben = Dateizugriff::schreiben(Pfad);
-    const QString beschreibung = Err.Beschreibung;
-    Err.loeschen();
-    if (geschrieben) {
+    const auto fehler = Dateizugriff::schreiben(Pfad);
+    if (!fehler) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
@@ -287,7 +284,7 @@ bool Hauptform::Speichern()
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    if (!geschrieben) return fehlschlagMelden(beschreibung);
+    if (fehler) return fehlschlagMelden(*fehler);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
 }

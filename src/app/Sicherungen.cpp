@@ -242,11 +242,8 @@ std::optional<QString> wiederherstellen(const Sicherung& s)
     if (kopie.error() != QFileDevice::NoError)
         return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
     if (const auto f = anlegen(s.original)) return f;
-    if (!Dateizugriff::schreiben(s.original, bytes)) {
-        const QString grund = Daten::Err.Beschreibung;
-        Daten::Err.loeschen();
-        return QStringLiteral("could not restore the backup: ") + grund;
-    }
+    if (const auto grund = Dateizugriff::schreiben(s.original, bytes))
+        return QStringLiteral("could not restore the backup: ") + *grund;
     return std::nullopt;
 }
 

@@ -27,16 +27,4 @@ bool inDatei(qint64 offset, qint64 laenge)
            imBild(offset, laenge);
 }
 
-void Fehler::setzen(int nummer, const QString& beschreibung)
-{
-    Nummer = nummer;
-    Beschreibung = beschreibung;
-}
-
-void Fehler::loeschen()
-{
-    Nummer = 0;
-    Beschreibung.clear();
-}
-
 } // namespace Daten

@@ -31,27 +31,17 @@ bool imBild(qint64 offset, qint64 laenge);
 // True when [offset, offset + laenge) lies inside the current file's own bytes.
 bool inDatei(qint64 offset, qint64 laenge);
 
-// The failure record: the last failure of a command's steps, until a step clears it.
+// The failure record: the last failure to report, until it is reported. Our own functions
+// return what happened; the frame keeps the failure here only while it reports it.
 struct Fehler
 {
-    int Nummer = 0;
     QString Beschreibung;
 
-    void setzen(int nummer, const QString& beschreibung);
-    void loeschen();
-    bool gesetzt() const { return Nummer != 0; }
+    void setzen(const QString& beschreibung) { Beschreibung = beschreibung; }
+    void loeschen() { Beschreibung.clear(); }
+    bool gesetzt() const { return !Beschreibung.isEmpty(); }
 };
 
 extern Fehler Err;
-
-// Failure numbers of our own; the description says what happened.
-namespace Fehlernummer {
-constexpr int DateiNichtGefunden = 53;
-constexpr int DateiExistiert = 58;
-constexpr int EinAusgabe = 57;
-constexpr int ZuGross = 7;
-constexpr int Zugriff = 75;
-constexpr int DialogAbgebrochen = 32755;
-} // namespace Fehlernummer
 
 } // namespace Daten

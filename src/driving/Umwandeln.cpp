@@ -9,12 +9,11 @@ using namespace Daten;
 
 namespace {
 
-constexpr int IndexAusserhalb = 9;
 
 bool pruefen(qint32 offset)
 {
     if (imBild(offset, 4)) return true;
-    Err.setzen(IndexAusserhalb, QStringLiteral("Subscript out of range"));
+    Err.setzen(QStringLiteral("Subscript out of range"));
     return false;
 }
 

@@ -357,13 +357,11 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     rlimit eng = alt;
     eng.rlim_cur = 3;
     setrlimit(RLIMIT_FSIZE, &eng);
-    const bool ok = Dateizugriff::schreiben(Pfad);
+    const auto fehler = Dateizugriff::schreiben(Pfad);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, alterHandler);
 
-    QVERIFY(!ok);
-    QVERIFY(Err.gesetzt());
-    Err.loeschen();
+    QVERIFY(fehler && !fehler->isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
 

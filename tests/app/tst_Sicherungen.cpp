@@ -329,7 +329,7 @@ void TestSicherungen::dateistandAusBytes()
 {
     QTemporaryDir spiel;
     const QString pfad = spiel.filePath("a.trk");
-    QVERIFY(Dateizugriff::schreiben(pfad, "geschrieben"));
+    QVERIFY(!Dateizugriff::schreiben(pfad, "geschrieben"));
 
     const Dateistand stand = Dateistand::ausBytes(pfad, "geschrieben");
 
@@ -346,7 +346,7 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
 
     // Elsewhere the save stays atomic: a new file takes the old one's place.
     const ino_t vorher = inode(offen);
-    QVERIFY(Dateizugriff::schreiben(offen, "neu"));
+    QVERIFY(!Dateizugriff::schreiben(offen, "neu"));
     QCOMPARE(dateiLesen(offen), QByteArray("neu"));
     QVERIFY(inode(offen) != vorher);
 
@@ -357,15 +357,14 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QVERIFY(!QFileInfo(sperre.pfad).isWritable());
 
     const ino_t gesperrt = inode(zu);
-    QVERIFY2(Dateizugriff::schreiben(zu, "neu"), qPrintable(Daten::Err.Beschreibung));
+    const auto fehler = Dateizugriff::schreiben(zu, "neu");
+    QVERIFY2(!fehler, qPrintable(fehler.value_or(QString())));
     QCOMPARE(dateiLesen(zu), QByteArray("neu"));
     QCOMPARE(inode(zu), gesperrt);
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
 
     // A file that is not there yet cannot be made in such a folder.
-    QVERIFY(!Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
-    QVERIFY(Daten::Err.gesetzt());
-    Daten::Err.loeschen();
+    QVERIFY(Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
 }
 
