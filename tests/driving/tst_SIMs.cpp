@@ -246,7 +246,7 @@ void TestSIMs::eingabeSingle_data()
     const quint32 masse = std::bit_cast<quint32>(1250.0f);
     QTest::newRow("groesste single") << "Text1" << 64 << "3.4028235e38" << groesste;
     QTest::newRow("groesste single, neun Stellen") << "Text1" << 64 << "3.40282356e38" << groesste;
-    QTest::newRow("kleinste single") << "Text1" << 64 << "-3.4028235e38" << (groesste | 1u << 31);
+    QTest::newRow("kleinste single") << "Text1" << 64 << "-3.4028235e38" << 0xff7fffffu;
     QTest::newRow("rundet ueber die groesste") << "Text1" << 64 << "3.4028236e38" << masse;
     QTest::newRow("gleicher Text neu getippt")
         << "Gang1" << 104 << "1.234568" << std::bit_cast<quint32>(1.234568f);
