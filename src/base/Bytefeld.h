@@ -43,11 +43,6 @@ inline std::optional<float> single(qint64 offset)
     return std::bit_cast<float>(*muster);
 }
 
-inline bool singleSchreiben(qint64 offset, float wert)
-{
-    return schreiben<quint32>(offset, std::bit_cast<quint32>(wert));
-}
-
 // The same on any byte array (fixtures of tests and tools).
 template <typename T> T ausBytes(const void* quelle)
 {
@@ -56,6 +51,18 @@ template <typename T> T ausBytes(const void* quelle)
 template <typename T> void inBytes(T wert, void* ziel)
 {
     qToLittleEndian<T>(wert, ziel);
+}
+// The one way a single becomes four bytes, in the image and in every fixture.
+inline void singleInBytes(float wert, void* ziel)
+{
+    inBytes<quint32>(std::bit_cast<quint32>(wert), ziel);
+}
+
+inline bool singleSchreiben(qint64 offset, float wert)
+{
+    if (!Daten::imBild(offset, 4)) return false;
+    singleInBytes(wert, Daten::Puffer + offset);
+    return true;
 }
 
 } // namespace Bytefeld

@@ -29,8 +29,12 @@ std::optional<qint32> ganzzahl(const QString& text)
 std::optional<float> single(const QString& text)
 {
     const auto wert = zahl(text);
-    if (!wert || std::abs(*wert) > double(std::numeric_limits<float>::max())) return std::nullopt;
-    return float(*wert);
+    if (!wert) return std::nullopt;
+    // Rounded before the range check: the largest single written with a few more digits
+    // ("3.40282356e38") lies above it as a double and still rounds to it.
+    const float gerundet = float(*wert);
+    if (!std::isfinite(gerundet)) return std::nullopt;
+    return gerundet;
 }
 
 QString text(float wert)

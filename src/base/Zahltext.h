@@ -12,7 +12,7 @@ namespace Zahltext {
 std::optional<double> zahl(const QString& text);
 // Rounded to the nearest whole number, halves to the even one; outside 32 bits is no result.
 std::optional<qint32> ganzzahl(const QString& text);
-// Outside the range of a single is no result.
+// Rounded to the nearest single; a text that rounds past the largest single is no result.
 std::optional<float> single(const QString& text);
 
 // General form: at most seven significant digits, the locale's decimal separator,

@@ -1,14 +1,14 @@
 #include "driving/SIMs.h"
 
+#include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "base/Einheiten.h"
-#include "base/Meldung.h"
+#include "base/Feldtabelle.h"
 #include "base/Zahltext.h"
 #include "driving/Sim.h"
 #include "driving/Umwandeln.h"
 #include "ui_SIMs.h"
 
-#include <QEvent>
 #include <QMdiSubWindow>
 
 #include <cmath>
@@ -42,25 +42,19 @@ float single(qint32 offset)
 
 } // namespace
 
-SIMs::SIMs(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::SIMs>())
+SIMs::SIMs(QWidget* parent)
+    : Editorfenster(parent), ui(std::make_unique<Ui::SIMs>()), m_felder(new Feldtabelle(this))
 {
     ui->setupUi(this);
-    m_felder = {
-        {ui->GangR, SimDatei::uebersetzung(0), {}}, {ui->GangN, SimDatei::uebersetzung(1), {}},
-        {ui->Gang1, SimDatei::uebersetzung(2), {}}, {ui->Gang2, SimDatei::uebersetzung(3), {}},
-        {ui->Gang3, SimDatei::uebersetzung(4), {}}, {ui->Gang4, SimDatei::uebersetzung(5), {}},
-        {ui->Gang5, SimDatei::uebersetzung(6), {}}, {ui->Gang6, SimDatei::uebersetzung(7), {}},
-        {ui->UMinText, SimDatei::UMin, {}},         {ui->Text1, SimDatei::Masse, {}},
-        {ui->Text2, SimDatei::Lenkung, {}},         {ui->Text5, SimDatei::Reifenmasse, {}},
-        {ui->Text3, SimDatei::NeigungKurve, {}},    {ui->Text4, SimDatei::NeigungBremsen, {}},
-    };
     for (int k = 0; k < SichtbareWerte; ++k)
         connect(besch(k), &QLineEdit::textChanged, this, &SIMs::Beschleunigung_geaendert);
+    // Both bars act once the thumb is let go (their forms turn tracking off): a drag through
+    // the curve or the window pages once, not at every value passed on the way.
     connect(ui->ScrollBeschl, &QScrollBar::valueChanged, this, &SIMs::ScrollBeschl_Change);
     connect(ui->ScrollGanz, &QScrollBar::valueChanged, this, &SIMs::ScrollGanz_Change);
     // Neither scroll bar keeps the keyboard focus; both stay usable with the mouse.
-    ui->ScrollGanz->installEventFilter(this);
-    ui->ScrollBeschl->installEventFilter(this);
+    Fokus::umleiten(ui->ScrollGanz, ui->Focuskrieger);
+    Fokus::umleiten(ui->ScrollBeschl, ui->Focuskrieger);
 }
 
 SIMs::~SIMs() = default;
@@ -71,27 +65,23 @@ QLineEdit* SIMs::besch(int k) const
     return boxen[k];
 }
 
-void SIMs::beschriften()
+std::array<SIMs::Zahlfeld, 14> SIMs::zahlfelder() const
 {
-    ui->FrameGangschaltung->setTitle(QStringLiteral("Gears"));
-    ui->Label1->setText(QStringLiteral("Number of Gears:"));
-    ui->Label2->setText(QStringLiteral("Ratio of gearing.) Reserve:"));
-    ui->Label3->setText(QStringLiteral("Ratio of gearing.) Running idle:"));
-    QLabel* const gaenge[] = {ui->Label4, ui->Label5, ui->Label6,
-                              ui->Label7, ui->Label8, ui->Label9};
-    for (int i = 0; i < 6; ++i)
-        gaenge[i]->setText(QStringLiteral("Ratio of gearing %1. Gear:").arg(i + 1));
-    ui->Frame2->setTitle(QStringLiteral("Engine"));
-    ui->Label11->setText(QStringLiteral("Acceleration"));
-    ui->Label12->setText(QStringLiteral("RPM"));
-    ui->Label18->setText(QStringLiteral("Acceleration:"));
-    ui->Label19->setText(QStringLiteral("Max. RPM:"));
-    ui->Frame4->setTitle(QStringLiteral("Former"));
-    ui->Label20->setText(QStringLiteral("Mass in kg:"));
-    ui->Label21->setText(QStringLiteral("Steering:"));
-    ui->Label24->setText(QStringLiteral("Mass of Tires:"));
-    ui->Label22->setText(QStringLiteral("Declivity during a curve:"));
-    ui->Label23->setText(QStringLiteral("Declivity during braking/accelerating:"));
+    using namespace SimDatei;
+    return {{{ui->GangR, uebersetzung(0)},
+             {ui->GangN, uebersetzung(1)},
+             {ui->Gang1, uebersetzung(2)},
+             {ui->Gang2, uebersetzung(3)},
+             {ui->Gang3, uebersetzung(4)},
+             {ui->Gang4, uebersetzung(5)},
+             {ui->Gang5, uebersetzung(6)},
+             {ui->Gang6, uebersetzung(7)},
+             {ui->UMinText, UMin},
+             {ui->Text1, Masse},
+             {ui->Text2, Lenkung},
+             {ui->Text5, Reifenmasse},
+             {ui->Text3, NeigungKurve},
+             {ui->Text4, NeigungBremsen}}};
 }
 
 void SIMs::gaengeFreigeben(int anzahl)
@@ -105,28 +95,23 @@ void SIMs::gaengeFreigeben(int anzahl)
 std::optional<QString> SIMs::fuellen()
 {
     if (!SimDatei::brauchbar()) return SimDatei::ablehnung();
-    beschriften();
+    Feldtabelle::Fuellung fuellung(*m_felder);
     const int anzahl = Puffer[SimDatei::Gangzahl];
     gaengeFreigeben(anzahl);
-    ui->GangZahl->setText(QString::number(anzahl));
-
-    const auto fuellen = [this](std::size_t von, std::size_t bis) {
-        for (std::size_t i = von; i < bis; ++i) {
-            Feld& feld = m_felder[i];
-            feld.gespeichert = Zahltext::text(single(feld.offset));
-            feld.box->setText(feld.gespeichert);
-        }
-    };
-    fuellen(0, SimDatei::Uebersetzungen);
+    m_felder->zeigen(ui->GangZahl, QString::number(anzahl), SimDatei::Gangzahl);
+    for (const Zahlfeld& feld : zahlfelder())
+        m_felder->zeigen(feld.box, Zahltext::text(single(feld.offset)), feld.offset);
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i) {
         BeschlWert[i] = single(SimDatei::beschleunigung(i));
         BeschlText[i] = Zahltext::text(BeschlWert[i]);
     }
-    fuellen(SimDatei::Uebersetzungen, m_felder.size());
+    m_beschlBearbeitet.fill(false);
 
+    ui->ScrollGanz->setValue(0);
     ui->ScrollBeschl->setValue(0);
     ScrollBeschl_Change();
     Graph_zeichnen();
+    geaendertZuruecksetzen();
     return std::nullopt;
 }
 
@@ -139,23 +124,19 @@ std::optional<QString> SIMs::angezeigt()
 
 Speicherergebnis SIMs::speichern()
 {
-    if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text());
-        anzahl && *anzahl >= 0 && *anzahl <= 255 && imBild(SimDatei::Gangzahl, 1))
-        Puffer[SimDatei::Gangzahl] = static_cast<unsigned char>(*anzahl);
-
-    const auto schreiben = [this](std::size_t von, std::size_t bis) {
-        for (std::size_t i = von; i < bis; ++i) {
-            Feld& feld = m_felder[i];
-            const QString text = feld.box->text();
-            if (text == feld.gespeichert) continue;
-            const auto wert = Zahltext::single(text);
-            if (wert && SingleZuBytes(*wert, feld.offset)) feld.gespeichert = text;
-        }
-    };
-    schreiben(0, SimDatei::Uebersetzungen);
+    // Only what the user edited is stored: the rest keeps its bytes, bit for bit.
+    if (m_felder->bearbeitet(ui->GangZahl))
+        if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text());
+            anzahl && *anzahl >= 0 && *anzahl <= 255)
+            Bytefeld::schreiben<quint8>(SimDatei::Gangzahl, quint8(*anzahl));
+    for (const Zahlfeld& feld : zahlfelder())
+        if (m_felder->bearbeitet(feld.box))
+            if (const auto wert = Zahltext::single(feld.box->text()))
+                SingleZuBytes(*wert, qint32(m_felder->offset(feld.box)));
+    // The curve from its numbers, not its texts: a point whose text is no number keeps the
+    // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
-        SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
-    schreiben(SimDatei::Uebersetzungen, m_felder.size());
+        if (m_beschlBearbeitet[i]) SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
     Err.loeschen();
     return Speicherergebnis::gespeichert();
 }
@@ -168,7 +149,7 @@ void SIMs::ScrollBeschl_Change()
     for (int k = 0; k < SichtbareWerte; ++k) {
         labels[k]->setText(QString::number(SimDatei::UMinJeWert * (v + k)) +
                            QStringLiteral(" RPM:"));
-        besch(k)->setText(BeschlText[v + k]);
+        m_felder->zeigen(besch(k), BeschlText[v + k]);
     }
     wirdGefuellt = Falsch;
 }
@@ -177,10 +158,14 @@ void SIMs::Beschleunigung_geaendert()
 {
     if (wirdGefuellt) return;
     const int v = ui->ScrollBeschl->value();
-    for (int k = 0; k < SichtbareWerte; ++k)
+    for (int k = 0; k < SichtbareWerte; ++k) {
+        if (m_felder->bearbeitet(besch(k))) m_beschlBearbeitet[v + k] = true;
         BeschlText[v + k] = besch(k)->text();
+    }
+    // A point the user has not edited keeps its number: its text may show fewer digits.
     for (int k = 0; k < SichtbareWerte; ++k)
-        if (const auto wert = Zahltext::single(besch(k)->text())) BeschlWert[v + k] = *wert;
+        if (m_beschlBearbeitet[v + k])
+            if (const auto wert = Zahltext::single(besch(k)->text())) BeschlWert[v + k] = *wert;
     Graph_zeichnen();
 }
 
@@ -207,14 +192,6 @@ void SIMs::ScrollGanz_Change()
     ui->Frame1->move(ui->Frame1->x(), Einheiten::pixel(Frame1Oben) - Zeilenschritt *
                                                                          ui->ScrollGanz->value() /
                                                                          EinheitenJePixel);
-}
-
-bool SIMs::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() == QEvent::FocusIn &&
-        (objekt == ui->ScrollGanz || objekt == ui->ScrollBeschl))
-        ui->Focuskrieger->setFocus();
-    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void SIMs::resizeEvent(QResizeEvent* ereignis)

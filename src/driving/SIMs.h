@@ -8,11 +8,11 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace Ui {
 class SIMs;
 }
+class Feldtabelle;
 class QLineEdit;
 
 // The driving-properties window: gearbox, the acceleration curve with its graph, the maximum
@@ -32,8 +32,6 @@ public:
     // True while paging fills the four boxes, whose change must then store nothing.
     static qint16 wirdGefuellt;
 
-    // The English captions over the designed ones.
-    void beschriften();
     // Fills the window from the image; a file that fails the test is refused.
     std::optional<QString> fuellen() override;
     std::optional<QString> angezeigt() override;
@@ -48,18 +46,16 @@ public:
     static float graphY(float wert);
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    struct Feld
+    // The singles the window shows in boxes of their own, each with its place in the image.
+    struct Zahlfeld
     {
         QLineEdit* box;
         qint32 offset;
-        // The text that matches the bytes: a box still showing it is left alone on saving,
-        // so a value that needs more digits than the box shows keeps every bit.
-        QString gespeichert;
     };
+    std::array<Zahlfeld, 14> zahlfelder() const;
 
     void gaengeFreigeben(int anzahl);
     void ScrollBeschl_Change();
@@ -68,5 +64,8 @@ private:
     QLineEdit* besch(int k) const;
 
     std::unique_ptr<Ui::SIMs> ui;
-    std::vector<Feld> m_felder;
+    Feldtabelle* m_felder;
+    // The points of the curve the user edited since the fill; the others keep their bytes,
+    // also where their text shows fewer digits than the stored single holds.
+    std::array<bool, SimDatei::Beschleunigungswerte> m_beschlBearbeitet{};
 };

@@ -1,18 +1,16 @@
 #include "Vertrag.h"
 
-#include <QLineEdit>
-#include <QWidget>
+#include "base/Bytefeld.h"
 
-#include <bit>
-#include <cstdint>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
 void single(QByteArray& bild, int offset, float wert)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i)
-        bild[offset + i] = char(bits >> (8 * i));
+    Bytefeld::singleInBytes(wert, bild.data() + offset);
 }
 
 // Every byte differs from its neighbours, so a shifted or stray write shows.
@@ -33,14 +31,22 @@ QByteArray datei()
     return bild;
 }
 
+// Typed over the shown text, as a user does.
+void tippen(QWidget* fenster, const char* box, const QString& text)
+{
+    auto* feld = fenster->findChild<QLineEdit*>(box);
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+}
+
 void bearbeiten(QWidget* fenster)
 {
-    fenster->findChild<QLineEdit*>("GangZahl")->setText("5");
-    fenster->findChild<QLineEdit*>("Gang3")->setText("1.75");
-    fenster->findChild<QLineEdit*>("Besch3")->setText("123.5");
-    fenster->findChild<QLineEdit*>("UMinText")->setText("7500");
-    fenster->findChild<QLineEdit*>("Text1")->setText("980");
-    fenster->findChild<QLineEdit*>("Text3")->setText("-0.5");
+    tippen(fenster, "GangZahl", "5");
+    tippen(fenster, "Gang3", "1.75");
+    tippen(fenster, "Besch3", "123.5");
+    tippen(fenster, "UMinText", "7500");
+    tippen(fenster, "Text1", "980");
+    tippen(fenster, "Text3", "-0.5");
 }
 
 QByteArray bearbeitet(const QByteArray& vorher)

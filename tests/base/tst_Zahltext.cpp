@@ -56,6 +56,11 @@ void TestZahltext::single_data()
     QTest::newRow("negativ") << " -1.5 " << true << -1.5f;
     QTest::newRow("Exponent") << "1E+07" << true << 1e7f;
     QTest::newRow("zu gross fuer single") << "1e39" << false << 0.0f;
+    const float groesste = std::numeric_limits<float>::max();
+    QTest::newRow("groesste single") << "3.4028235e38" << true << groesste;
+    QTest::newRow("groesste single, neun Stellen") << "3.40282356e38" << true << groesste;
+    QTest::newRow("kleinste single") << "-3.4028235e38" << true << -groesste;
+    QTest::newRow("rundet ueber die groesste") << "3.4028236e38" << false << 0.0f;
     QTest::newRow("keine Zahl") << "x1" << false << 0.0f;
 }
 

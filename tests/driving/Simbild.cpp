@@ -1,6 +1,6 @@
 #include "Simbild.h"
 
-#include <bit>
+#include "base/Bytefeld.h"
 
 namespace Simbild {
 
@@ -26,21 +26,17 @@ QByteArray datei()
 
 void single(QByteArray& bild, int offset, float wert)
 {
-    muster(bild, offset, std::bit_cast<std::uint32_t>(wert));
+    Bytefeld::singleInBytes(wert, bild.data() + offset);
 }
 
 void muster(QByteArray& bild, int offset, std::uint32_t bits)
 {
-    for (int i = 0; i < 4; ++i)
-        bild[offset + i] = char(bits >> (8 * i));
+    Bytefeld::inBytes<quint32>(bits, bild.data() + offset);
 }
 
 std::uint32_t musterAn(const QByteArray& bild, int offset)
 {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= std::uint32_t(quint8(bild[offset + i])) << (8 * i);
-    return bits;
+    return Bytefeld::ausBytes<quint32>(bild.constData() + offset);
 }
 
 } // namespace Simbild

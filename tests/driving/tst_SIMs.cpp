@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,8 +33,7 @@ struct Offen
         hauptform = std::make_unique<Hauptform>();
         hauptform->show(); // the window's resize rules run only while it is shown
         hauptform->dateiOeffnen(ordner.path() + '/', "auto.sim");
-        if (QMdiSubWindow* sub = hauptform->editorFenster("SIMs"))
-            fenster = qobject_cast<SIMs*>(sub->widget());
+        fenster = qobject_cast<SIMs*>(hauptform->editor());
     }
 
     template <typename T = QLineEdit> T* feld(const char* name) const
@@ -51,6 +52,29 @@ struct Offen
     std::unique_ptr<Hauptform> hauptform;
     SIMs* fenster = nullptr;
 };
+
+// Typed over the text the box shows, as a user does.
+void tippen(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The thumb of a scroll bar, where the style draws it.
+QRect griff(const QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
 
 QStringList texte(const Offen& offen, const char* muster)
 {
@@ -139,7 +163,7 @@ void TestSIMs::eingabeSpeichertVierWerte()
     const float vorher5 = linie(5)->y2();
     const float vorher8 = linie(8)->y1();
 
-    offen.feld("Besch2")->setText("900");
+    tippen(offen.feld("Besch2"), "900");
 
     QCOMPARE(SIMs::BeschlText[5], QString("350")); // the box's text, not the stale one
     QCOMPARE(SIMs::BeschlText[6], QString("900"));
@@ -158,8 +182,8 @@ void TestSIMs::buchstabeBehaeltLetzteZahl()
     QVERIFY(offen.fenster);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(2);
     QLineEdit* box = offen.feld("Besch1");
-    box->setText("640");
-    box->setText("640x");
+    tippen(box, "640");
+    QTest::keyClicks(box, "x");
     QCOMPARE(SIMs::BeschlWert[2], 640.0f);
     QCOMPARE(offen.feld<Linie>("Linie2")->y2(), SIMs::graphY(640));
 
@@ -180,29 +204,90 @@ void TestSIMs::unveraendertBitgenau()
     Simbild::muster(bild, 296, 0xff800000u);
     Simbild::single(bild, 152 + 4 * 3, 0.1f);
     Simbild::muster(bild, 152 + 4 * 4, 0xffc12345u);
+    Simbild::muster(bild, 152 + 4 * 20, 0x7fa00001u);
     Offen offen(bild);
     QVERIFY(offen.fenster);
+    // Paging shows every point of the curve in a box; that is no edit.
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(18);
+    offen.feld<QScrollBar>("ScrollBeschl")->setValue(3);
+    QVERIFY(!offen.fenster->geaendert());
     QCOMPARE(offen.speichernUndLesen(), bild);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
+// A point of the curve nobody edited keeps its bytes when a box beside it is typed into; an
+// edit stores, also when it retypes the text shown.
+void TestSIMs::kurveNurBearbeitetePunkte()
+{
+    const float neunStellen = 1.23456791f; // shown as 1.234568
+    QByteArray bild = Simbild::datei();
+    Simbild::single(bild, 152 + 4 * 1, neunStellen);
+    Simbild::single(bild, 152 + 4 * 2, neunStellen);
+    Offen offen(bild);
+    QVERIFY(offen.fenster);
+    QCOMPARE(offen.feld("Besch3")->text(), QString("1.234568"));
+    tippen(offen.feld("Besch1"), "500");
+    tippen(offen.feld("Besch3"), "1.234568");
+    QCOMPARE(SIMs::BeschlWert[1], neunStellen);
+
+    QByteArray erwartet = bild;
+    Simbild::single(erwartet, 152, 500.0f);
+    Simbild::single(erwartet, 152 + 4 * 2, 1.234568f);
+    QCOMPARE(offen.speichernUndLesen(), erwartet);
+}
+
+void TestSIMs::eingabeSingle_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("muster");
+    const quint32 groesste = 0x7f7fffffu;
+    const quint32 masse = std::bit_cast<quint32>(1250.0f);
+    QTest::newRow("groesste single") << "Text1" << 64 << "3.4028235e38" << groesste;
+    QTest::newRow("groesste single, neun Stellen") << "Text1" << 64 << "3.40282356e38" << groesste;
+    QTest::newRow("kleinste single") << "Text1" << 64 << "-3.4028235e38" << 0xff7fffffu;
+    QTest::newRow("rundet ueber die groesste") << "Text1" << 64 << "3.4028236e38" << masse;
+    QTest::newRow("gleicher Text neu getippt")
+        << "Gang1" << 104 << "1.234568" << std::bit_cast<quint32>(1.234568f);
+}
+
+// What a typed text stores: rounded to single first, then checked against its range.
+void TestSIMs::eingabeSingle()
+{
+    QFETCH(QString, box);
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    QFETCH(quint32, muster);
+    QByteArray bild = Simbild::datei();
+    Simbild::single(bild, 104, 1.23456791f);
+    Offen offen(bild);
+    QVERIFY(offen.fenster);
+    tippen(offen.feld(qPrintable(box)), text);
+    QByteArray erwartet = bild;
+    Simbild::muster(erwartet, offset, muster);
+    QCOMPARE(offen.speichernUndLesen(), erwartet);
+}
+
 void TestSIMs::felderSchreiben()
 {
-    Offen offen(Simbild::datei());
+    QByteArray bild = Simbild::datei();
+    bild[80] = 6; // a box is typed into only while it is enabled
+    Offen offen(bild);
     QVERIFY(offen.fenster);
-    offen.feld("GangZahl")->setText("5.5");
-    offen.feld("Gang5")->setText("3.25");
-    offen.feld("Gang6")->setText("viel");
-    offen.feld("Text4")->setText(" -2.5 ");
-    offen.feld("UMinText")->setText("1e40");
+    tippen(offen.feld("GangZahl"), "4.5");
+    tippen(offen.feld("Gang5"), "3.25");
+    tippen(offen.feld("Gang6"), "viel");
+    tippen(offen.feld("Text4"), " -2.5 ");
+    tippen(offen.feld("UMinText"), "1e40");
 
-    QByteArray erwartet = Simbild::datei();
-    erwartet[80] = 6;
+    QByteArray erwartet = bild;
+    erwartet[80] = 4;
     Simbild::single(erwartet, 120, 3.25f);
     Simbild::single(erwartet, 296, -2.5f);
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 
-    offen.feld("GangZahl")->setText("256");
+    tippen(offen.feld("GangZahl"), "256");
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 }
 
@@ -211,8 +296,8 @@ void TestSIMs::werteUeberDenRand()
 {
     Offen offen(Simbild::datei());
     QVERIFY(offen.fenster);
-    offen.feld("Besch1")->setText("1e37");
-    offen.feld("Besch2")->setText("-1e37");
+    tippen(offen.feld("Besch1"), "1e37");
+    tippen(offen.feld("Besch2"), "-1e37");
     QCOMPARE(offen.feld<Linie>("Linie1")->y1(), float(2885.0 - 1e37 * 1.6666666));
     QCOMPARE(offen.feld<Linie>("Linie1")->y2(), float(2885.0 + 1e37 * 1.6666666));
     const QImage bild = offen.feld<QWidget>("Picture1")->grab().toImage();
@@ -221,6 +306,45 @@ void TestSIMs::werteUeberDenRand()
     QCOMPARE(bild.pixelColor(23, 100), QColor(Qt::red));
     QVERIFY(bild.pixelColor(19, 100) != QColor(Qt::red));
     QVERIFY(bild.pixelColor(26, 100) != QColor(Qt::red));
+}
+
+void TestSIMs::ziehenWirktBeimLoslassen_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("Kurve") << "ScrollBeschl";
+    QTest::newRow("ganzes Fenster") << "ScrollGanz";
+}
+
+// A drag acts once, when the thumb is let go; a click on an arrow acts at once.
+void TestSIMs::ziehenWirktBeimLoslassen()
+{
+    QFETCH(QString, bar);
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    auto* leiste = offen.feld<QScrollBar>(qPrintable(bar));
+    const auto zustand = [&] {
+        return QString("%1 %2 %3")
+            .arg(offen.feld<QLabel>("UMin1")->text(), offen.feld("Besch1")->text())
+            .arg(offen.feld<QWidget>("Frame1")->y());
+    };
+    const QString vorher = zustand();
+
+    const QPoint start = griff(leiste).center();
+    QTest::mousePress(leiste, Qt::LeftButton, {}, start);
+    QTest::mouseMove(leiste, start + QPoint(0, 20));
+    QTest::mouseMove(leiste, start + QPoint(0, 40));
+    QVERIFY(leiste->sliderPosition() > 0);
+    QCOMPARE(leiste->value(), 0);
+    QCOMPARE(zustand(), vorher);
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, start + QPoint(0, 40));
+    QCOMPARE(leiste->value(), leiste->sliderPosition());
+    const QString gezogen = zustand();
+    QVERIFY(gezogen != vorher);
+
+    QTest::mouseClick(leiste, Qt::LeftButton, {},
+                      QPoint(leiste->width() / 2, leiste->height() - 3));
+    QVERIFY(zustand() != gezogen);
+    QVERIFY(!offen.fenster->geaendert());
 }
 
 void TestSIMs::tabfolgeUndFokus()
@@ -276,10 +400,47 @@ void TestSIMs::scrollGanzNachGroesse()
 
     // Taller than the content: nothing left to scroll, and the bar still starts at 0.
     offen.hauptform->resize(800, 1400);
-    offen.hauptform->editorFenster("SIMs")->resize(379, 1000);
+    offen.hauptform->editorFenster()->resize(379, 1000);
     QCOMPARE(bar->maximum(), 0);
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(frame1->y(), 8);
+}
+
+// One window filled again for another file, as the fuzz targets reuse it: nothing of the first
+// file's edits, pages or scrolling is left.
+void TestSIMs::neuFuellen()
+{
+    QByteArray erstes = Simbild::datei();
+    erstes[80] = 2;
+    Testumgebung::bildLaden(erstes);
+    std::unique_ptr<SIMs> fenster(Testumgebung::oeffnen<SIMs>());
+    QVERIFY(fenster);
+    const auto feld = [&](const char* name) { return fenster->findChild<QLineEdit*>(name); };
+    fenster->findChild<QScrollBar*>("ScrollBeschl")->setValue(5);
+    fenster->findChild<QScrollBar*>("ScrollGanz")->setValue(3);
+    QVERIFY(!fenster->geaendert());
+    tippen(feld("Gang1"), "9");
+    tippen(feld("Besch2"), "777");
+    QVERIFY(fenster->geaendert());
+
+    QByteArray zweites = Simbild::datei();
+    zweites[80] = 6;
+    Simbild::single(zweites, 104, 1.23456791f);
+    Simbild::single(zweites, 152 + 4 * 6, 1.23456791f);
+    Testumgebung::bildLaden(zweites);
+    QVERIFY(!fenster->fuellen());
+
+    QVERIFY(!fenster->geaendert());
+    QVERIFY(feld("Gang6")->isEnabled());
+    QCOMPARE(feld("Gang1")->text(), QString("1.234568"));
+    QCOMPARE(fenster->findChild<QScrollBar*>("ScrollBeschl")->value(), 0);
+    QCOMPARE(fenster->findChild<QScrollBar*>("ScrollGanz")->value(), 0);
+    QCOMPARE(fenster->findChild<QWidget*>("Frame1")->y(), 8);
+    QCOMPARE(feld("Besch1")->text(), QString("100"));
+    QCOMPARE(SIMs::BeschlText[6], QString("1.234568"));
+    QCOMPARE(fenster->findChild<Linie*>("Linie6")->y2(), SIMs::graphY(1.23456791f));
+    QVERIFY(fenster->speichern().ok());
+    QCOMPARE(Testumgebung::bildAuslesen(zweites.size()), zweites);
 }
 
 // The name of the window stays behind a refused file, but nothing acts on a window that is not
@@ -303,6 +464,6 @@ void TestSIMs::abgelehnteDatei()
     offen.hauptform->Schliessen();
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QVERIFY(!offen.hauptform->editorFenster("SIMs"));
+    QVERIFY(!offen.hauptform->editorFenster());
     QVERIFY(!offen.hauptform->findChild<SIMs*>());
 }

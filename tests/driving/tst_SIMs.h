@@ -16,11 +16,17 @@ private Q_SLOTS:
     void eingabeSpeichertVierWerte();
     void buchstabeBehaeltLetzteZahl();
     void unveraendertBitgenau();
+    void kurveNurBearbeitetePunkte();
+    void eingabeSingle_data();
+    void eingabeSingle();
     void felderSchreiben();
     void werteUeberDenRand();
+    void ziehenWirktBeimLoslassen_data();
+    void ziehenWirktBeimLoslassen();
     void tabfolgeUndFokus();
     void graphY_data();
     void graphY();
     void scrollGanzNachGroesse();
+    void neuFuellen();
     void abgelehnteDatei();
 };

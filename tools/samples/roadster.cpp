@@ -1,19 +1,17 @@
 #include "Beispiele.h"
 
+#include "base/Bytefeld.h"
+
 #include <QByteArray>
 #include <QFile>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
 void single(QByteArray& bild, int offset, float wert)
 {
-    const auto bits = std::bit_cast<std::uint32_t>(wert);
-    for (int i = 0; i < 4; ++i)
-        bild[offset + i] = char(bits >> (8 * i));
+    Bytefeld::singleInBytes(wert, bild.data() + offset);
 }
 
 } // namespace
