@@ -53,7 +53,6 @@ QSize Replay::aussenGroesse() const
 
 std::optional<QString> Replay::fuellen()
 {
-    beschriften();
     streckenFuellen();
     boxenFuellen();
     streckeZeigen(RL::strecke());
@@ -62,28 +61,6 @@ std::optional<QString> Replay::fuellen()
         tuning[i]->setText(QString::number(RL::tuning(i)));
     richtungZeigen();
     return std::nullopt;
-}
-
-void Replay::beschriften()
-{
-    ui->Frame1->setTitle(QStringLiteral("General"));
-    ui->Frame2->setTitle(QStringLiteral("Tuning"));
-    ui->Frame3->setTitle(QStringLiteral("Trackrecords"));
-    ui->Label1->setText(QStringLiteral("Name:"));
-    ui->Label2->setText(QStringLiteral("Car:"));
-    ui->Label3->setText(QStringLiteral("Laps:"));
-    ui->Label33->setText(QStringLiteral("Track:"));
-    ui->Label37->setText(QStringLiteral("Direction:"));
-    ui->Option1->setText(QStringLiteral("Forward"));
-    ui->Option2->setText(QStringLiteral("Rewind"));
-    ui->Label32->setText(QStringLiteral("front"));
-    ui->Label34->setText(QStringLiteral("back"));
-    ui->Label35->setText(QStringLiteral("Holds the road well:"));
-    ui->Label36->setText(QStringLiteral("Pressure of tires:"));
-    ui->Label4->setText(QStringLiteral("Positions"));
-    ui->Label5->setText(QStringLiteral("Record-owner"));
-    ui->Label6->setText(QStringLiteral("Car"));
-    ui->Label7->setText(QStringLiteral("Time"));
 }
 
 void Replay::streckenFuellen()

@@ -35,7 +35,6 @@ private:
         QLineEdit* hundertstel;
     };
 
-    void beschriften();
     void streckenFuellen();
     void boxenFuellen();
     void streckeZeigen(int position);
