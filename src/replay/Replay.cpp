@@ -1,9 +1,11 @@
 #include "replay/Replay.h"
 
-#include "base/Daten.h"
+#include "base/Feldtabelle.h"
 #include "game/Streckenliste.h"
 #include "replay/Replaylayout.h"
 #include "ui_Replay.h"
+
+#include <QSignalBlocker>
 
 namespace {
 
@@ -20,9 +22,13 @@ void zeigen(QLineEdit* box, const QString& text)
 
 namespace RL = Replaylayout;
 
-Replay::Replay(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::Replay>())
+Replay::Replay(QWidget* parent)
+    : Editorfenster(parent), ui(std::make_unique<Ui::Replay>()), m_felder(new Feldtabelle(this))
 {
     ui->setupUi(this);
+    streckenFuellen();
+    m_felder->beobachten(ui->List1);
+    m_felder->beobachten(ui->Richtung);
 }
 
 Replay::~Replay() = default;
@@ -51,71 +57,64 @@ QSize Replay::aussenGroesse() const
     return {Breite, Hoehe};
 }
 
-std::optional<QString> Replay::fuellen()
-{
-    beschriften();
-    streckenFuellen();
-    boxenFuellen();
-    streckeZeigen(RL::strecke());
-    const auto tuning = tuningboxen();
-    for (int i = 0; i < int(tuning.size()); ++i)
-        tuning[i]->setText(QString::number(RL::tuning(i)));
-    richtungZeigen();
-    return std::nullopt;
-}
-
-void Replay::beschriften()
-{
-    ui->Frame1->setTitle(QStringLiteral("General"));
-    ui->Frame2->setTitle(QStringLiteral("Tuning"));
-    ui->Frame3->setTitle(QStringLiteral("Trackrecords"));
-    ui->Label1->setText(QStringLiteral("Name:"));
-    ui->Label2->setText(QStringLiteral("Car:"));
-    ui->Label3->setText(QStringLiteral("Laps:"));
-    ui->Label33->setText(QStringLiteral("Track:"));
-    ui->Label37->setText(QStringLiteral("Direction:"));
-    ui->Option1->setText(QStringLiteral("Forward"));
-    ui->Option2->setText(QStringLiteral("Rewind"));
-    ui->Label32->setText(QStringLiteral("front"));
-    ui->Label34->setText(QStringLiteral("back"));
-    ui->Label35->setText(QStringLiteral("Holds the road well:"));
-    ui->Label36->setText(QStringLiteral("Pressure of tires:"));
-    ui->Label4->setText(QStringLiteral("Positions"));
-    ui->Label5->setText(QStringLiteral("Record-owner"));
-    ui->Label6->setText(QStringLiteral("Car"));
-    ui->Label7->setText(QStringLiteral("Time"));
-}
-
 void Replay::streckenFuellen()
 {
-    ui->List1->clear();
     for (int position = 0; position < int(Streckenliste().size()); ++position)
         for (const Strecke& s : Streckenliste())
             if (s.rplPosition == position) ui->List1->addItem(s.name);
 }
 
-void Replay::boxenFuellen()
+std::optional<QString> Replay::fuellen()
 {
-    ui->tName->setText(RL::fahrer());
-    ui->tAuto->setText(RL::autoname());
-    ui->tRunden->setText(QString::number(RL::runden()));
+    if (!RL::brauchbar()) return RL::ablehnung();
+    {
+        Feldtabelle::Fuellung fuellung(*m_felder);
+        texteZeigen();
+        zeitenZeigen();
+        streckeZeigen(RL::strecke());
+        zahlenZeigen();
+        richtungZeigen();
+    }
+    geaendertZuruecksetzen();
+    return std::nullopt;
+}
+
+void Replay::texteZeigen()
+{
+    m_felder->zeigen(ui->tName, RL::fahrer(), RL::FahrerOffset);
+    m_felder->zeigen(ui->tAuto, RL::autoname(), RL::AutoOffset);
     const auto zeilen = this->zeilen();
-    for (int k = 1; k <= RL::Positionen; ++k)
-        zeilen[k - 1].halter->setText(RL::halterName(k));
-    for (int k = 1; k <= RL::Positionen; ++k)
-        zeilen[k - 1].autoname->setText(RL::rekordautoName(k));
+    for (int k = 1; k <= RL::Positionen; ++k) {
+        m_felder->zeigen(zeilen[k - 1].halter, RL::halterName(k), RL::halter(k));
+        m_felder->zeigen(zeilen[k - 1].autoname, RL::rekordautoName(k), RL::rekordauto(k));
+    }
+}
+
+void Replay::zeitenZeigen()
+{
+    const auto zeilen = this->zeilen();
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeittexte t = RL::zeit(k);
-        zeilen[k - 1].minuten->setText(t.minuten);
-        zeilen[k - 1].sekunden->setText(t.sekunden);
-        zeilen[k - 1].hundertstel->setText(t.hundertstel);
+        const qint64 p = RL::ersteZeit(k);
+        m_felder->zeigen(zeilen[k - 1].minuten, t.minuten, p);
+        m_felder->zeigen(zeilen[k - 1].sekunden, t.sekunden, p);
+        m_felder->zeigen(zeilen[k - 1].hundertstel, t.hundertstel, p);
     }
+}
+
+void Replay::zahlenZeigen()
+{
+    m_felder->zeigen(ui->tRunden, QString::number(RL::runden()), RL::RundenOffset);
+    const auto tuning = tuningboxen();
+    for (int i = 0; i < int(tuning.size()); ++i)
+        m_felder->zeigen(tuning[i], QString::number(RL::tuning(i)), RL::TuningOffsets.at(i));
 }
 
 void Replay::streckeZeigen(int position)
 {
-    ui->List1->clearSelection();
-    ui->List1->setCurrentRow(position);
+    // Set through the view, not setCurrentRow: a list whose current row was not set so makes its
+    // first row current when tabbed into, and that would count as the user's pick.
+    ui->List1->setCurrentIndex(ui->List1->model()->index(position, 0));
     if (QListWidgetItem* eintrag = ui->List1->item(position)) ui->List1->scrollToItem(eintrag);
 }
 
@@ -134,36 +133,62 @@ int Replay::gewaehlteStrecke() const
     return gewaehlt.isEmpty() ? -1 : ui->List1->row(gewaehlt.first());
 }
 
+void Replay::speichernWennBearbeitet(QLineEdit* box,
+                                     const std::function<QString(const QString&)>& schreiben)
+{
+    if (m_felder->bearbeitet(box)) zeigen(box, schreiben(box->text()));
+}
+
 Speicherergebnis Replay::speichern()
 {
     const auto zeilen = this->zeilen();
     for (int k = 1; k <= RL::Positionen; ++k)
-        zeigen(zeilen[k - 1].halter, RL::halterSchreiben(k, zeilen[k - 1].halter->text()));
+        speichernWennBearbeitet(zeilen[k - 1].halter,
+                                [k](const QString& t) { return RL::halterSchreiben(k, t); });
     for (int k = 1; k <= RL::Positionen; ++k)
-        zeigen(zeilen[k - 1].autoname, RL::rekordautoSchreiben(k, zeilen[k - 1].autoname->text()));
+        speichernWennBearbeitet(zeilen[k - 1].autoname,
+                                [k](const QString& t) { return RL::rekordautoSchreiben(k, t); });
+    zeitenSpeichern();
+    if (m_felder->bearbeitet(ui->List1)) RL::streckeSchreiben(gewaehlteStrecke());
+    speichernWennBearbeitet(ui->tRunden, RL::rundenSchreiben);
+    speichernWennBearbeitet(ui->tName, RL::fahrerSchreiben);
+    speichernWennBearbeitet(ui->tAuto, RL::autonameSchreiben);
+    const auto tuning = tuningboxen();
+    for (int i = 0; i < int(tuning.size()); ++i)
+        speichernWennBearbeitet(tuning[i],
+                                [i](const QString& t) { return RL::tuningSchreiben(i, t); });
+    richtungSpeichern();
+    return Speicherergebnis::gespeichert();
+}
 
+// Every store writes both tables from the boxes, edited or not.
+void Replay::zeitenSpeichern()
+{
+    const auto zeilen = this->zeilen();
     std::array<Zeittexte, RL::Positionen> zeiten;
+    std::array<bool, RL::Positionen> unberuehrt;
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         zeiten[k - 1] = {z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
+        unberuehrt[k - 1] = !m_felder->bearbeitet(z.minuten) && !m_felder->bearbeitet(z.sekunden) &&
+                            !m_felder->bearbeitet(z.hundertstel);
     }
-    RL::zeitenSchreiben(zeiten);
+    RL::zeitenSchreiben(zeiten, unberuehrt);
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         zeigen(z.minuten, zeiten[k - 1].minuten);
         zeigen(z.sekunden, zeiten[k - 1].sekunden);
         zeigen(z.hundertstel, zeiten[k - 1].hundertstel);
     }
+}
 
-    RL::streckeSchreiben(gewaehlteStrecke());
-    zeigen(ui->tRunden, RL::rundenSchreiben(ui->tRunden->text()));
-    zeigen(ui->tName, RL::fahrerSchreiben(ui->tName->text()));
-    zeigen(ui->tAuto, RL::autonameSchreiben(ui->tAuto->text()));
-    const auto tuning = tuningboxen();
-    for (int i = 0; i < int(tuning.size()); ++i)
-        zeigen(tuning[i], RL::tuningSchreiben(i, tuning[i]->text()));
-
-    if (!ui->Option2->isChecked()) ui->Option1->setChecked(true);
+// Every store writes the direction; neither button checked becomes forward, which is the
+// program's doing and no edit of the user's.
+void Replay::richtungSpeichern()
+{
+    if (!ui->Option2->isChecked()) {
+        const QSignalBlocker still(ui->Richtung);
+        ui->Option1->setChecked(true);
+    }
     RL::richtungSchreiben(ui->Option2->isChecked());
-    return Speicherergebnis::gespeichert();
 }

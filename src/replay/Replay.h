@@ -3,15 +3,18 @@
 #include "base/Editorfenster.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class Replay;
 }
+class Feldtabelle;
 class QLineEdit;
 
 // The window of a replay's information block: driver, car, laps, track, direction, tuning and
-// the record table. It holds nothing but its controls; every store starts from what they show.
+// the record table. Every store starts from what the controls show; a field the user left alone
+// keeps its stored bytes, but for the direction and the two time tables, which every store writes.
 class Replay : public Editorfenster
 {
     Q_OBJECT
@@ -21,7 +24,7 @@ public:
     ~Replay() override;
 
     std::optional<QString> fuellen() override;
-    // Turns every box into a storable value, shows it and writes it into the image.
+    // Turns every edited box into a storable value, shows it and writes it into the image.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override;
 
@@ -35,15 +38,23 @@ private:
         QLineEdit* hundertstel;
     };
 
-    void beschriften();
     void streckenFuellen();
-    void boxenFuellen();
+    void texteZeigen();
+    void zeitenZeigen();
+    void zahlenZeigen();
     void streckeZeigen(int position);
     void richtungZeigen();
+
+    // Stores the box through `schreiben` only when the user edited it.
+    void speichernWennBearbeitet(QLineEdit* box,
+                                 const std::function<QString(const QString&)>& schreiben);
+    void zeitenSpeichern();
+    void richtungSpeichern();
 
     std::array<Zeile, 8> zeilen() const;
     std::array<QLineEdit*, 4> tuningboxen() const;
     int gewaehlteStrecke() const;
 
     std::unique_ptr<Ui::Replay> ui;
+    Feldtabelle* m_felder;
 };

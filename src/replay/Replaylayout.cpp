@@ -1,5 +1,6 @@
 #include "replay/Replaylayout.h"
 
+#include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
@@ -7,69 +8,44 @@
 
 #include <algorithm>
 
-using Daten::Puffer;
-
 namespace Replaylayout {
 namespace {
 
 constexpr qint32 GroessterTuningwert = 65535;
+constexpr quint8 UngueltigeRunden = 1;
+constexpr quint8 GroessteRunden = 255;
 
-// Behind the file's end the image holds what an earlier, longer file left there; a field there
-// reads as zero bytes, so the window never shows another file's values as this one's.
-int byte(qint64 offset)
-{
-    return Daten::inDatei(offset, 1) ? Puffer[offset] : 0;
-}
-
+// A file too short to be refused is never filled, so a reader only meets fields inside it.
 int wort(qint64 offset)
 {
-    return byte(offset) | byte(offset + 1) << 8;
-}
-
-qint32 zaehler(qint64 p)
-{
-    return byte(p) | byte(p + 1) << 8 | byte(p + 2) << 16;
-}
-
-void wortSchreiben(qint64 offset, quint16 wert)
-{
-    if (!Daten::imBild(offset, 2)) return;
-    Puffer[offset] = quint8(wert);
-    Puffer[offset + 1] = quint8(wert >> 8);
-}
-
-// Four bytes, least significant first; the values stored this way never reach the fourth.
-void vierBytesSchreiben(qint64 p, qint32 wert)
-{
-    if (!Daten::imBild(p, 4)) return;
-    Puffer[p] = quint8(wert);
-    Puffer[p + 1] = quint8(wert >> 8);
-    Puffer[p + 2] = quint8(wert >> 16);
-    Puffer[p + 3] = 0;
+    return Bytefeld::lesen<quint16>(offset).value_or(0);
 }
 
 QString text(qint64 offset, int breite)
 {
-    const qint64 dateiende =
-        std::clamp<qint64>(qint64(Daten::Dateilaenge) + 1, 0, Daten::PufferGroesse);
-    return Textfeld::lesen(Puffer, dateiende, offset, breite);
+    return Textfeld::lesen(offset, breite);
 }
 
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
 QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 {
-    const QByteArray bytes = Textfeld::kodieren(schneiden(eingabe, hoechstens));
+    const QByteArray bytes = Textfeld::kodieren(Textfeld::kuerzen(eingabe, hoechstens));
     const QString gespeichert = Textfeld::dekodieren(bytes);
     Textfeld::schreiben(offset, gespeichert, Textfeld::Abschluss::EineNull);
     return gespeichert;
 }
 
-bool gleich(const Zeittexte& a, const Zeittexte& b)
+} // namespace
+
+bool brauchbar()
 {
-    return a.minuten == b.minuten && a.sekunden == b.sekunden && a.hundertstel == b.hundertstel;
+    return Daten::inDatei(0, Mindestlaenge);
 }
 
-} // namespace
+QString ablehnung()
+{
+    return QStringLiteral("This File is not correct!");
+}
 
 qint64 ersteZeit(int k)
 {
@@ -89,17 +65,6 @@ qint64 halter(int k)
 qint64 rekordauto(int k)
 {
     return RekordautoOffset + 32 * (k - 1);
-}
-
-QString schneiden(const QString& text, int zeichen)
-{
-    qsizetype ende = 0;
-    for (int n = 0; n < zeichen && ende < text.size(); ++n) {
-        const bool paar = text.at(ende).isHighSurrogate() && ende + 1 < text.size() &&
-                          text.at(ende + 1).isLowSurrogate();
-        ende += paar ? 2 : 1;
-    }
-    return text.left(ende);
 }
 
 QString fahrer()
@@ -127,7 +92,7 @@ int strecke()
 
 Richtung richtung()
 {
-    switch (byte(RichtungOffset)) {
+    switch (Bytefeld::lesen<quint8>(RichtungOffset).value_or(0)) {
     case 0:
         return Richtung::Vorwaerts;
     case 1:
@@ -154,9 +119,7 @@ QString rekordautoName(int k)
 
 Zeittexte zeit(int k)
 {
-    const qint64 p = ersteZeit(k);
-    if (Daten::inDatei(p, 3)) return Zeit_lesen(p);
-    return Rennzeit::texte(zaehler(p));
+    return Zeit_lesen(ersteZeit(k));
 }
 
 QString fahrerSchreiben(const QString& eingabe)
@@ -164,18 +127,13 @@ QString fahrerSchreiben(const QString& eingabe)
     return textSchreiben(FahrerOffset, eingabe, FahrerHoechstens);
 }
 
-// The car name and the record cars are read with other lengths than they are written, so
-// writing what the box shows would change a stored name nobody touched: such a box keeps its
-// bytes as they are.
 QString autonameSchreiben(const QString& eingabe)
 {
-    if (eingabe == autoname()) return eingabe;
     return textSchreiben(AutoOffset, eingabe, AutoHoechstens);
 }
 
 QString rekordautoSchreiben(int k, const QString& eingabe)
 {
-    if (eingabe == rekordautoName(k)) return eingabe;
     return textSchreiben(rekordauto(k), eingabe, RekordautoHoechstens);
 }
 
@@ -184,13 +142,13 @@ QString halterSchreiben(int k, const QString& eingabe)
     return textSchreiben(halter(k), eingabe, HalterHoechstens);
 }
 
+// Only byte 8 is written: byte 9 keeps its value.
 QString rundenSchreiben(const QString& eingabe)
 {
-    // Only byte 8 can be written; a stored count above 255 stays while its box is untouched.
-    if (eingabe == QString::number(runden())) return eingabe;
     const auto wert = Zahltext::ganzzahl(eingabe);
-    const int anzahl = wert && *wert >= 0 && *wert <= 255 ? *wert : 1;
-    if (Daten::imBild(RundenOffset, 1)) Puffer[RundenOffset] = quint8(anzahl);
+    const quint8 anzahl =
+        wert && *wert >= 0 && *wert <= GroessteRunden ? quint8(*wert) : UngueltigeRunden;
+    Bytefeld::schreiben<quint8>(RundenOffset, anzahl);
     return QString::number(anzahl);
 }
 
@@ -199,36 +157,38 @@ void streckeSchreiben(int position)
     QString kennung = Streckenliste().front().rplKennung;
     for (const Strecke& s : Streckenliste())
         if (s.rplPosition == position) kennung = s.rplKennung;
-    Textfeld::schreiben(StreckeOffset, kennung, Textfeld::Abschluss::Aufgefuellt, StreckeBreite);
-    Puffer[StreckeOffset + StreckeBreite] = 0;
+    // The identifier padded with zeros to its ten bytes, and one terminating zero behind them.
+    Textfeld::schreiben(StreckeOffset, kennung, Textfeld::Abschluss::Aufgefuellt,
+                        StreckeBreite + 1);
 }
 
 void richtungSchreiben(bool rueckwaerts)
 {
-    vierBytesSchreiben(RichtungOffset, rueckwaerts ? 1 : 0);
+    Bytefeld::schreiben<quint32>(RichtungOffset, rueckwaerts ? 1 : 0);
 }
 
 QString tuningSchreiben(int i, const QString& eingabe)
 {
     const qint32 wert = std::min(Zahltext::ganzzahl(eingabe).value_or(0), GroessterTuningwert);
-    wortSchreiben(TuningOffsets.at(i), quint16(std::max(wert, 0)));
+    Bytefeld::schreiben<quint16>(TuningOffsets.at(i), quint16(std::max(wert, 0)));
     return QString::number(wert);
 }
 
-void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten)
+void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
+                     const std::array<bool, Positionen>& unberuehrt)
 {
-    // A count beyond what a time can show is kept while its boxes still show it as read.
-    std::array<qint32, Positionen> behalten{};
+    // No box can show such a count, so only a time the user left alone can keep it.
+    std::array<std::optional<quint32>, Positionen> behalten{};
     for (int k = 1; k <= Positionen; ++k) {
-        const qint32 gespeichert = zaehler(ersteZeit(k));
-        const bool unberuehrt = gleich(zeiten[k - 1], zeit(k));
-        behalten[k - 1] = unberuehrt && gespeichert > Rennzeit::GroessterZaehler ? gespeichert : -1;
+        const quint32 gespeichert = Bytefeld::lesen24(ersteZeit(k)).value_or(0);
+        if (unberuehrt[k - 1] && gespeichert > quint32(Rennzeit::GroessterZaehler))
+            behalten[k - 1] = gespeichert;
     }
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {
             Zeittexte& t = zeiten[k - 1];
-            if (behalten[k - 1] >= 0)
-                vierBytesSchreiben(offset(k), behalten[k - 1]);
+            if (behalten[k - 1])
+                Bytefeld::schreiben<quint32>(offset(k), *behalten[k - 1]); // fourth byte 0
             else
                 Zeit_schreiben(t.minuten, t.sekunden, t.hundertstel, offset(k));
         }

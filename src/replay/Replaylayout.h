@@ -32,14 +32,19 @@ constexpr int HalterLesen = 8, HalterHoechstens = 8;
 constexpr int RekordautoLesen = 32, RekordautoHoechstens = 31;
 constexpr int StreckeLesen = 12, StreckeBreite = 10;
 
+// The car name is the last field, and the longest one it may be written with ends here: a
+// shorter file would show, and silently lose the edits of, bytes it does not have.
+constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
+
+// The file holds every field the window shows; otherwise the message that refuses it.
+bool brauchbar();
+QString ablehnung();
+
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);
 qint64 zweiteZeit(int k);
 qint64 halter(int k);
 qint64 rekordauto(int k);
-
-// The first `zeichen` characters; a character outside the BMP counts as one.
-QString schneiden(const QString& text, int zeichen);
 
 enum class Richtung { Vorwaerts, Rueckwaerts, Keine };
 
@@ -64,6 +69,8 @@ QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);
 QString rekordautoSchreiben(int k, const QString& text);
 // Both tables, the second first; a box that becomes "00" is read so by the second pass.
-void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten);
+// A time the user left alone whose count lies beyond 59:59.99 keeps that count.
+void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
+                     const std::array<bool, Positionen>& unberuehrt = {});
 
 } // namespace Replaylayout

@@ -38,27 +38,31 @@ Editorfenster* RplNeuesFenster()
 
 Auszug RplAuszug()
 {
+    Auszug auszug;
+    if (!RL::brauchbar()) {
+        auszug.fehler = RL::ablehnung();
+        return auszug;
+    }
     QJsonArray rekorde;
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeittexte zeit = RL::zeit(k);
-        rekorde.append(QJsonObject{{"position", k},
-                                   {"holder", RL::halterName(k)},
-                                   {"car", RL::rekordautoName(k)},
-                                   {"minutes", zeit.minuten},
-                                   {"seconds", zeit.sekunden},
-                                   {"hundredths", zeit.hundertstel}});
+        rekorde.append(QJsonObject{{QStringLiteral("position"), k},
+                                   {QStringLiteral("holder"), RL::halterName(k)},
+                                   {QStringLiteral("car"), RL::rekordautoName(k)},
+                                   {QStringLiteral("minutes"), zeit.minuten},
+                                   {QStringLiteral("seconds"), zeit.sekunden},
+                                   {QStringLiteral("hundredths"), zeit.hundertstel}});
     }
-    Auszug auszug;
-    auszug.felder = QJsonObject{{"kind", "rpl"},
-                                {"driver", RL::fahrer()},
-                                {"car", RL::autoname()},
-                                {"laps", RL::runden()},
-                                {"track", streckenname(RL::strecke())},
-                                {"direction", richtungsname(RL::richtung())},
-                                {"holdsRoadFront", RL::tuning(0)},
-                                {"holdsRoadBack", RL::tuning(1)},
-                                {"tirePressureFront", RL::tuning(2)},
-                                {"tirePressureBack", RL::tuning(3)},
-                                {"records", rekorde}};
+    auszug.felder = QJsonObject{{QStringLiteral("kind"), QStringLiteral("rpl")},
+                                {QStringLiteral("driver"), RL::fahrer()},
+                                {QStringLiteral("car"), RL::autoname()},
+                                {QStringLiteral("laps"), RL::runden()},
+                                {QStringLiteral("track"), streckenname(RL::strecke())},
+                                {QStringLiteral("direction"), richtungsname(RL::richtung())},
+                                {QStringLiteral("holdsRoadFront"), RL::tuning(0)},
+                                {QStringLiteral("holdsRoadBack"), RL::tuning(1)},
+                                {QStringLiteral("tirePressureFront"), RL::tuning(2)},
+                                {QStringLiteral("tirePressureBack"), RL::tuning(3)},
+                                {QStringLiteral("records"), rekorde}};
     return auszug;
 }

@@ -1,8 +1,10 @@
 #include "Vertrag.h"
+#include "base/Bytefeld.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -12,9 +14,12 @@ void setzen(QByteArray& bild, qint64 offset, const QByteArray& bytes)
     bild.replace(offset, bytes.size(), bytes);
 }
 
-QByteArray zeit(int zaehler, char viertes)
+QByteArray zeit(quint32 zaehler, char viertes)
 {
-    return QByteArray(1, char(zaehler)) + char(zaehler >> 8) + char(zaehler >> 16) + viertes;
+    QByteArray b(4, '\0');
+    Bytefeld::inBytes<quint32>(zaehler, b.data());
+    b[3] = viertes;
+    return b;
 }
 
 // Every byte that no field names carries a pattern, so a stray write shows; the fields hold
@@ -39,11 +44,11 @@ QByteArray replay()
 }
 
 // What a save must do to that file without any edit: the rules' own changes and nothing more.
+// The direction and both time tables are written on every save; the track is not.
 QByteArray regelnAngewendet(const QByteArray& vorher)
 {
     QByteArray erwartet = vorher;
     setzen(erwartet, 72, QByteArray("\1\0\0\0", 4));
-    setzen(erwartet, 92, QByteArray("alps\0\0\0\0\0\0\0", 11));
     for (int k = 1; k <= 8; ++k) {
         const QByteArray t = zeit(6400 + 64 * k, 0);
         setzen(erwartet, 176 + 4 * (k - 1), t);
@@ -57,19 +62,29 @@ template <typename T = QLineEdit> T* control(QWidget* fenster, const char* name)
     return fenster->findChild<T*>(QString::fromLatin1(name));
 }
 
+void tippen(QWidget* fenster, const char* name, const char* text)
+{
+    QLineEdit* box = control(fenster, name);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
 void bearbeiten(QWidget* fenster)
 {
-    control(fenster, "tName")->setText("Alexandra");
-    control(fenster, "tAuto")->setText("Vesper");
-    control(fenster, "tRunden")->setText("12");
-    control<QListWidget>(fenster, "List1")->setCurrentRow(13);
-    control<QRadioButton>(fenster, "Option1")->setChecked(true);
-    control(fenster, "Text42")->setText("70000");
-    control(fenster, "Text43")->setText("513");
-    control(fenster, "Text2")->setText("Kestrel"); // car of position 1
-    control(fenster, "Text10")->setText("Jo");     // holder of position 2
-    control(fenster, "Text17")->setText("30");     // seconds of position 4
-    control(fenster, "Text36")->setText("50");     // hundredths of position 8
+    tippen(fenster, "tName", "Alexandra");
+    tippen(fenster, "tAuto", "Vesper");
+    tippen(fenster, "tRunden", "12");
+    auto* liste = control<QListWidget>(fenster, "List1");
+    liste->scrollToItem(liste->item(13));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(13)).center());
+    QTest::mouseClick(control<QRadioButton>(fenster, "Option1"), Qt::LeftButton);
+    tippen(fenster, "Text42", "70000");
+    tippen(fenster, "Text43", "513");
+    tippen(fenster, "Text2", "Kestrel"); // car of position 1
+    tippen(fenster, "Text10", "Jo");     // holder of position 2
+    tippen(fenster, "Text17", "30");     // seconds of position 4
+    tippen(fenster, "Text36", "50");     // hundredths of position 8
 }
 
 QByteArray bearbeitet(const QByteArray& vorher)
@@ -93,15 +108,20 @@ QByteArray bearbeitet(const QByteArray& vorher)
 }
 
 // Values the window cannot show as stored: a lap count above 255, a car name longer than it
-// reads, a record car that fills its slot, a count beyond 59:59.99 and an odd direction.
+// reads, a record car that fills its slot, a count beyond 59:59.99 and an odd direction; a
+// driver and a record holder that fill what is read with no zero behind them, and a track
+// the list lacks.
 QByteArray eigenwillig()
 {
     QByteArray bild = replay();
     setzen(bild, 8, QByteArray("\x2C\1", 2));
     bild[72] = 2;
+    setzen(bild, 92, QByteArray("desert\0", 7));
     setzen(bild, 4568, QByteArray("Falcon GT Turbo Spezial\0", 24));
     setzen(bild, 560, QByteArray(32, 'R'));
     setzen(bild, 200, zeit(0xFFFFFF, 0x41));
+    setzen(bild, 240, QByteArray("Speedste"));
+    setzen(bild, 3616, QByteArray("Alexandr"));
     return bild;
 }
 

@@ -3,10 +3,12 @@
 #include "Dialoghilfe.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
+#include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "replay/Replay.h"
 #include "replay/Rpl.h"
 
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,8 +19,9 @@
 
 namespace {
 
-// Large enough for every field: the car name ends at 4568 + 32.
+// Large enough for every field: the car name may be written up to 4568 + 32.
 constexpr int Groesse = 4700;
+constexpr int Mindestlaenge = 4600;
 
 QByteArray leer()
 {
@@ -41,22 +44,63 @@ QByteArray mitNull(const QByteArray& text)
 }
 
 // A race time's four bytes with the given count and fourth byte.
-QByteArray zeit(int zaehler, char viertes)
+QByteArray zeit(quint32 zaehler, char viertes)
 {
-    return QByteArray(1, char(zaehler)) + char(zaehler >> 8) + char(zaehler >> 16) + viertes;
+    QByteArray b(4, '\0');
+    Bytefeld::inBytes<quint32>(zaehler, b.data());
+    b[3] = viertes;
+    return b;
 }
 
-void oeffnen(const QByteArray& bild)
+Replay* oeffnen(const QByteArray& bild)
 {
     Testumgebung::bildLaden(bild);
-    Testumgebung::oeffnen<Replay>();
+    return Testumgebung::oeffnen<Replay>();
+}
+
+Replay* fenster()
+{
+    return Testumgebung::offenesFenster<Replay>();
+}
+
+void speichern()
+{
+    QVERIFY(fenster()->speichern().ok());
 }
 
 template <typename T = QLineEdit> T* control(const QString& name)
 {
-    T* gefunden = Testumgebung::offenesFenster<Replay>()->findChild<T*>(name);
+    T* gefunden = fenster()->findChild<T*>(name);
     if (!gefunden) qFatal("no control %s", qPrintable(name));
     return gefunden;
+}
+
+// As a user replaces a box's text: select all, then type (or delete, for an empty text).
+// Characters beyond ASCII come as an input method's commit, as they do from a keyboard.
+void tippen(const QString& box, const QString& text)
+{
+    QLineEdit* feld = control(box);
+    feld->selectAll();
+    bool ascii = true;
+    for (QChar z : text)
+        ascii = ascii && z.unicode() < 0x80;
+    if (text.isEmpty()) {
+        QTest::keyClick(feld, Qt::Key_Backspace);
+    } else if (ascii) {
+        QTest::keyClicks(feld, text);
+    } else {
+        QInputMethodEvent eingabe;
+        eingabe.setCommitString(text);
+        QApplication::sendEvent(feld, &eingabe);
+    }
+}
+
+void klicken(QListWidget* liste, int zeile)
+{
+    QListWidgetItem* eintrag = liste->item(zeile);
+    liste->scrollToItem(eintrag);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(eintrag).center());
 }
 
 int gewaehlteZeile(QListWidget* liste)
@@ -75,7 +119,7 @@ void TestReplay::init()
 
 void TestReplay::cleanup()
 {
-    delete Testumgebung::offenesFenster<Replay>();
+    delete fenster();
 }
 
 void TestReplay::strecke_data()
@@ -83,18 +127,25 @@ void TestReplay::strecke_data()
     QTest::addColumn<QByteArray>("kennung");
     QTest::addColumn<int>("zeile");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("gespeichert"); // bytes 92 to 102
+    QTest::addColumn<int>("gewaehlt");       // the row the user clicks; -1: none
+    QTest::addColumn<QByteArray>("nachher"); // bytes 92 to 103; empty: as stored
 
-    QTest::newRow("Forest") << QByteArray("Forest") << 1 << "Black Forest"
-                            << QByteArray("Forest\0\0\0\0\0", 11);
-    QTest::newRow("forest in Kleinbuchstaben")
-        << QByteArray("forest") << -1 << "" << QByteArray("coastal\0\0\0\0", 11);
-    QTest::newRow("canyon") << QByteArray("canyon") << 13 << "Corsica"
-                            << QByteArray("canyon\0\0\0\0\0", 11);
-    QTest::newRow("skidpad") << QByteArray("skidpad") << 14 << "Skidpad"
-                             << QByteArray("skidpad\0\0\0\0", 11);
+    const QByteArray wieGespeichert;
+    QTest::newRow("Forest") << QByteArray("Forest") << 1 << "Black Forest" << -1 << wieGespeichert;
+    QTest::newRow("forest in Kleinbuchstaben bleibt")
+        << QByteArray("forest") << -1 << "" << -1 << wieGespeichert;
+    QTest::newRow("canyon") << QByteArray("canyon") << 13 << "Corsica" << -1 << wieGespeichert;
+    QTest::newRow("skidpad") << QByteArray("skidpad") << 14 << "Skidpad" << -1 << wieGespeichert;
     QTest::newRow("industrial, zehn Zeichen")
-        << QByteArray("industrial") << 7 << "Zone Industriell" << QByteArray("industrial\0", 11);
+        << QByteArray("industrial") << 7 << "Zone Industriell" << -1 << wieGespeichert;
+    QTest::newRow("unbekannt, Corsica gewaehlt")
+        << QByteArray("desert") << -1 << "" << 13 << QByteArray("canyon\0\0\0\0\0x", 12);
+    QTest::newRow("alps, Auvergne gewaehlt")
+        << QByteArray("alps") << 3 << "Alps" << 5 << QByteArray("castle\0\0\0\0\0x", 12);
+    QTest::newRow("erste Zeile gewaehlt") << QByteArray("monaco1") << 8 << "Monte Carlo Cours 1"
+                                          << 0 << QByteArray("coastal\0\0\0\0x", 12);
+    QTest::newRow("industrial gewaehlt")
+        << QByteArray("alps") << 3 << "Alps" << 7 << QByteArray("industrial\0x", 12);
 }
 
 void TestReplay::strecke()
@@ -102,7 +153,8 @@ void TestReplay::strecke()
     QFETCH(QByteArray, kennung);
     QFETCH(int, zeile);
     QFETCH(QString, name);
-    QFETCH(QByteArray, gespeichert);
+    QFETCH(int, gewaehlt);
+    QFETCH(QByteArray, nachher);
     QByteArray bild = leer();
     setzen(bild, 92, QByteArray(12, 'x'));
     setzen(bild, 92, mitNull(kennung));
@@ -114,9 +166,17 @@ void TestReplay::strecke()
     QCOMPARE(gewaehlteZeile(liste), zeile);
     if (zeile >= 0) QCOMPARE(liste->item(zeile)->text(), name);
 
-    Testumgebung::offenesFenster<Replay>()->speichern();
-    QCOMPARE(bytes(92, 11), gespeichert);
-    QCOMPARE(bytes(103, 1), QByteArray("x")); // the byte behind the terminating zero is kept
+    // Tabbing through the list is no pick, even where it moves the list's current row.
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(liste, &fokus);
+    QVERIFY(!fenster()->geaendert());
+    if (gewaehlt >= 0) {
+        klicken(liste, gewaehlt);
+        QCOMPARE(gewaehlteZeile(liste), gewaehlt);
+        QVERIFY(fenster()->geaendert());
+    }
+    speichern();
+    QCOMPARE(bytes(92, 12), nachher.isEmpty() ? bild.mid(92, 12) : nachher);
 }
 
 void TestReplay::richtung_data()
@@ -124,10 +184,15 @@ void TestReplay::richtung_data()
     QTest::addColumn<int>("byte");
     QTest::addColumn<bool>("vorwaerts");
     QTest::addColumn<bool>("rueckwaerts");
+    QTest::addColumn<QString>("klick"); // the option the user clicks; empty: none
     QTest::addColumn<QByteArray>("gespeichert");
-    QTest::newRow("vorwaerts") << 0 << true << false << QByteArray("\0\0\0\0", 4);
-    QTest::newRow("rueckwaerts") << 1 << false << true << QByteArray("\1\0\0\0", 4);
-    QTest::newRow("weder noch") << 2 << false << false << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("vorwaerts") << 0 << true << false << "" << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("rueckwaerts") << 1 << false << true << "" << QByteArray("\1\0\0\0", 4);
+    QTest::newRow("weder noch") << 2 << false << false << "" << QByteArray("\0\0\0\0", 4);
+    QTest::newRow("Rewind geklickt")
+        << 0 << true << false << "Option2" << QByteArray("\1\0\0\0", 4);
+    QTest::newRow("Forward geklickt")
+        << 2 << false << false << "Option1" << QByteArray("\0\0\0\0", 4);
 }
 
 void TestReplay::richtung()
@@ -135,6 +200,7 @@ void TestReplay::richtung()
     QFETCH(int, byte);
     QFETCH(bool, vorwaerts);
     QFETCH(bool, rueckwaerts);
+    QFETCH(QString, klick);
     QFETCH(QByteArray, gespeichert);
     QByteArray bild = leer();
     setzen(bild, 72, QByteArray(1, char(byte)) + "\7\7\7");
@@ -142,9 +208,14 @@ void TestReplay::richtung()
     QCOMPARE(control<QRadioButton>("Option1")->isChecked(), vorwaerts);
     QCOMPARE(control<QRadioButton>("Option2")->isChecked(), rueckwaerts);
 
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    if (!klick.isEmpty()) QTest::mouseClick(control<QRadioButton>(klick), Qt::LeftButton);
+    speichern();
     QCOMPARE(bytes(72, 4), gespeichert);
-    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), !rueckwaerts);
+    const bool rewind = gespeichert.at(0) == 1;
+    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), !rewind);
+    QCOMPARE(control<QRadioButton>("Option2")->isChecked(), rewind);
+    // Checking forward where neither was is the store's doing, not the user's.
+    QCOMPARE(fenster()->geaendert(), !klick.isEmpty());
 }
 
 void TestReplay::runden_data()
@@ -163,6 +234,8 @@ void TestReplay::runden_data()
     QTest::newRow("300 gespeichert, geaendert, Byte 9 bleibt")
         << dreihundert << "300" << true << "2"
         << "2" << QByteArray("\2\1", 2);
+    QTest::newRow("300 gespeichert, neu getippt") << dreihundert << "300" << true << "300"
+                                                  << "1" << QByteArray("\1\1", 2);
     QTest::newRow("300 getippt") << fuenf << "5" << true << "300"
                                  << "1" << QByteArray("\1\0", 2);
     QTest::newRow("leer") << fuenf << "5" << true << ""
@@ -175,6 +248,8 @@ void TestReplay::runden_data()
                          << "7" << QByteArray("\7\0", 2);
     QTest::newRow("255") << fuenf << "5" << true << "255"
                          << "255" << QByteArray("\xFF\0", 2);
+    QTest::newRow("2.5 zur geraden") << fuenf << "5" << true << "2.5"
+                                     << "2" << QByteArray("\2\0", 2);
 }
 
 void TestReplay::runden()
@@ -190,8 +265,8 @@ void TestReplay::runden()
     oeffnen(bild);
     QCOMPARE(control("tRunden")->text(), gezeigt);
 
-    if (aendern) control("tRunden")->setText(eingabe);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    if (aendern) tippen("tRunden", eingabe);
+    speichern();
     QCOMPARE(control("tRunden")->text(), box);
     QCOMPARE(bytes(8, 2), nachher);
 }
@@ -209,6 +284,8 @@ void TestReplay::tuning_data()
                         << "-5" << QByteArray("\0\0", 2);
     QTest::newRow("Blanks") << " 1234 "
                             << "1234" << QByteArray("\xD2\x04", 2);
+    QTest::newRow("3.5 zur geraden") << "3.5"
+                                     << "4" << QByteArray("\4\0", 2);
 }
 
 void TestReplay::tuning()
@@ -223,8 +300,8 @@ void TestReplay::tuning()
 
     const QStringList boxen{"Text41", "Text42", "Text43", "Text44"};
     for (const QString& name : boxen)
-        control(name)->setText(eingabe);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+        tippen(name, eingabe);
+    speichern();
     const qint64 offsets[] = {3514, 3518, 3554, 3558};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(control(boxen[i])->text(), box);
@@ -258,6 +335,8 @@ void TestReplay::schnitte_data()
     QTest::newRow("Zeichen ausserhalb der Grundebene zaehlen einzeln")
         << "Text1" << qint64(240) << QString(QStringLiteral("\U0001F600")).repeated(9) << "????????"
         << QByteArray("????????\0x", 10);
+    QTest::newRow("Rekordhalter geleert") << "Text1" << qint64(240) << ""
+                                          << "" << QByteArray("\0x", 2);
 }
 
 void TestReplay::schnitte()
@@ -270,8 +349,8 @@ void TestReplay::schnitte()
     QByteArray bild = leer();
     setzen(bild, offset, QByteArray(32, 'x'));
     oeffnen(bild);
-    control(feld)->setText(eingabe);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    tippen(feld, eingabe);
+    speichern();
     QCOMPARE(control(feld)->text(), box);
     QCOMPARE(bytes(offset, gespeichert.size()), gespeichert);
 }
@@ -286,12 +365,23 @@ void TestReplay::gespeichertBleibtUnberuehrt_data()
     QTest::addColumn<QByteArray>("nachher");
     QTest::addColumn<QString>("wiedergeoeffnet");
 
+    const QByteArray zwanzig("ABCDEFGHIJKLMNOPQRST\0", 21);
     QTest::newRow("Autoname mit 20 Zeichen")
-        << "tAuto" << qint64(4568) << QByteArray("ABCDEFGHIJKLMNOPQRST\0", 21) << "ABCDEFGHIJKLMNO"
+        << "tAuto" << qint64(4568) << zwanzig << "ABCDEFGHIJKLMNO"
         << "abcdefghijklmnopqrst" << QByteArray("abcdefghijklmnopqrst\0", 21) << "abcdefghijklmno";
+    QTest::newRow("Autoname auf die gezeigten 15 gekuerzt")
+        << "tAuto" << qint64(4568) << zwanzig << "ABCDEFGHIJKLMNO"
+        << "ABCDEFGHIJKLMNO" << QByteArray("ABCDEFGHIJKLMNO\0QRST\0", 21) << "ABCDEFGHIJKLMNO";
     QTest::newRow("Rekordauto mit 32 Zeichen")
         << "Text14" << qint64(560) << QByteArray(32, 'R') << QString(32, 'R') << QString(32, 'Q')
         << mitNull(QByteArray(31, 'Q')) << QString(31, 'Q');
+    // Eight characters fill what is read; the byte behind them belongs to the slot's rest.
+    QTest::newRow("Fahrer mit 8 Zeichen ohne Null")
+        << "tName" << qint64(3616) << QByteArray("MikaelaaZ") << "Mikaelaa"
+        << "Jo" << QByteArray("Jo\0aelaaZ", 9) << "Jo";
+    QTest::newRow("Rekordhalter mit 8 Zeichen ohne Null, neu getippt")
+        << "Text25" << qint64(368) << QByteArray("SpeedsteX") << "Speedste"
+        << "Speedste" << QByteArray("Speedste\0", 9) << "Speedste";
 }
 
 void TestReplay::gespeichertBleibtUnberuehrt()
@@ -307,28 +397,29 @@ void TestReplay::gespeichertBleibtUnberuehrt()
     setzen(bild, offset, vorher);
     oeffnen(bild);
     QCOMPARE(control(feld)->text(), gezeigt);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    speichern();
     QCOMPARE(bytes(offset, vorher.size()), vorher);
 
-    control(feld)->setText(eingabe);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    tippen(feld, eingabe);
+    speichern();
     QCOMPARE(bytes(offset, nachher.size()), nachher);
-    delete Testumgebung::offenesFenster<Replay>();
+    delete fenster();
     Testumgebung::oeffnen<Replay>();
     QCOMPARE(control(feld)->text(), wiedergeoeffnet);
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    speichern();
     QCOMPARE(bytes(offset, nachher.size()), nachher);
 }
 
 void TestReplay::zeitenInBeidenTabellen()
 {
     QByteArray bild = leer();
-    for (int k = 1; k <= 6; ++k) {
+    setzen(bild, 176, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99, retyped below
+    for (int k = 2; k <= 6; ++k) {
         const int zaehler = 3840 + 64 * k; // 1:00.00 plus k seconds
         setzen(bild, 176 + 4 * (k - 1), zeit(zaehler, '\x55'));
     }
     setzen(bild, 200, zeit(7, '\x55'));        // shows 0:00.10, stores 6
-    setzen(bild, 204, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99
+    setzen(bild, 204, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99, untouched
     setzen(bild, 208, QByteArray(32, '\xEE'));
     oeffnen(bild);
     QCOMPARE(control("Text33")->text() + control("Text32")->text() + control("Text31")->text(),
@@ -336,19 +427,20 @@ void TestReplay::zeitenInBeidenTabellen()
     QCOMPARE(control("Text38")->text() + control("Text37")->text() + control("Text36")->text(),
              QStringLiteral("595999"));
 
-    control("Text8")->setText("0"); // position 2: 0:00.02
-    control("Text7")->setText("00");
-    control("Text6")->setText("02");
-    control("Text12")->setText("75"); // position 3: seconds out of range
-    control("Text23")->setText("");   // position 5: no minutes
-    Testumgebung::offenesFenster<Replay>()->speichern();
+    tippen("Text5", "99"); // position 1: the same 59:59.99, typed
+    tippen("Text8", "0");  // position 2: 0:00.02
+    tippen("Text7", "00");
+    tippen("Text6", "02");
+    tippen("Text12", "75"); // position 3: seconds out of range
+    tippen("Text23", "");   // position 5: no minutes
+    speichern();
 
     QCOMPARE(control("Text6")->text(), QStringLiteral("02"));
     QCOMPARE(control("Text12")->text(), QStringLiteral("00"));
     QCOMPARE(control("Text23")->text(), QStringLiteral("00"));
     QCOMPARE(control("Text22")->text(), QStringLiteral("05"));
     const QByteArray erwartet[] = {
-        QByteArray("\x40\x0F\0\0", 4), // unchanged
+        QByteArray("\xFF\x83\3\0", 4), // the largest count a time stores
         QByteArray("\1\0\0\0", 4),     // 0:00.02 on the 1/64 grid
         QByteArray("\0\x0F\0\0", 4),   // 1:00.00
         QByteArray("\0\x10\0\0", 4),   // unchanged
@@ -363,31 +455,83 @@ void TestReplay::zeitenInBeidenTabellen()
     }
 }
 
-void TestReplay::kurzeDateiZeigtNichtsVomVorigen()
+void TestReplay::erneutFuellenVergisstDasVorige()
 {
+    QByteArray erste = leer();
+    setzen(erste, 92, mitNull("alps"));
+    Replay* replay = oeffnen(erste);
+    tippen("tName", "Jo");
+    klicken(control<QListWidget>("List1"), 5);
+    QVERIFY(replay->geaendert());
+
+    // Another file in the same window: nothing typed or picked in the first one counts.
+    QByteArray zweite = leer();
+    setzen(zweite, 92, mitNull("desert"));
+    setzen(zweite, 3616, QByteArray("MikaelaaZ"));
+    Testumgebung::bildLaden(zweite);
+    QVERIFY(!replay->fuellen());
+    QVERIFY(!replay->geaendert());
+    QCOMPARE(control("tName")->text(), QStringLiteral("Mikaelaa"));
+    QCOMPARE(gewaehlteZeile(control<QListWidget>("List1")), -1);
+    speichern();
+    QCOMPARE(bytes(92, 12), zweite.mid(92, 12));
+    QCOMPARE(bytes(3616, 9), QByteArray("MikaelaaZ"));
+}
+
+void TestReplay::kurzeDateiAbgelehnt_data()
+{
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("abgelehnt");
+    QTest::newRow("leer") << 0 << true;
+    QTest::newRow("endet in der ersten Zeit") << 178 << true;
+    QTest::newRow("endet hinter dem gelesenen Autonamen") << 4583 << true;
+    QTest::newRow("ein Byte zu kurz") << Mindestlaenge - 1 << true;
+    QTest::newRow("gerade lang genug") << Mindestlaenge << false;
+}
+
+void TestReplay::kurzeDateiAbgelehnt()
+{
+    QFETCH(int, laenge);
+    QFETCH(bool, abgelehnt);
+    // An earlier, longer file leaves its bytes in the image behind the short one.
     QByteArray lang = leer();
-    setzen(lang, 176, zeit(0x050040, 0) + zeit(128, 0));
     setzen(lang, 240, mitNull("Anna"));
-    setzen(lang, 3514, QByteArray("\x34\x12", 2));
     setzen(lang, 3616, mitNull("Mika"));
-    setzen(lang, 4568, mitNull("Falcon"));
     Testumgebung::bildLaden(lang);
 
-    // The short file ends inside the first time, after its two low bytes.
-    QByteArray kurz(178, '\0');
-    setzen(kurz, 8, QByteArray("\5\0", 2));
-    setzen(kurz, 176, QByteArray("\x40\x00", 2));
-    oeffnen(kurz);
+    if (abgelehnt) Dialoghilfe::antworte(QMessageBox::Ok);
+    const QByteArray kurz(laenge, '\0');
+    Replay* replay = oeffnen(kurz);
+    QCOMPARE(replay == nullptr, abgelehnt);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    const Auszug auszug = RplAuszug();
+    if (abgelehnt) {
+        QCOMPARE(Dialoghilfe::meldungen(), QStringList{"This File is not correct!"});
+        QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
+        QCOMPARE(auszug.fehler, QStringLiteral("This File is not correct!"));
+        QVERIFY(auszug.felder.isEmpty());
+    } else {
+        QVERIFY(auszug.fehler.isEmpty());
+        QCOMPARE(control("tName")->text(), QString());
+        QCOMPARE(auszug.felder["driver"].toString(), QString());
+    }
+}
 
-    QCOMPARE(control("tRunden")->text(), QStringLiteral("5"));
-    QCOMPARE(control("tName")->text(), QString());
-    QCOMPARE(control("tAuto")->text(), QString());
-    QCOMPARE(control("Text1")->text(), QString());
-    QCOMPARE(control("Text41")->text(), QStringLiteral("0"));
-    QCOMPARE(control("Text3")->text() + control("Text4")->text() + control("Text5")->text(),
-             QStringLiteral("00100"));
-    QCOMPARE(control("Text8")->text() + control("Text7")->text() + control("Text6")->text(),
-             QStringLiteral("00000"));
+void TestReplay::kurzeDateiOeffnetKeinFenster()
+{
+    QTemporaryDir ordner;
+    QByteArray inhalt = leer().left(Mindestlaenge - 1);
+    setzen(inhalt, 3616, mitNull("Mika"));
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "kurz.rpl", inhalt);
+
+    Hauptform hauptform;
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), "kurz.rpl");
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"This File is not correct!"});
+    QVERIFY(!hauptform.editorFenster());
+    QVERIFY(!fenster());
+    QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
 }
 
 void TestReplay::auszug()
@@ -437,10 +581,10 @@ void TestReplay::neinLaesstDateiUnberuehrt()
 
     Hauptform hauptform;
     hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), "lauf.rpl");
-    QMdiSubWindow* fenster = hauptform.editorFenster("Replay");
-    QVERIFY(fenster);
-    QCOMPARE(fenster->widget(), static_cast<QWidget*>(Testumgebung::offenesFenster<Replay>()));
-    control("tName")->setText("Alexandra");
+    QMdiSubWindow* sub = hauptform.editorFenster("Replay");
+    QVERIFY(sub);
+    QCOMPARE(sub->widget(), static_cast<QWidget*>(fenster()));
+    tippen("tName", "Alexandra");
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

@@ -23,7 +23,10 @@ private Q_SLOTS:
     void gespeichertBleibtUnberuehrt_data();
     void gespeichertBleibtUnberuehrt();
     void zeitenInBeidenTabellen();
-    void kurzeDateiZeigtNichtsVomVorigen();
+    void erneutFuellenVergisstDasVorige();
+    void kurzeDateiAbgelehnt_data();
+    void kurzeDateiAbgelehnt();
+    void kurzeDateiOeffnetKeinFenster();
     void auszug();
     void neinLaesstDateiUnberuehrt();
 };
