@@ -1,6 +1,6 @@
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Vertrag.h"
-#include "profile/Profilbau.h"
 
 #include <QLineEdit>
 #include <QListWidget>

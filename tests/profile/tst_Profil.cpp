@@ -1,10 +1,10 @@
 #include "tst_Profil.h"
 
+#include "Profilbau.h"
 #include "Testumgebung.h"
 #include "base/Daten.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
-#include "profile/Profilbau.h"
 
 #include <QTest>
 

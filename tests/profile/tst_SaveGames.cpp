@@ -1,10 +1,10 @@
 #include "tst_SaveGames.h"
 
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
-#include "profile/Profilbau.h"
 #include "profile/Sav.h"
 
 #include <QDir>
