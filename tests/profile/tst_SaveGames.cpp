@@ -137,9 +137,9 @@ void TestSaveGames::nameBleibtImOrdner_data()
     QTest::newRow("11 characters") << "Maximilian1"
                                    << "Maximili";
     QTest::newRow("slash") << "../up/x"
-                           << "..upx";
+                           << "upx";
     QTest::newRow("backslash") << "..\\x"
-                               << "..x";
+                               << "x";
 }
 
 void TestSaveGames::nameBleibtImOrdner()
