@@ -70,7 +70,8 @@ void oeffnen(const QByteArray& datei)
 
 QListWidget* liste()
 {
-    return Testumgebung::offenesFenster<SaveGames>()->ListAutobesitz();
+    return Testumgebung::offenesFenster<SaveGames>()->findChild<QListWidget*>(
+        QStringLiteral("ListAutobesitz"));
 }
 
 void knopf(QWidget* fenster, const char* name)
