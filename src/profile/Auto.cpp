@@ -5,8 +5,6 @@
 #include "profile/Katalog.h"
 #include "profile/SaveGames.h"
 
-#include <QListWidget>
-
 namespace {
 
 // Letter case counts: a car whose texts the player retyped is a car of its own.
@@ -41,10 +39,7 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
     eintrag.KurzerName = Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse,
                                          Autosatz::KurzerName.offset, Autosatz::KurzerName.breite);
 
-    if (fenster) {
-        fenster->autoAnhaengen(langerName, false);
-        fenster->ListAutobesitz()->setCurrentRow(fenster->ListAutobesitz()->count() - 1);
-    }
+    if (fenster) fenster->autoAnbieten(langerName);
     ++Autoanzahl;
     return true;
 }

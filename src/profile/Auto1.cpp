@@ -8,12 +8,14 @@
 
 #include <QListWidget>
 
-Auto1::Auto1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Auto1>())
+Auto1::Auto1(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto1>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
-    connect(ui->Command1, &QPushButton::clicked, this, &Auto1::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &Auto1::Command2_Click);
+    knoepfeVerbinden(ui->Command1, ui->Command2);
+    Autoboxenform::zeigen(*ui, {Autotexte::LeeresJahr, {}, {}, {}, {}});
+    // Item i of the list is entry i of the table, as in the profile window.
+    ui->List1->addItems(profil->autonamen());
+    ui->List1->setCurrentRow(0);
 }
 
 Auto1::~Auto1() = default;
@@ -21,34 +23,8 @@ Auto1::~Auto1() = default;
 void Auto1::oeffnen(SaveGames* profil)
 {
     if (!profil) return;
-    QWidget* besitzer = profil->window();
-    Auto1 dialog(besitzer);
-    dialog.vorbereiten(profil);
+    Auto1 dialog(profil);
     dialog.exec();
-}
-
-void Auto1::vorbereiten(SaveGames* profil)
-{
-    m_profil = profil;
-    setWindowTitle(QStringLiteral("Add Car..."));
-    ui->Command1->setText(QStringLiteral("OK"));
-    ui->Command2->setText(QStringLiteral("Cancel"));
-    ui->Label1->setText(
-        QStringLiteral("Here you can insert your edited Car\u00b4s into your Profile:"));
-    ui->Label2->setText(QStringLiteral("Textures:"));
-    ui->Label4->setText(QStringLiteral("Drivingproperties:"));
-    ui->Label6->setText(QStringLiteral("Take over the remaining Infos of the Car :"));
-    ui->Label7->setText(QStringLiteral("Long Name:"));
-    ui->Label8->setText(QStringLiteral("Short Name:"));
-
-    ui->List1->clear();
-    Autoboxenform::zeigen(*ui, {Autotexte::LeeresJahr, {}, {}, {}, {}});
-    // Item i of the list is entry i of the table, as in the profile window.
-    const QListWidget* autobesitz = profil->ListAutobesitz();
-    for (int i = 0; i < autobesitz->count(); ++i)
-        ui->List1->addItem(autobesitz->item(i)->text());
-    ui->List1->setCurrentRow(0);
-    setWindowIcon(profil->windowIcon());
 }
 
 void Auto1::Command1_Click()
@@ -62,13 +38,8 @@ void Auto1::Command1_Click()
         Autoboxen boxen = Autoboxenform::lesen(*ui);
         Autotexte::uebernehmen(boxen, neu);
         Autoboxenform::zeigen(*ui, boxen);
-        m_profil->autoAnhaengen(neu.LangerName, true);
+        m_profil->autoAnhaengen(neu.LangerName);
         ++Autoanzahl;
     }
     accept();
-}
-
-void Auto1::Command2_Click()
-{
-    reject();
 }

@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "profile/Autodialog.h"
 
 #include <memory>
 
 namespace Ui {
 class Auto1;
 }
-class SaveGames;
 
 // "Add Car...": a new car for the profile, made from any car of the list with new names.
-class Auto1 : public QDialog
+class Auto1 : public Autodialog
 {
     Q_OBJECT
 
 public:
-    explicit Auto1(QWidget* parent = nullptr);
+    explicit Auto1(SaveGames* profil);
     ~Auto1() override;
 
     // Opens the dialog for the profile window's list and waits until it closes.
     static void oeffnen(SaveGames* profil);
 
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() override;
 
 private:
-    void vorbereiten(SaveGames* profil);
-
     std::unique_ptr<Ui::Auto1> ui;
-    QPointer<SaveGames> m_profil;
 };

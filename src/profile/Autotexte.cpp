@@ -8,8 +8,9 @@ namespace Autotexte {
 
 Autoboxen ausEintrag(const AutoDaten& eintrag)
 {
-    return {eintrag.LangerName.left(Jahrlaenge), eintrag.LangerName.mid(Jahrlaenge + 1),
-            eintrag.KurzerName, eintrag.Texturen, eintrag.Fahreigenschaften};
+    return {Textfeld::kuerzen(eintrag.LangerName, Jahrlaenge),
+            eintrag.LangerName.mid(Jahrlaenge + 1), eintrag.KurzerName, eintrag.Texturen,
+            eintrag.Fahreigenschaften};
 }
 
 namespace {
@@ -26,23 +27,23 @@ void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag)
     for (QString* text :
          {&boxen.modell, &boxen.jahr, &boxen.kurzerName, &boxen.texturen, &boxen.fahreigenschaften})
         speicherbar(*text);
-    boxen.modell.truncate(ModellHoechstens);
-    boxen.jahr.truncate(Jahrlaenge);
+    boxen.modell = Textfeld::kuerzen(boxen.modell, ModellHoechstens);
+    boxen.jahr = Textfeld::kuerzen(boxen.jahr, Jahrlaenge);
     // Always three characters, so the model starts where the edit dialog looks for it.
     if (boxen.jahr.isEmpty()) boxen.jahr = LeeresJahr;
     boxen.jahr = boxen.jahr.leftJustified(Jahrlaenge, u' ');
     eintrag.LangerName = boxen.jahr + u' ' + boxen.modell;
     Autosatz::textSchreiben(eintrag, Autosatz::LangerName, eintrag.LangerName);
 
-    boxen.kurzerName.truncate(KurzHoechstens);
+    boxen.kurzerName = Textfeld::kuerzen(boxen.kurzerName, KurzHoechstens);
     eintrag.KurzerName = boxen.kurzerName;
     Autosatz::textSchreiben(eintrag, Autosatz::KurzerName, eintrag.KurzerName);
 
-    boxen.texturen.truncate(DateinameHoechstens);
+    boxen.texturen = Textfeld::kuerzen(boxen.texturen, DateinameHoechstens);
     eintrag.Texturen = boxen.texturen;
     Autosatz::textSchreiben(eintrag, Autosatz::Texturen, eintrag.Texturen);
 
-    boxen.fahreigenschaften.truncate(DateinameHoechstens);
+    boxen.fahreigenschaften = Textfeld::kuerzen(boxen.fahreigenschaften, DateinameHoechstens);
     eintrag.Fahreigenschaften = boxen.fahreigenschaften;
     Autosatz::textSchreiben(eintrag, Autosatz::Fahreigenschaften, eintrag.Fahreigenschaften);
 }

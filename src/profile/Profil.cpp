@@ -1,5 +1,6 @@
 #include "profile/Profil.h"
 
+#include "base/Bytefeld.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
 #include "profile/Autoliste.h"
@@ -143,9 +144,7 @@ bool autosLesen(qint64 posAnzahl, qint64& posGeld)
 bool werteLesen(qint64 posGeld, Werte& werte)
 {
     if (!inDatei(posGeld, 8)) return false;
-    const unsigned char* geld = Puffer + posGeld;
-    werte.geld =
-        quint32(geld[0]) | quint32(geld[1]) << 8 | quint32(geld[2]) << 16 | quint32(geld[3]) << 24;
+    werte.geld = *Bytefeld::lesen<quint32>(posGeld);
     werte.bild = Puffer[posGeld + 4];
     const unsigned char* ende = Puffer + dateigroesse();
     const unsigned char* null =
@@ -153,6 +152,22 @@ bool werteLesen(qint64 posGeld, Werte& werte)
     if (null == ende) return false;
     werte.posRest = (null - Puffer) + 1;
     return true;
+}
+
+Befund lesen()
+{
+    Befund befund;
+    Autoanzahl = 0;
+    const qint64 posAnzahl = markeSuchen();
+    if (posAnzahl < 0) return befund;
+    // A save writes the mission bytes before anything else: a marker there would be lost.
+    befund.beschaedigt = posAnzahl - marke().size() < MissionenEnde ||
+                         !autosLesen(posAnzahl, befund.lage.PosGeld) ||
+                         !werteLesen(befund.lage.PosGeld, befund.werte);
+    if (befund.beschaedigt) return befund;
+    befund.lage.PosAnzahl = posAnzahl;
+    befund.lage.PosRest = befund.werte.posRest;
+    return befund;
 }
 
 void missionenSchreiben(int fortschritt)
@@ -176,17 +191,21 @@ void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
     }
 }
 
-bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, quint32 geld, int bild,
-                 const QString& name)
+bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
+                 const std::optional<QString>& name)
 {
     if (!lage.vollstaendig() || !inDatei(lage.PosAnzahl, 4) || !inDatei(lage.PosGeld, 8) ||
-        lage.PosRest > dateigroesse())
+        lage.PosRest <= lage.PosGeld + 8 || lage.PosRest > dateigroesse())
         return false;
-    const QByteArray nameBytes = Textfeld::kodieren(name);
+    // The name with its zero byte.
+    const QByteArray nameBytes =
+        name ? Textfeld::kodieren(*name).append('\0')
+             : QByteArray(reinterpret_cast<const char*>(Puffer + lage.PosGeld + 8),
+                          lage.PosRest - lage.PosGeld - 8);
+    const quint32 geldWert = geld.value_or(*Bytefeld::lesen<quint32>(lage.PosGeld));
     const int autos = std::min<int>(Autoanzahl, int(angekreuzt.size()));
 
-    qint64 neueLaenge =
-        lage.PosAnzahl + 4 + 8 + nameBytes.size() + 1 + (dateigroesse() - lage.PosRest);
+    qint64 neueLaenge = lage.PosAnzahl + 4 + 8 + nameBytes.size() + (dateigroesse() - lage.PosRest);
     for (int i = 0; i < autos; ++i)
         if (angekreuzt[i]) neueLaenge += qint64(Autoliste[i].SatzEnde) + 1;
     if (neueLaenge > PufferGroesse) return false;
@@ -204,14 +223,13 @@ bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, quint32 geld, int bi
     Puffer2[lage.PosAnzahl] = static_cast<unsigned char>(anzahl);
 
     const qint64 posGeld = w;
-    for (int i = 0; i < 4; ++i)
-        Puffer2[w++] = static_cast<unsigned char>(geld >> (8 * i));
+    Bytefeld::inBytes<quint32>(geldWert, Puffer2 + w);
+    w += 4;
     Puffer2[w++] = static_cast<unsigned char>(bild);
     std::memcpy(Puffer2 + w, Puffer + lage.PosGeld + 5, 3);
     w += 3;
     std::memcpy(Puffer2 + w, nameBytes.constData(), size_t(nameBytes.size()));
     w += nameBytes.size();
-    Puffer2[w++] = 0;
     const qint64 posRest = w;
     const qint64 rest = dateigroesse() - lage.PosRest;
     std::memcpy(Puffer2 + w, Puffer + lage.PosRest, size_t(rest));
@@ -232,7 +250,8 @@ QString nameAusDateiname(const QString& dateiname)
 
 QString nameBereinigen(const QString& name)
 {
-    static const QString verboten = QStringLiteral("\\/:*?\"<>|");
+    // A dot ends the name when the file is opened again.
+    static const QString verboten = QStringLiteral("\\/:*?\"<>|.");
     QString sauber;
     for (char32_t zeichen : name.toUcs4()) {
         const QString text = QString::fromUcs4(&zeichen, 1);
@@ -243,7 +262,7 @@ QString nameBereinigen(const QString& name)
         if (steuerzeichen || fehltImCodepage || verboten.contains(text)) continue;
         sauber += text;
     }
-    return sauber.left(NameHoechstens);
+    return Textfeld::kuerzen(sauber, NameHoechstens);
 }
 
 quint32 geldAusText(QString& text)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The profile file on the image Puffer: mission progress, the owned cars, money, picture and
 // the player name, and the rebuild that writes them back. Nothing here reads past the end of
 // the file that is open, nor writes outside the image.
@@ -27,6 +29,9 @@ struct Lage
     bool vollstaendig() const { return PosAnzahl >= 0 && PosGeld >= 0 && PosRest >= 0; }
 };
 
+// The first byte after the mission blocks; the marker lies behind it.
+constexpr qint64 MissionenEnde = 245 + 240 * Missionen;
+
 // The index of the first mission whose completion flag is 0; 34 when all are set.
 int fortschrittLesen();
 // The offset just after the first PlayerInfo marker; -1 when the file has none.
@@ -46,20 +51,35 @@ struct Werte
 // the name's zero byte lie past the file's end.
 bool werteLesen(qint64 posGeld, Werte& werte);
 
+// What the reader found in the image.
+struct Befund
+{
+    Lage lage; // incomplete when the file has no marker
+    Werte werte;
+    // A marker among the mission blocks (a save would write missions over it), a record or the
+    // name running past the file's end, or more cars than the table holds.
+    bool beschaedigt = false;
+};
+// Finds the marker, reads the owned cars into Autoliste (Autoanzahl 0 without a marker), then
+// money, picture and the end of the name.
+Befund lesen();
+
 // Marks missions 1 to fortschritt completed and all later ones not completed.
 void missionenSchreiben(int fortschritt);
 // The same on the first `groesse` bytes of any image.
 void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt);
 // Rebuilds the file with the ticked cars of Autoliste, the money, picture and name, and moves
-// PosGeld and PosRest to the new image. False, with the image untouched, when the positions
-// were not all found or the new file would not fit the image.
-bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, quint32 geld, int bild,
-                 const QString& name);
+// PosGeld and PosRest to the new image. Without money or name the stored bytes stay.
+// False, with the image untouched, when the positions were not all found or the new file
+// would not fit the image.
+bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
+                 const std::optional<QString>& name);
 
 // The name the file name carries: after the picture digit, up to the first dot.
 QString nameAusDateiname(const QString& dateiname);
-// A name that stays a plain file name in its folder: without the characters Windows refuses
-// in names and those the code page lacks, and at most 8 characters long.
+// A name that stays a plain file name in its folder and comes back whole from it: without the
+// characters Windows refuses in names, dots, and those the code page lacks, and at most 8
+// characters long.
 QString nameBereinigen(const QString& name);
 // The money box's text turned into the value stored; the text becomes what the box shows.
 quint32 geldAusText(QString& text);

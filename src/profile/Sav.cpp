@@ -1,16 +1,17 @@
 #include "profile/Sav.h"
 
 #include "base/Daten.h"
-#include "base/Meldung.h"
+#include "base/Feldtabelle.h"
 #include "profile/Auto.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
 #include "profile/SaveGames.h"
 
+#include "ui_SaveGames.h"
+
+#include <QButtonGroup>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QLineEdit>
-#include <QListWidget>
 
 using namespace Daten;
 
@@ -44,39 +45,56 @@ bool SaveGames::fremdeDatei(const QString& pfad) const
 
 std::optional<QString> SaveGames::fuellen()
 {
+    Feldtabelle::Fuellung fuellung(*m_felder);
+    geaendertZuruecksetzen();
     m_lage = {};
     m_geschrieben.clear();
-    texteSetzen();
-    ListAutobesitz()->clear();
+    ui->ListAutobesitz->clear();
 
     m_fortschritt = Profil::fortschrittLesen();
-    Text1()->setText(Profil::nameAusDateiname(Dateiname));
+    ui->Level->setCurrentRow(m_fortschritt);
+    m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Dateiname));
 
-    Autoanzahl = 0;
-    const qint64 posAnzahl = Profil::markeSuchen();
-    qint64 posGeld = -1;
+    const Profil::Befund befund = Profil::lesen();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-    if (posAnzahl >= 0 && !Profil::autosLesen(posAnzahl, posGeld)) return NichtKorrekt;
+    if (befund.beschaedigt) return NichtKorrekt;
     for (int i = 0; i < Autoanzahl; ++i)
-        autoAnhaengen(Autoliste[i].LangerName, true);
+        autoEinfuegen(Autoliste[i].LangerName, true);
     if (!katalogAnhaengen(this)) return NichtKorrekt;
 
-    if (posAnzahl >= 0) {
-        Profil::Werte werte;
-        if (!Profil::werteLesen(posGeld, werte)) return NichtKorrekt;
-        Text2()->setText(QString::number(werte.geld));
-        bildSetzen(werte.bild);
-        m_lage = {posAnzahl, posGeld, werte.posRest};
-    }
+    const bool markeDa = befund.lage.vollstaendig();
+    m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund.werte.geld) : QString(),
+                     befund.lage.PosGeld);
+    bildSetzen(markeDa ? befund.werte.bild : 0);
+    m_lage = befund.lage;
     return std::nullopt;
 }
 
 std::optional<QString> SaveGames::angezeigt()
 {
-    Level()->setCurrentRow(m_fortschritt);
+    ui->Level->scrollToItem(ui->Level->currentItem());
     // Without its marker the profile is shown, but nothing says where its parts lie.
-    if (m_lage.PosAnzahl < 0) return NichtKorrekt;
+    if (!m_lage.vollstaendig()) return NichtKorrekt;
     return std::nullopt;
+}
+
+QString SaveGames::nameUebernehmen()
+{
+    const bool bearbeitet = m_felder->bearbeitet(ui->Text1);
+    const QString name = Profil::nameBereinigen(ui->Text1->text());
+    ui->Text1->setText(name);
+    // Still the user's until it is stored.
+    ui->Text1->setModified(bearbeitet);
+    return name;
+}
+
+std::optional<quint32> SaveGames::geldUebernehmen()
+{
+    if (!m_felder->bearbeitet(ui->Text2)) return std::nullopt;
+    QString text = ui->Text2->text();
+    const quint32 geld = Profil::geldAusText(text);
+    ui->Text2->setText(text);
+    return geld;
 }
 
 Speicherergebnis SaveGames::speichern()
@@ -85,9 +103,8 @@ Speicherergebnis SaveGames::speichern()
     if (!m_lage.vollstaendig()) return Speicherergebnis::stillAbgelehnt();
 
     const int bild = bildnummer();
-    const QString name = Profil::nameBereinigen(Text1()->text());
-    Text1()->setText(name);
-
+    const bool nameBearbeitet = m_felder->bearbeitet(ui->Text1);
+    const QString name = nameUebernehmen();
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
     if (fremdeDatei(Ladeverzeichnis + dateiname)) {
         Speicherergebnis ergebnis =
@@ -96,20 +113,29 @@ Speicherergebnis SaveGames::speichern()
         return ergebnis;
     }
 
-    const int fortschritt = std::max(0, Level()->currentRow());
-    Profil::missionenSchreiben(fortschritt);
-
-    QString geldText = Text2()->text();
-    const quint32 geld = Profil::geldAusText(geldText);
-    Text2()->setText(geldText);
-
-    if (!Profil::neuAufbauen(m_lage, angekreuzt(), geld, bild, name)) {
+    // Untouched fields keep their stored bytes: the missions as they are, the money and the
+    // name as the file holds them.
+    if (m_felder->bearbeitet(ui->Level))
+        Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
+    const std::optional<quint32> geld = geldUebernehmen();
+    if (!Profil::neuAufbauen(m_lage, angekreuzt(), geld, bild,
+                             nameBearbeitet ? std::optional(name) : std::nullopt)) {
         Speicherergebnis ergebnis =
             Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"));
         ergebnis.neuerDateiname = dateiname;
         return ergebnis;
     }
+    gespeichertZeigen(name);
     return Speicherergebnis::gespeichert(dateiname);
+}
+
+void SaveGames::gespeichertZeigen(const QString& name)
+{
+    m_felder->zeigen(ui->Text1, name);
+    m_felder->zeigen(ui->Text2, ui->Text2->text(), m_lage.PosGeld);
+    m_felder->unberuehrt(ui->Level);
+    m_felder->unberuehrt(m_bildgruppe);
+    m_felder->unberuehrt(ui->ListAutobesitz);
 }
 
 void SaveGames::geschrieben(const QString& pfad)
@@ -122,14 +148,12 @@ void SaveGames::geschrieben(const QString& pfad)
 Auszug SavAuszug()
 {
     Auszug auszug;
-    const qint64 posAnzahl = Profil::markeSuchen();
-    qint64 posGeld = -1;
-    Profil::Werte werte;
-    if (posAnzahl < 0 || !Profil::autosLesen(posAnzahl, posGeld) ||
-        !Profil::werteLesen(posGeld, werte)) {
+    const Profil::Befund befund = Profil::lesen();
+    if (befund.beschaedigt || !befund.lage.vollstaendig()) {
         auszug.fehler = NichtKorrekt;
         return auszug;
     }
+    const Profil::Werte& werte = befund.werte;
     QJsonArray autos;
     for (int i = 0; i < Autoanzahl; ++i) {
         const AutoDaten& eintrag = Autoliste[i];

@@ -1,21 +1,36 @@
 #include "profile/SaveGames.h"
 
+#include "base/Feldtabelle.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
 
 #include "ui_SaveGames.h"
 
+#include <QButtonGroup>
 #include <QMouseEvent>
 
-SaveGames::SaveGames(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>())
+#include <algorithm>
+
+SaveGames::SaveGames(QWidget* parent)
+    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()), m_felder(new Feldtabelle(this)),
+      m_bildgruppe(new QButtonGroup(this))
 {
     ui->setupUi(this);
     m_bilder = {ui->ImageBild0, ui->ImageBild1, ui->ImageBild2, ui->ImageBild3, ui->ImageBild4,
                 ui->ImageBild5, ui->ImageBild6, ui->ImageBild7, ui->ImageBild8};
     for (QWidget* bild : m_bilder)
         bild->installEventFilter(this);
+    const QList<QRadioButton*> knoepfe = {ui->OptionBild0, ui->OptionBild1, ui->OptionBild2,
+                                          ui->OptionBild3, ui->OptionBild4, ui->OptionBild5,
+                                          ui->OptionBild6, ui->OptionBild7, ui->OptionBild8};
+    for (int nummer = 0; nummer < Bilder; ++nummer)
+        m_bildgruppe->addButton(knoepfe[nummer], nummer);
     ui->OptionBild0->setChecked(true);
     ui->Level->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_felder->beobachten(ui->Level);
+    m_felder->beobachten(m_bildgruppe);
+    m_felder->beobachten(ui->ListAutobesitz);
 
     connect(ui->Command1, &QPushButton::clicked, this, &SaveGames::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &SaveGames::Command2_Click);
@@ -23,69 +38,56 @@ SaveGames::SaveGames(QWidget* parent) : Editorfenster(parent), ui(std::make_uniq
 
 SaveGames::~SaveGames() = default;
 
-void SaveGames::texteSetzen()
-{
-    ui->FrameWerksfahrer->setTitle(QStringLiteral("Factorydriver"));
-    ui->FrameNameUndGeld->setTitle(QStringLiteral("Name and money"));
-    ui->Level->clear();
-    for (int mission = 1; mission <= 34; ++mission)
-        ui->Level->addItem(QStringLiteral("Mission") + QStringLiteral(" %1").arg(mission));
-    ui->Level->addItem(QStringLiteral("Completed"));
-    ui->FrameBild->setTitle(QStringLiteral("Picture"));
-    ui->Label1->setText(QStringLiteral("Name:"));
-    ui->Label2->setText(QStringLiteral("Money:"));
-    ui->FrameAutobesitz->setTitle(QStringLiteral("Own Car\u00b4s"));
-    ui->Command1->setText(QStringLiteral("New..."));
-    ui->Command2->setText(QStringLiteral("Edit..."));
-}
-
-QListWidget* SaveGames::Level() const
-{
-    return ui->Level;
-}
-
-QLineEdit* SaveGames::Text1() const
-{
-    return ui->Text1;
-}
-
-QLineEdit* SaveGames::Text2() const
-{
-    return ui->Text2;
-}
-
-QListWidget* SaveGames::ListAutobesitz() const
-{
-    return ui->ListAutobesitz;
-}
-
-namespace {
-QRadioButton* optionBild(const Ui::SaveGames& ui, int nummer)
-{
-    QRadioButton* const knoepfe[] = {ui.OptionBild0, ui.OptionBild1, ui.OptionBild2,
-                                     ui.OptionBild3, ui.OptionBild4, ui.OptionBild5,
-                                     ui.OptionBild6, ui.OptionBild7, ui.OptionBild8};
-    return knoepfe[nummer];
-}
-} // namespace
-
 int SaveGames::bildnummer() const
 {
-    for (int nummer = 0; nummer < Bilder; ++nummer)
-        if (optionBild(*ui, nummer)->isChecked()) return nummer;
-    return 0;
+    return std::max(0, m_bildgruppe->checkedId());
 }
 
 void SaveGames::bildSetzen(int nummer)
 {
-    if (nummer >= 0 && nummer < Bilder) optionBild(*ui, nummer)->setChecked(true);
+    ui->OptionBild0->setChecked(true);
+    if (QAbstractButton* knopf = m_bildgruppe->button(nummer)) knopf->setChecked(true);
 }
 
-void SaveGames::autoAnhaengen(const QString& langerName, bool angekreuzt)
+void SaveGames::autoEinfuegen(const QString& langerName, bool angekreuzt)
 {
-    auto* eintrag = new QListWidgetItem(langerName, ui->ListAutobesitz);
+    auto* eintrag = new QListWidgetItem(langerName);
     eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
     eintrag->setCheckState(angekreuzt ? Qt::Checked : Qt::Unchecked);
+    ui->ListAutobesitz->addItem(eintrag);
+}
+
+void SaveGames::autoAnhaengen(const QString& langerName)
+{
+    autoEinfuegen(langerName, true);
+    alsGeaendertMarkieren();
+}
+
+void SaveGames::autoAnbieten(const QString& langerName)
+{
+    autoEinfuegen(langerName, false);
+    ui->ListAutobesitz->setCurrentRow(ui->ListAutobesitz->count() - 1);
+}
+
+void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
+{
+    QListWidgetItem* item = ui->ListAutobesitz->item(eintrag);
+    if (!item) return;
+    item->setText(langerName);
+    alsGeaendertMarkieren();
+}
+
+int SaveGames::aktuellesAuto() const
+{
+    return ui->ListAutobesitz->currentRow();
+}
+
+QStringList SaveGames::autonamen() const
+{
+    QStringList namen;
+    for (int i = 0; i < ui->ListAutobesitz->count(); ++i)
+        namen << ui->ListAutobesitz->item(i)->text();
+    return namen;
 }
 
 QList<bool> SaveGames::angekreuzt() const
@@ -98,7 +100,7 @@ QList<bool> SaveGames::angekreuzt() const
 
 void SaveGames::ImageBild_Click(int nummer)
 {
-    bildSetzen(nummer);
+    if (QAbstractButton* knopf = m_bildgruppe->button(nummer)) knopf->setChecked(true);
 }
 
 void SaveGames::Command1_Click()

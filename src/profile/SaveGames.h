@@ -3,7 +3,6 @@
 #include "base/Editorfenster.h"
 #include "profile/Profil.h"
 
-#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -11,8 +10,8 @@
 namespace Ui {
 class SaveGames;
 }
-class QLineEdit;
-class QListWidget;
+class Feldtabelle;
+class QButtonGroup;
 
 // The profile window: progress through the factory-driver missions, name and money, the
 // picture, and the cars of the profile. Its reader and writer live in Sav.cpp.
@@ -26,9 +25,6 @@ public:
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;
 
-    // The English captions and the items of the mission list.
-    void texteSetzen();
-
     // Opens the profile in the image: a damaged one is refused.
     std::optional<QString> fuellen() override;
     std::optional<QString> angezeigt() override;
@@ -37,19 +33,15 @@ public:
     void geschrieben(const QString& pfad) override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
 
-    QListWidget* Level() const;
-    QLineEdit* Text1() const;
-    QLineEdit* Text2() const;
-    QListWidget* ListAutobesitz() const;
-
-    // The number of the first option button that is set; 0 when none is.
-    int bildnummer() const;
-    void bildSetzen(int nummer);
-
-    // Appends an item for the next entry of the car table, with a tick box.
-    void autoAnhaengen(const QString& langerName, bool angekreuzt);
-    // One flag per list item, in list order: whether that car goes into the file.
-    QList<bool> angekreuzt() const;
+    // The car list: item i shows entry i of the car table.
+    // A car of the profile: ticked, so it is saved with it.
+    void autoAnhaengen(const QString& langerName);
+    // A car the profile may take: unticked, and the list's current item.
+    void autoAnbieten(const QString& langerName);
+    void autoUmbenennen(int eintrag, const QString& langerName);
+    // The current item's entry; -1 when there is none.
+    int aktuellesAuto() const;
+    QStringList autonamen() const;
 
     void ImageBild_Click(int nummer);
     void Command1_Click();
@@ -59,10 +51,25 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void autoEinfuegen(const QString& langerName, bool angekreuzt);
+    // One flag per list item, in list order: whether that car goes into the file.
+    QList<bool> angekreuzt() const;
+    // The number of the first option button that is set; 0 when none is.
+    int bildnummer() const;
+    // A number outside 0 to 8 leaves OptionBild0 set.
+    void bildSetzen(int nummer);
     // Another profile already carries the name at `pfad`: saving must not replace it.
     bool fremdeDatei(const QString& pfad) const;
+    // The name the file gets, as the box shows it from now on.
+    QString nameUebernehmen();
+    // The money to store; none while the box is untouched.
+    std::optional<quint32> geldUebernehmen();
+    // After a rebuild: what the boxes and lists show is what the image holds.
+    void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
+    Feldtabelle* m_felder;
+    QButtonGroup* m_bildgruppe;
     QList<QWidget*> m_bilder;
     // Where the open profile's parts lie; incomplete when its marker was not found.
     Profil::Lage m_lage;

@@ -1,10 +1,11 @@
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Vertrag.h"
-#include "profile/Profilbau.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -23,7 +24,9 @@ QByteArray unveraendert(const QByteArray& vorher)
 // new name, and everything the window does not know stays.
 void bearbeiten(QWidget* fenster)
 {
-    fenster->findChild<QLineEdit*>("Text2")->setText("2500");
+    auto* geld = fenster->findChild<QLineEdit*>("Text2");
+    geld->selectAll();
+    QTest::keyClicks(geld, "2500");
     fenster->findChild<QListWidget*>("ListAutobesitz")->item(1)->setCheckState(Qt::Unchecked);
     fenster->findChild<QListWidget*>("Level")->setCurrentRow(0);
     fenster->findChild<QRadioButton*>("OptionBild7")->setChecked(true);

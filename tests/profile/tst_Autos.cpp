@@ -1,6 +1,7 @@
 #include "tst_Autos.h"
 
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Testumgebung.h"
 #include "base/Daten.h"
 #include "base/Textfeld.h"
@@ -9,7 +10,6 @@
 #include "profile/Autotexte.h"
 #include "profile/Katalog.h"
 #include "profile/Profil.h"
-#include "profile/Profilbau.h"
 #include "profile/Sav.h"
 #include "profile/SaveGames.h"
 
@@ -70,7 +70,8 @@ void oeffnen(const QByteArray& datei)
 
 QListWidget* liste()
 {
-    return Testumgebung::offenesFenster<SaveGames>()->ListAutobesitz();
+    return Testumgebung::offenesFenster<SaveGames>()->findChild<QListWidget*>(
+        QStringLiteral("ListAutobesitz"));
 }
 
 void knopf(QWidget* fenster, const char* name)

@@ -1,10 +1,10 @@
 #include "tst_Profil.h"
 
+#include "Profilbau.h"
 #include "Testumgebung.h"
 #include "base/Daten.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
-#include "profile/Profilbau.h"
 
 #include <QTest>
 
@@ -14,13 +14,7 @@ namespace {
 Profil::Lage lesen(const QByteArray& datei)
 {
     Testumgebung::bildLaden(datei);
-    Profil::Lage lage;
-    lage.PosAnzahl = Profil::markeSuchen();
-    Profil::Werte werte;
-    if (lage.PosAnzahl >= 0 && Profil::autosLesen(lage.PosAnzahl, lage.PosGeld) &&
-        Profil::werteLesen(lage.PosGeld, werte))
-        lage.PosRest = werte.posRest;
-    return lage;
+    return Profil::lesen().lage;
 }
 
 QByteArray bild()
@@ -154,7 +148,7 @@ void TestProfil::abgewaehlteAutosFallenWeg()
     QCOMPARE(Autoliste[1].LangerName, QString("'71 Strix S Targa"));
     QCOMPARE(Autoliste[1].SatzEnde, werte.autos[1].size() - 1);
 
-    QVERIFY(Profil::neuAufbauen(lage, {false, false, false}, 1500, 3, "Ace"));
+    QVERIFY(Profil::neuAufbauen(lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
     qsizetype autolaengen = 0;
     for (const QByteArray& satz : werte.autos)
         autolaengen += satz.size();
@@ -172,7 +166,7 @@ void TestProfil::laengererNameVerschiebtRest()
     Profil::Lage lage = lesen(datei);
     const qint64 alterRest = lage.PosRest;
 
-    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, 1500, 3, "Acemaker"));
+    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, 1500, 3, QStringLiteral("Acemaker")));
     werte.name = "Acemaker";
     QCOMPARE(bild(), Profilbau::profil(werte));
     QCOMPARE(bild().size(), datei.size() + 5);
@@ -184,24 +178,54 @@ void TestProfil::zweiSpeicherungenGleich()
 {
     Profil::Lage lage = lesen(Profilbau::beispielprofil());
     const QList<bool> auswahl{true, false, true};
-    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, "Zed"));
+    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
     const QByteArray erste = bild();
-    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, "Zed"));
+    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
     QCOMPARE(bild(), erste);
     // The kept positions point into the new image.
     QCOMPARE(lesen(erste).PosRest, lage.PosRest);
 }
 
+// Without edits, money and name keep their stored bytes, even where a typed value would differ.
+void TestProfil::ungeaenderteFelderBleiben()
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.name = QByteArray("J.R. Longname\xff");
+    const QByteArray datei = Profilbau::profil(werte);
+    Profil::Lage lage = lesen(datei);
+    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, std::nullopt, 3, std::nullopt));
+    QCOMPARE(bild(), datei);
+}
+
+void TestProfil::markeDirektNachMissionen()
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.zwischen.clear();
+    const Profil::Lage lage = lesen(Profilbau::profil(werte));
+    QVERIFY(lage.vollstaendig());
+    QCOMPARE(lage.PosAnzahl, Profil::MissionenEnde + 12);
+}
+
 void TestProfil::fehlerhaftesProfil_data()
 {
     QTest::addColumn<QByteArray>("datei");
-    QTest::addColumn<bool>("markeDa");
+    QTest::addColumn<bool>("beschaedigt"); // else the marker is missing: shown, never rebuilt
 
     const QByteArray gut = Profilbau::beispielprofil();
-    const qsizetype marke = gut.indexOf(QByteArray("\0PlayerInfo\0", 12));
+    const QByteArray markeBytes("\0PlayerInfo\0", 12);
+    const qsizetype marke = gut.indexOf(markeBytes);
     QByteArray ohneMarke = gut;
     ohneMarke[marke + 5] = 'i';
     QTest::newRow("no marker") << ohneMarke << false;
+
+    // Saving writes the mission bytes first: a marker among them would be overwritten.
+    const QByteArray hinterMarke = gut.mid(marke + 12);
+    QTest::newRow("marker in the first mission")
+        << QByteArray(nullen(240) + markeBytes + bytes({0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}) +
+                      QByteArray("Ace", 4))
+        << true;
+    QTest::newRow("marker starting in the last mission")
+        << QByteArray(gut.left(Profil::MissionenEnde - 1) + markeBytes + hinterMarke) << true;
 
     // The last record's counts promise more than the file holds.
     Profilbau::Profilwerte werte = Profilbau::beispielwerte();
@@ -221,12 +245,14 @@ void TestProfil::fehlerhaftesProfil_data()
 void TestProfil::fehlerhaftesProfil()
 {
     QFETCH(QByteArray, datei);
-    QFETCH(bool, markeDa);
-    const Profil::Lage lage = lesen(datei);
-    QCOMPARE(lage.PosAnzahl >= 0, markeDa);
+    QFETCH(bool, beschaedigt);
+    Testumgebung::bildLaden(datei);
+    const Profil::Befund befund = Profil::lesen();
+    QCOMPARE(befund.beschaedigt, beschaedigt);
+    const Profil::Lage lage = befund.lage;
     QVERIFY(!lage.vollstaendig());
     Profil::Lage kopie = lage;
-    QVERIFY(!Profil::neuAufbauen(kopie, {}, 0, 0, "A"));
+    QVERIFY(!Profil::neuAufbauen(kopie, {}, 0, 0, QStringLiteral("A")));
     QCOMPARE(bild(), datei);
 }
 
@@ -266,9 +292,12 @@ void TestProfil::nameBereinigen_data()
     QTest::newRow("11 characters") << "Abcdefghijk"
                                    << "Abcdefgh";
     QTest::newRow("slash") << "../up/x"
-                           << "..upx";
+                           << "upx";
     QTest::newRow("backslash") << "..\\x"
-                               << "..x";
+                               << "x";
+    // The name is read back from the file name up to its first dot.
+    QTest::newRow("dots") << "J.R."
+                          << "JR";
     QTest::newRow("refused characters") << "a:*?\"<>|b"
                                         << "ab";
     QTest::newRow("control characters") << QString("a\tb\x7f") + QChar(0x85) << "ab";

@@ -17,7 +17,9 @@ private Q_SLOTS:
     void abgewaehlteAutosFallenWeg();
     void laengererNameVerschiebtRest();
     void zweiSpeicherungenGleich();
+    void ungeaenderteFelderBleiben();
 
+    void markeDirektNachMissionen();
     void fehlerhaftesProfil_data();
     void fehlerhaftesProfil();
     void alteMarkeWirdNichtGefunden();

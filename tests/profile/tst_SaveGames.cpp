@@ -1,20 +1,22 @@
 #include "tst_SaveGames.h"
 
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
-#include "profile/Profilbau.h"
 #include "profile/Sav.h"
+#include "profile/SaveGames.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,11 +40,7 @@ struct Offen
             hauptform.Schliessen();
         }
     }
-    QWidget* fenster() const
-    {
-        QMdiSubWindow* sub = hauptform.editorFenster(QStringLiteral("SaveGames"));
-        return sub ? sub->widget() : nullptr;
-    }
+    SaveGames* fenster() const { return qobject_cast<SaveGames*>(hauptform.editor()); }
     template <typename T> T* control(const char* name) const
     {
         return fenster()->findChild<T*>(QLatin1String(name));
@@ -56,6 +54,33 @@ QByteArray mitBild(unsigned char bild)
     Profilbau::Profilwerte werte = Profilbau::beispielwerte();
     werte.bild = bild;
     return Profilbau::profil(werte);
+}
+
+// Types into the box as a user does: the old text selected and replaced.
+void tippen(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void zeileAnklicken(QListWidget* liste, int zeile)
+{
+    liste->scrollToItem(liste->item(zeile));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(zeile)).center());
+}
+
+// The marker among the mission blocks, where the first save would write mission bytes over it.
+QByteArray markeInDenMissionen()
+{
+    QByteArray datei(240, '\0');
+    datei += QByteArray("\0PlayerInfo\0", 12);
+    datei += QByteArray("\0\0\0\0\x01\0\0\0\x03\0\0\0Ace\0", 16);
+    return datei;
 }
 
 } // namespace
@@ -137,17 +162,20 @@ void TestSaveGames::nameBleibtImOrdner_data()
     QTest::newRow("11 characters") << "Maximilian1"
                                    << "Maximili";
     QTest::newRow("slash") << "../up/x"
-                           << "..upx";
+                           << "upx";
     QTest::newRow("backslash") << "..\\x"
-                               << "..x";
+                               << "x";
+    QTest::newRow("dots") << "J.R."
+                          << "JR";
 }
 
+// The typed name is made safe for a file name, stored, and comes back whole when reopened.
 void TestSaveGames::nameBleibtImOrdner()
 {
     QFETCH(QString, eingabe);
     QFETCH(QString, name);
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
-    offen.control<QLineEdit>("Text1")->setText(eingabe);
+    tippen(offen.control<QLineEdit>("Text1"), eingabe);
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(offen.hauptform.Speichern());
 
@@ -158,6 +186,30 @@ void TestSaveGames::nameBleibtImOrdner()
     Profilbau::Profilwerte werte = Profilbau::beispielwerte();
     werte.name = name.toLatin1();
     QCOMPARE(Testumgebung::dateiLesen(Daten::Pfad), Profilbau::profil(werte));
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    offen.hauptform.Schliessen();
+    offen.hauptform.dateiOeffnen(offen.ordner.path() + u'/', "3" + name + ".sav");
+    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), name);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+// A save without edits writes the missions, the money and the name as the file holds them,
+// even where they differ from what the window would write: a stored name that is not the
+// file's, and mission bytes that are not the editor's own.
+void TestSaveGames::unberuehrteFelderBleiben()
+{
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.name = "Bob";
+    QByteArray datei = Profilbau::profil(werte);
+    datei[245] = char(0x80);         // mission 1 completed, in a form of its own
+    datei[245 + 240 + 3] = char(99); // mission 2, a byte the editor would rewrite
+    datei[245 + 7 * 240] = char(7);  // mission 8, a flag after the first 0 flag
+    Offen offen(QStringLiteral("3Ace.sav"), datei);
+    QCOMPARE(offen.control<QListWidget>("Level")->currentRow(), 5);
+    QVERIFY(offen.hauptform.Speichern());
+    QVERIFY(Dialoghilfe::meldungen().isEmpty());
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), datei);
 }
 
 void TestSaveGames::fremdeDateiBleibt()
@@ -173,6 +225,44 @@ void TestSaveGames::fremdeDateiBleibt()
                                                           "a file of that name already exists")});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), fremd);
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), Profilbau::beispielprofil());
+}
+
+// A save whose write failed made no file of this window's: a file that later appears under
+// that name belongs to someone else.
+void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
+{
+    Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
+    const QString ordner = offen.ordner.path();
+    QVERIFY(QDir(ordner).removeRecursively());
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    Dialoghilfe::antworte(QMessageBox::Ok); // the failure
+    QVERIFY(!offen.hauptform.Speichern());
+
+    QVERIFY(QDir().mkpath(ordner));
+    const QByteArray fremd("another profile");
+    Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), fremd);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!offen.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen().last(),
+             Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
+                                              "a file of that name already exists"));
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), fremd);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+// Every file the window wrote is its own, not only the last one.
+void TestSaveGames::eigeneDateienSindKeineKollision()
+{
+    Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
+    for (const char* bild : {"ImageBild3", "ImageBild5", "ImageBild3"}) {
+        QTest::mouseClick(offen.control<QWidget>(bild), Qt::LeftButton);
+        Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+        QVERIFY2(offen.hauptform.Speichern(), bild);
+    }
+    QCOMPARE(Dialoghilfe::meldungen().size(), 3);
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), Profilbau::beispielprofil());
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
 }
 
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
@@ -193,10 +283,16 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
 }
 
+void TestSaveGames::kaputtesProfilOhneFenster_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::newRow("ends inside the first car") << Profilbau::beispielprofil().left(9000);
+    QTest::newRow("marker in the missions") << markeInDenMissionen();
+}
+
 void TestSaveGames::kaputtesProfilOhneFenster()
 {
-    QByteArray datei = Profilbau::beispielprofil();
-    datei.chop(datei.size() - 9000); // inside the first car
+    QFETCH(QByteArray, datei);
     Dialoghilfe::antworte(QMessageBox::Ok);
     Offen offen(QStringLiteral("0Ace.sav"), datei);
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{NichtKorrekt});
@@ -210,7 +306,7 @@ void TestSaveGames::kaputtesProfilOhneFenster()
 void TestSaveGames::schliessfrageSpeichertNichtZuerst()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
-    offen.control<QLineEdit>("Text1")->setText("a/b");
+    tippen(offen.control<QLineEdit>("Text1"), "a/b");
     Dialoghilfe::antworte(QMessageBox::Cancel);
     offen.hauptform.Schliessen();
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
@@ -235,4 +331,78 @@ void TestSaveGames::auszug()
 
     Testumgebung::bildLaden(Profilbau::beispielprofil().left(9000));
     QCOMPARE(SavAuszug().fehler, NichtKorrekt);
+    Testumgebung::bildLaden(markeInDenMissionen());
+    QCOMPARE(SavAuszug().fehler, NichtKorrekt);
+}
+
+// One window filled again for another profile forgets the first one: its cars, its picture,
+// the user's edits.
+void TestSaveGames::erneutFuellen()
+{
+    QTemporaryDir ordner;
+    Daten::Ladeverzeichnis = ordner.path() + u'/';
+    Daten::Ladepfad = ordner.filePath(QStringLiteral("5Ace.sav"));
+    Testumgebung::bildLaden(mitBild(5));
+    Daten::Dateiname = QStringLiteral("5Ace.sav");
+    std::unique_ptr<SaveGames> fenster(Testumgebung::oeffnen<SaveGames>());
+    QVERIFY(fenster);
+    tippen(fenster->findChild<QLineEdit*>("Text1"), "Zed");
+    tippen(fenster->findChild<QLineEdit*>("Text2"), "7");
+    QVERIFY(fenster->geaendert());
+
+    Profilbau::Profilwerte werte;
+    werte.fortschritt = 2;
+    werte.autos = {Profilbau::beispielwerte().autos[2]};
+    werte.geld = 42;
+    werte.bild = 9;
+    werte.name = "Bob";
+    Testumgebung::bildLaden(Profilbau::profil(werte));
+    Daten::Dateiname = QStringLiteral("0Bob.sav");
+    QVERIFY(!fenster->fuellen());
+
+    QVERIFY(!fenster->geaendert());
+    QCOMPARE(fenster->findChild<QLineEdit*>("Text1")->text(), QString("Bob"));
+    QCOMPARE(fenster->findChild<QLineEdit*>("Text2")->text(), QString("42"));
+    QVERIFY(fenster->findChild<QRadioButton*>("OptionBild0")->isChecked());
+    QCOMPARE(fenster->findChild<QListWidget*>("Level")->currentRow(), 2);
+    auto* autos = fenster->findChild<QListWidget*>("ListAutobesitz");
+    QCOMPARE(autos->count(), 1 + 83);
+    QCOMPARE(autos->item(0)->text(), QString("'88 Merlin Turbo Cabriolet"));
+
+    const Speicherergebnis ergebnis = fenster->speichern();
+    QVERIFY(ergebnis.ok());
+    QCOMPARE(ergebnis.neuerDateiname, QString("0Bob.sav"));
+    werte.bild = 0;
+    QCOMPARE(Testumgebung::bildAuslesen(Daten::Dateilaenge + 1), Profilbau::profil(werte));
+}
+
+void TestSaveGames::geaendertFolgtDemBenutzer_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("name") << "Text1";
+    QTest::newRow("money") << "Text2";
+    QTest::newRow("mission") << "Level";
+    QTest::newRow("picture") << "ImageBild6";
+    QTest::newRow("car ticked") << "ListAutobesitz";
+}
+
+// Filling is no edit; each control the user changes is.
+void TestSaveGames::geaendertFolgtDemBenutzer()
+{
+    QFETCH(QString, feld);
+    Offen offen(QStringLiteral("3Ace.sav"), Profilbau::beispielprofil());
+    offen.hauptform.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&offen.hauptform));
+    SaveGames* fenster = offen.fenster();
+    QVERIFY(!fenster->geaendert());
+    QWidget* steuerelement = fenster->findChild<QWidget*>(feld);
+    if (auto* box = qobject_cast<QLineEdit*>(steuerelement))
+        tippen(box, "1");
+    else if (feld == "Level")
+        zeileAnklicken(qobject_cast<QListWidget*>(steuerelement), 0);
+    else if (auto* liste = qobject_cast<QListWidget*>(steuerelement))
+        liste->item(10)->setCheckState(Qt::Checked);
+    else
+        QTest::mouseClick(steuerelement, Qt::LeftButton);
+    QVERIFY(fenster->geaendert());
 }

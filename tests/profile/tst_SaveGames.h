@@ -16,9 +16,16 @@ private Q_SLOTS:
     void bildUeber8();
     void nameBleibtImOrdner_data();
     void nameBleibtImOrdner();
+    void unberuehrteFelderBleiben();
     void fremdeDateiBleibt();
+    void fehlgeschlagenesSpeichernBeanspruchtNichts();
+    void eigeneDateienSindKeineKollision();
     void ohneMarkeWirdNichtsGeschrieben();
+    void kaputtesProfilOhneFenster_data();
     void kaputtesProfilOhneFenster();
     void schliessfrageSpeichertNichtZuerst();
     void auszug();
+    void erneutFuellen();
+    void geaendertFolgtDemBenutzer_data();
+    void geaendertFolgtDemBenutzer();
 };

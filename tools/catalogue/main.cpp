@@ -2,10 +2,10 @@
 // the records into resources/Autos.bin and the reader's table into src/profile/Katalogtabelle.cpp.
 // Run from the repository root (or give the root as argument) and commit both files.
 #include "Autotabelle.h"
+#include "Profilbau.h"
 #include "base/Textfeld.h"
 #include "profile/Autoliste.h"
 #include "profile/Katalog.h"
-#include "profile/Profilbau.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Beispiele.h"
 
-#include "profile/Profilbau.h"
+#include "Profilbau.h"
 
 #include <QFile>
 

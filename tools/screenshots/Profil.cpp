@@ -1,7 +1,7 @@
 #include "Aufnahme.h"
 
+#include "Profilbau.h"
 #include "app/Hauptform.h"
-#include "profile/Profilbau.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "Aufnahme.h"
 
+#include "Profilbau.h"
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
 #include "app/Sicherungsdialog.h"
-#include "profile/Profilbau.h"
 
 #include <QDir>
 #include <QFile>

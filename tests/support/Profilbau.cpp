@@ -1,5 +1,6 @@
-#include "profile/Profilbau.h"
+#include "Profilbau.h"
 
+#include "base/Bytefeld.h"
 #include "base/Textfeld.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
@@ -25,8 +26,7 @@ void feld(QByteArray& satz, Autosatz::Feld feld, const QString& text)
 
 void zahl(QByteArray& bytes, qsizetype offset, quint32 wert)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = char(wert >> (8 * i));
+    Bytefeld::inBytes<quint32>(wert, bytes.data() + offset);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ QByteArray profil(const Profilwerte& werte)
 {
     QByteArray datei = muster(245 + 34 * 240, 3);
     Profil::missionenSchreiben(reinterpret_cast<unsigned char*>(datei.data()), datei.size(),
-                                 werte.fortschritt);
+                               werte.fortschritt);
     datei += werte.zwischen;
     datei += QByteArray("\0PlayerInfo\0", 12);
     datei += char(werte.autos.size());
