@@ -6,6 +6,7 @@
 #include "records/Trk.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 
@@ -13,16 +14,17 @@ using namespace Rekordlayout;
 
 namespace {
 
-// Fifteen blocks of noise without a zero byte: names and cars fill their whole fields, and
-// counts lie on both sides of 59:59.99.
+// Fifteen blocks of noise without a zero byte: names and cars fill their whole fields. Odd
+// positions hold counts within 59:59.99, even ones counts beyond it.
 QByteArray trkDatei()
 {
     QByteArray bytes(8 + 15 * 1192, '\0');
-    quint32 zustand = 12345;
-    for (char& b : bytes) {
-        zustand = zustand * 1103515245 + 12345;
-        b = char(1 + (zustand >> 16) % 255);
-    }
+    QRandomGenerator zufall(12345);
+    for (char& b : bytes)
+        b = char(1 + zufall.bounded(255));
+    for (int strecke = 1; strecke <= Strecken; ++strecke)
+        for (int zeile = 1; zeile <= Zeilen; zeile += 2)
+            bytes[zeitOffset(strecke, zeile) + 2] = char(zufall.bounded(3));
     return bytes;
 }
 
