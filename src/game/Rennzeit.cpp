@@ -1,18 +1,15 @@
 #include "game/Rennzeit.h"
 
-#include "base/Daten.h"
+#include "base/Bytefeld.h"
 #include "base/Zahltext.h"
 
 #include <cmath>
-
-using Daten::Puffer;
 
 namespace Rennzeit {
 
 qint32 zaehlerLesen(qint64 p)
 {
-    if (!Daten::imBild(p, 3)) return 0;
-    return qint32(Puffer[p]) | qint32(Puffer[p + 1]) << 8 | qint32(Puffer[p + 2]) << 16;
+    return qint32(Bytefeld::lesen24(p).value_or(0));
 }
 
 qint32 hundertstelAusZaehler(qint32 zaehler)
@@ -67,9 +64,6 @@ void Zeit_schreiben(QString& minuten, QString& sekunden, QString& hundertstel, q
     // Negative parts have no lower bound; 64 bits hold any sum of them.
     const qint64 t = qint64(m) * 6000 + qint64(s) * 100 + h;
     const qint32 zaehler = t < 0 ? 0 : Rennzeit::zaehlerAusHundertstel(qint32(t));
-    if (!Daten::imBild(p, 4)) return;
-    Puffer[p] = quint8(zaehler);
-    Puffer[p + 1] = quint8(zaehler >> 8);
-    Puffer[p + 2] = quint8(zaehler >> 16);
-    Puffer[p + 3] = 0;
+    // The count stays below 2^24, so the fourth byte is written as 0.
+    Bytefeld::schreiben<quint32>(p, quint32(zaehler));
 }

@@ -1,56 +1,24 @@
 #include "records/Rekord.h"
 
-#include "base/Daten.h"
+#include "base/Feldtabelle.h"
 #include "game/Streckenliste.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
 #include "ui_Rekord.h"
 
-#include <QEvent>
+#include <algorithm>
 
-namespace {
+using namespace Rekordlayout;
 
-// Box numbers of position r: name 1 + r, car 9 + r, time 15 + 3r, 16 + 3r, 17 + 3r.
-int namenNummer(int zeile)
-{
-    return 1 + zeile;
-}
-int autoNummer(int zeile)
-{
-    return 9 + zeile;
-}
-int zeitNummer(int zeile)
-{
-    return 15 + 3 * zeile;
-}
-
-QString& gezeigterText(Rekord& fenster, int nummer)
-{
-    return fenster.gezeigt[nummer - 2];
-}
-
-// Fills a box and remembers what it shows, as the box holds it.
-void boxFuellen(Rekord& fenster, int nummer, QLineEdit* box, const QString& text)
-{
-    box->clear();
-    box->setText(text);
-    gezeigterText(fenster, nummer) = box->text();
-}
-
-bool boxGeaendert(Rekord& fenster, int nummer, const QLineEdit* box)
-{
-    return box->text() != gezeigterText(fenster, nummer);
-}
-
-} // namespace
-
-Rekord::Rekord(QWidget* parent) : Editorfenster(parent), ui(std::make_unique<Ui::Rekord>())
+Rekord::Rekord(QWidget* parent)
+    : Editorfenster(parent), ui(std::make_unique<Ui::Rekord>()), m_felder(new Feldtabelle(this))
 {
     ui->setupUi(this);
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Rekord::HScroll1_Change);
     connect(ui->Text1, &QLineEdit::textChanged, this, &Rekord::Text1_Change);
-    ui->Text1->installEventFilter(this);
-    ui->HScroll1->installEventFilter(this);
+    // Neither the track name nor the scroll bar keeps the focus: the record boxes do.
+    Fokus::umleiten(ui->Text1, ui->Text2);
+    Fokus::umleiten(ui->HScroll1, ui->Text2);
     Form_Load();
 }
 
@@ -61,6 +29,7 @@ void Rekord::Form_Load()
     ui->HScroll1->setValue(1);
 }
 
+// Box numbers of position r: name 1 + r, car 9 + r, time 15 + 3r, 16 + 3r, 17 + 3r.
 QLineEdit* Rekord::box(int nummer) const
 {
     return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nummer));
@@ -68,31 +37,18 @@ QLineEdit* Rekord::box(int nummer) const
 
 QLineEdit* Rekord::namenBox(int zeile) const
 {
-    return box(namenNummer(zeile));
+    return box(1 + zeile);
 }
 
 QLineEdit* Rekord::autoBox(int zeile) const
 {
-    return box(autoNummer(zeile));
+    return box(9 + zeile);
 }
 
 std::array<QLineEdit*, 3> Rekord::zeitBoxen(int zeile) const
 {
-    const int n = zeitNummer(zeile);
+    const int n = 15 + 3 * zeile;
     return {box(n), box(n + 1), box(n + 2)};
-}
-
-bool Rekord::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    // Neither the track name nor the scroll bar keeps the focus: the record boxes do.
-    if (ereignis->type() == QEvent::FocusIn && (objekt == ui->Text1 || objekt == ui->HScroll1))
-        zuText2();
-    return QWidget::eventFilter(objekt, ereignis);
-}
-
-void Rekord::zuText2()
-{
-    ui->Text2->setFocus();
 }
 
 void Rekord::HScroll1_Change(int wert)
@@ -106,8 +62,8 @@ void Rekord::HScroll1_Change(int wert)
         geblaettert = true;
         ui->HScroll1->setValue(1);
     }
-    if (aktuelleStrecke < 1) aktuelleStrecke = Rekordlayout::Strecken;
-    if (aktuelleStrecke > Rekordlayout::Strecken) aktuelleStrecke = 1;
+    if (aktuelleStrecke < 1) aktuelleStrecke = Strecken;
+    if (aktuelleStrecke > Strecken) aktuelleStrecke = 1;
     Streckenname = Streckenliste()[aktuelleStrecke - 1].name;
     ui->Text1->setText(Streckenname);
     if (geblaettert && aktuelleStrecke != vorher) Strecke_einlesen();
@@ -126,15 +82,13 @@ Editorfenster* TrkNeuesFenster()
 
 std::optional<QString> Rekord::fuellen()
 {
+    // A shorter file would show, and lose the edits of, what an earlier file left in the image.
+    if (!vollstaendig()) return ablehnung();
     aktuelleStrecke = 1;
     Streckenname = Streckenliste()[0].name;
-    ui->Label1->setText(QStringLiteral("Track:"));
-    ui->Label2->setText(QStringLiteral("Position"));
-    ui->Label3->setText(QStringLiteral("Record-owner"));
-    ui->Label4->setText(QStringLiteral("Car"));
-    ui->Label5->setText(QStringLiteral("Time"));
     ui->Text1->setText(Streckenname);
     Strecke_einlesen();
+    geaendertZuruecksetzen();
     return std::nullopt;
 }
 
@@ -146,64 +100,48 @@ std::optional<QString> Rekord::angezeigt()
 
 void Rekord::Strecke_einlesen()
 {
-    Rekord* fenster = this;
-    const Rekordlayout::Seite seite = Rekordlayout::seiteLesen(fenster->aktuelleStrecke);
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        boxFuellen(*fenster, namenNummer(zeile), fenster->namenBox(zeile), seite[zeile - 1].name);
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        boxFuellen(*fenster, autoNummer(zeile), fenster->autoBox(zeile), seite[zeile - 1].autoname);
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
-        const Zeittexte& zeit = seite[zeile - 1].zeit;
-        const auto boxen = fenster->zeitBoxen(zeile);
-        const int n = zeitNummer(zeile);
-        boxFuellen(*fenster, n, boxen[0], zeit.minuten);
-        boxFuellen(*fenster, n + 1, boxen[1], zeit.sekunden);
-        boxFuellen(*fenster, n + 2, boxen[2], zeit.hundertstel);
+    const Feldtabelle::Fuellung fuellung(*m_felder);
+    const int strecke = aktuelleStrecke;
+    const Seite seite = seiteLesen(strecke);
+    for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+        const Eintrag& eintrag = seite[zeile - 1];
+        m_felder->zeigen(namenBox(zeile), eintrag.name, namenOffset(strecke, zeile));
+        m_felder->zeigen(autoBox(zeile), eintrag.autoname, autoOffset(strecke, zeile));
+        const auto boxen = zeitBoxen(zeile);
+        const qint64 zeit = zeitOffset(strecke, zeile);
+        m_felder->zeigen(boxen[0], eintrag.zeit.minuten, zeit);
+        m_felder->zeigen(boxen[1], eintrag.zeit.sekunden, zeit);
+        m_felder->zeigen(boxen[2], eintrag.zeit.hundertstel, zeit);
     }
 }
 
-namespace {
-
-void textfeldSpeichern(Rekord& fenster, int nummer, QLineEdit* box, qint64 offset)
+void Rekord::textSpeichern(QLineEdit* box)
 {
     QString text = box->text();
-    Rekordlayout::textSpeichern(text, boxGeaendert(fenster, nummer, box), offset);
-    if (text != box->text()) box->setText(text);
+    Rekordlayout::textSpeichern(text, m_felder->bearbeitet(box), m_felder->offset(box));
 }
-
-} // namespace
 
 Speicherergebnis Rekord::speichern()
 {
-    Rekord* fenster = this;
-    const int strecke = fenster->aktuelleStrecke;
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        textfeldSpeichern(*fenster, namenNummer(zeile), fenster->namenBox(zeile),
-                          Rekordlayout::namenOffset(strecke, zeile));
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile)
-        textfeldSpeichern(*fenster, autoNummer(zeile), fenster->autoBox(zeile),
-                          Rekordlayout::autoOffset(strecke, zeile));
+    for (int zeile = 1; zeile <= Zeilen; ++zeile)
+        textSpeichern(namenBox(zeile));
+    for (int zeile = 1; zeile <= Zeilen; ++zeile)
+        textSpeichern(autoBox(zeile));
     Zeiten_speichern();
     return Speicherergebnis::gespeichert();
 }
 
 void Rekord::Zeiten_speichern()
 {
-    Rekord* fenster = this;
-    for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
-        const auto boxen = fenster->zeitBoxen(zeile);
-        const int n = zeitNummer(zeile);
-        bool zeitGeaendert = false;
-        for (int i = 0; i < 3; ++i)
-            zeitGeaendert = zeitGeaendert || boxGeaendert(*fenster, n + i, boxen[i]);
+    for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+        const auto boxen = zeitBoxen(zeile);
+        const bool bearbeitet = std::any_of(
+            boxen.begin(), boxen.end(), [this](QLineEdit* b) { return m_felder->bearbeitet(b); });
         QString minuten = boxen[0]->text();
         QString sekunden = boxen[1]->text();
         QString hundertstel = boxen[2]->text();
-        Rekordlayout::zeitSpeichern(minuten, sekunden, hundertstel, zeitGeaendert,
-                                    Rekordlayout::zeitOffset(fenster->aktuelleStrecke, zeile));
-        boxen[0]->setText(minuten);
-        boxen[1]->setText(sekunden);
-        boxen[2]->setText(hundertstel);
+        zeitSpeichern(minuten, sekunden, hundertstel, bearbeitet, m_felder->offset(boxen[0]));
     }
+    // Every box shows what now stands in the image: cut texts, times on the 1/64 s grid.
     Strecke_einlesen();
 }

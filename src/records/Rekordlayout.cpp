@@ -38,6 +38,21 @@ qint64 zeitOffset(int strecke, int zeile)
     return zeilenOffset(strecke, zeile) + ZeitFeld;
 }
 
+qint64 mindestlaenge()
+{
+    return zeitOffset(Strecken, Zeilen) + ZeitBreite;
+}
+
+bool vollstaendig()
+{
+    return Daten::inDatei(0, mindestlaenge());
+}
+
+QString ablehnung()
+{
+    return QStringLiteral("This File is not correct!");
+}
+
 Seite seiteLesen(int strecke)
 {
     Seite seite;
@@ -53,7 +68,7 @@ Seite seiteLesen(int strecke)
 void textSpeichern(QString& box, bool geaendert, qint64 offset)
 {
     if (!geaendert) return;
-    if (box.size() > GroessteLaenge) box.truncate(GroessteLaenge);
+    box = Textfeld::kuerzen(box, GroessteLaenge);
     Textfeld::schreiben(offset, box, Textfeld::Abschluss::EineNull);
 }
 
@@ -70,6 +85,7 @@ void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bo
 Auszug TrkAuszug()
 {
     using namespace Rekordlayout;
+    if (!vollstaendig()) return {{}, ablehnung()};
     QJsonArray strecken;
     for (int strecke = 1; strecke <= Strecken; ++strecke) {
         const Seite seite = seiteLesen(strecke);

@@ -14,6 +14,7 @@ constexpr int Strecken = 14;
 constexpr int Zeilen = 8;
 constexpr int NamenBreite = 20;
 constexpr int AutoBreite = 50;
+constexpr int ZeitBreite = 4;
 // The game reads at most this many characters of a name or car; the writer cuts to it.
 constexpr int GroessteLaenge = 19;
 
@@ -21,6 +22,12 @@ constexpr int GroessteLaenge = 19;
 qint64 namenOffset(int strecke, int zeile);
 qint64 autoOffset(int strecke, int zeile);
 qint64 zeitOffset(int strecke, int zeile);
+
+// A file must hold every field the window shows, on all 14 tracks: the last is the time of
+// Corsica's eighth position. A shorter file is refused with this message.
+qint64 mindestlaenge();
+bool vollstaendig();
+QString ablehnung();
 
 struct Eintrag
 {
@@ -36,7 +43,8 @@ Seite seiteLesen(int strecke);
 
 // Stores the text of a box into the field at `offset`. A box the user left as it was shown
 // keeps the field as stored, even a text longer than the game reads. An edited text is cut to
-// 19 characters (the box gets the cut text) and written with one zero byte behind it.
+// 19 characters, not UTF-16 units (the box gets the cut text), and written with one zero byte
+// behind it.
 void textSpeichern(QString& box, bool geaendert, qint64 offset);
 
 // Stores a time from its three boxes through the race-time conversion. Only a count beyond

@@ -1,26 +1,30 @@
 #include "Vertrag.h"
 
+#include "base/Bytefeld.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace Rekordlayout;
 
 namespace {
 
-// Fifteen blocks of noise without a zero byte: names and cars fill their whole fields, and
-// counts lie on both sides of 59:59.99.
+// Fifteen blocks of noise without a zero byte: names and cars fill their whole fields. Odd
+// positions hold counts within 59:59.99, even ones counts beyond it.
 QByteArray trkDatei()
 {
     QByteArray bytes(8 + 15 * 1192, '\0');
-    quint32 zustand = 12345;
-    for (char& b : bytes) {
-        zustand = zustand * 1103515245 + 12345;
-        b = char(1 + (zustand >> 16) % 255);
-    }
+    QRandomGenerator zufall(12345);
+    for (char& b : bytes)
+        b = char(1 + zufall.bounded(255));
+    for (int strecke = 1; strecke <= Strecken; ++strecke)
+        for (int zeile = 1; zeile <= Zeilen; zeile += 2)
+            bytes[zeitOffset(strecke, zeile) + 2] = char(zufall.bounded(3));
     return bytes;
 }
 
@@ -31,28 +35,32 @@ void seiteGespeichert(QByteArray& bytes, int strecke)
     for (int zeile = 1; zeile <= Zeilen; ++zeile) {
         const qint64 p = zeitOffset(strecke, zeile);
         const qint32 zaehler =
-            quint8(bytes[p]) | quint8(bytes[p + 1]) << 8 | quint8(bytes[p + 2]) << 16;
+            qint32(Bytefeld::ausBytes<quint32>(bytes.constData() + p) & 0xFFFFFF);
         if (zaehler > Rennzeit::GroessterZaehler) continue;
         const qint32 neu =
             Rennzeit::zaehlerAusHundertstel(Rennzeit::hundertstelAusZaehler(zaehler));
-        bytes[p] = char(neu);
-        bytes[p + 1] = char(neu >> 8);
-        bytes[p + 2] = char(neu >> 16);
-        bytes[p + 3] = 0;
+        Bytefeld::inBytes<quint32>(quint32(neu), bytes.data() + p);
     }
+}
+
+void tippen(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
 }
 
 void trkBearbeiten(QWidget* fenster)
 {
     auto* rekord = qobject_cast<Rekord*>(fenster);
-    rekord->namenBox(1)->setText(QStringLiteral("Neu"));
-    rekord->autoBox(2)->setText(QString(30, QLatin1Char('c')));
+    tippen(rekord->namenBox(1), QStringLiteral("Neu"));
+    tippen(rekord->autoBox(2), QString(30, QLatin1Char('c')));
     const auto zeit = rekord->zeitBoxen(3);
-    zeit[0]->setText(QStringLiteral("1"));
-    zeit[1]->setText(QStringLiteral("23"));
-    zeit[2]->setText(QStringLiteral("45"));
+    tippen(zeit[0], QStringLiteral("1"));
+    tippen(zeit[1], QStringLiteral("23"));
+    tippen(zeit[2], QStringLiteral("45"));
     rekord->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(2);
-    rekord->namenBox(8)->clear();
+    tippen(rekord->namenBox(8), QString());
 }
 
 QByteArray trkBearbeitet(const QByteArray& vorher)

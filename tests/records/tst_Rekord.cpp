@@ -6,7 +6,9 @@
 #include "base/Daten.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -36,6 +38,11 @@ QByteArray datei()
     return bytes;
 }
 
+QByteArray bytes(qint64 offset, qint64 laenge)
+{
+    return QByteArray(reinterpret_cast<const char*>(Daten::Puffer + offset), laenge);
+}
+
 QString name(qint64 offset)
 {
     return QString::fromLatin1(reinterpret_cast<const char*>(Daten::Puffer + offset));
@@ -56,6 +63,23 @@ void blaettern(int wert)
     kind<QScrollBar>("HScroll1")->setValue(wert);
 }
 
+// As a user types: the box's text replaced, emptied with Backspace.
+void tippen(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+// Characters outside Latin-1 come through the input method, as an emoji picker sends them.
+void eingeben(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QInputMethodEvent ereignis;
+    ereignis.setCommitString(text);
+    QApplication::sendEvent(box, &ereignis);
+}
+
 QStringList zeit(int zeile)
 {
     QStringList texte;
@@ -63,6 +87,21 @@ QStringList zeit(int zeile)
         texte << box->text();
     return texte;
 }
+
+// Counts what reaches a widget.
+class Zaehler : public QObject
+{
+public:
+    int gemalt = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        Q_UNUSED(objekt);
+        if (ereignis->type() == QEvent::Paint) ++gemalt;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -80,25 +119,26 @@ void TestRekord::cleanup()
 
 void TestRekord::oeffnen()
 {
-    Testumgebung::oeffnen<Rekord>();
-    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     QVERIFY(fenster);
     QCOMPARE(fenster->windowTitle(), QString("brevanto.trk"));
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
-    QCOMPARE(kind<QLabel>("Label3")->text(), QString("Record-owner"));
+    const QStringList titel{"Track:", "Position", "Record-owner", "Car", "Time"};
+    for (int i = 0; i < titel.size(); ++i)
+        QCOMPARE(kind<QLabel>(qPrintable(QString("Label%1").arg(i + 1)))->text(), titel[i]);
     QCOMPARE(fenster->namenBox(1)->text(), QString("T1R1"));
     QCOMPARE(fenster->namenBox(8)->text(), QString("T1R8"));
     QCOMPARE(zeit(8), (QStringList{"0", "01", "00"}));
     QCOMPARE(fenster->focusWidget(), fenster->namenBox(1));
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
+    QVERIFY(!fenster->geaendert());
 }
 
 void TestRekord::blaetternUmDieEcke()
 {
     const QByteArray block13 = Testumgebung::bildAuslesen(Dateigroesse).mid(15504, 1192);
-    Testumgebung::oeffnen<Rekord>();
-    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
-    fenster->namenBox(1)->setText(QStringLiteral("Eins"));
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    tippen(fenster->namenBox(1), QStringLiteral("Eins"));
 
     blaettern(0);
     QCOMPARE(fenster->aktuelleStrecke, 14);
@@ -107,7 +147,7 @@ void TestRekord::blaetternUmDieEcke()
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
     QCOMPARE(name(namenOffset(1, 1)), QString("Eins"));
 
-    fenster->namenBox(2)->setText(QStringLiteral("Vierzehn"));
+    tippen(fenster->namenBox(2), QStringLiteral("Vierzehn"));
     blaettern(2);
     QCOMPARE(fenster->aktuelleStrecke, 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
@@ -118,8 +158,7 @@ void TestRekord::blaetternUmDieEcke()
 
 void TestRekord::vierzehnSchritte()
 {
-    Testumgebung::oeffnen<Rekord>();
-    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
         QVERIFY(!gespeichert(fenster->aktuelleStrecke));
         blaettern(2);
@@ -129,12 +168,13 @@ void TestRekord::vierzehnSchritte()
     for (int strecke = 1; strecke <= Strecken; ++strecke)
         QVERIFY2(gespeichert(strecke), qPrintable(QString::number(strecke)));
     QCOMPARE(Daten::Puffer[15504 + 424 + 75], '\x5A');
+    // Paging stores what the file held; it is no edit of the user's.
+    QVERIFY(!fenster->geaendert());
 }
 
 void TestRekord::text1UndFokus()
 {
-    Testumgebung::oeffnen<Rekord>();
-    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     kind("Text1")->setText(QStringLiteral("Nirgendwo"));
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
 
@@ -148,24 +188,179 @@ void TestRekord::text1UndFokus()
     QCOMPARE(QApplication::focusWidget(), fenster->namenBox(1));
 }
 
+void TestRekord::text1OhneCaret()
+{
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    const int blinken = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(40);
+    QLineEdit* text1 = kind("Text1");
+    QTest::mouseClick(text1, Qt::LeftButton);
+    QTest::qWait(60);
+
+    // A caret blinking in Text1 would repaint it every 20 ms.
+    Zaehler zaehler;
+    text1->installEventFilter(&zaehler);
+    QTest::qWait(200);
+    text1->removeEventFilter(&zaehler);
+    QApplication::setCursorFlashTime(blinken);
+    QCOMPARE(QApplication::focusWidget(), fenster->namenBox(1));
+    QCOMPARE(zaehler.gemalt, 0);
+}
+
 void TestRekord::speichernZeigtGespeichertes()
 {
-    Testumgebung::oeffnen<Rekord>();
-    Rekord* fenster = Testumgebung::offenesFenster<Rekord>();
-    fenster->namenBox(2)->setText(QString(25, 'n'));
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     const auto boxen = fenster->zeitBoxen(3);
-    boxen[0]->setText("1");
-    boxen[1]->setText("2");
-    boxen[2]->setText("2");
-    fenster->zeitBoxen(4)[1]->setText("zwei");
+    tippen(boxen[0], "1");
+    tippen(boxen[1], "2");
+    tippen(boxen[2], "2");
+    tippen(fenster->zeitBoxen(4)[1], "zwei");
+    QVERIFY(fenster->geaendert());
 
-    QVERIFY(Testumgebung::offenesFenster<Rekord>()->speichern().ok());
-    QCOMPARE(fenster->namenBox(2)->text(), QString(19, 'n'));
-    QCOMPARE(name(namenOffset(1, 2)), QString(19, 'n'));
+    QVERIFY(fenster->speichern().ok());
     QCOMPARE(zeit(3), (QStringList{"1", "02", "01"})); // count 3969
     QCOMPARE(zeit(4), (QStringList{"0", "00", "00"}));
     QCOMPARE(zeit(5), (QStringList{"0", "01", "00"}));
     QVERIFY(gespeichert(1));
+}
+
+void TestRekord::textGekuerzt_data()
+{
+    QTest::addColumn<bool>("auto_");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QByteArray>("feld");
+
+    const QString emoji = QString::fromUtf8("\U0001F3CE").repeated(10);
+    QTest::newRow("Name mit 25 Zeichen")
+        << false << QString(25, 'n') << QString(19, 'n') << QByteArray(19, 'n') + '\0';
+    QTest::newRow("Auto: zehn Emoji, dann Buchstaben")
+        << true << emoji + "abcdefghiXYZ" << QString(10, '?') + "abcdefghi"
+        << QByteArray(10, '?') + "abcdefghi" + '\0';
+}
+
+void TestRekord::textGekuerzt()
+{
+    QFETCH(bool, auto_);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gezeigt);
+    QFETCH(QByteArray, feld);
+
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    QLineEdit* box = auto_ ? fenster->autoBox(2) : fenster->namenBox(2);
+    eingeben(box, getippt);
+    QVERIFY(box->isModified());
+
+    QVERIFY(fenster->speichern().ok());
+    QCOMPARE(box->text(), gezeigt);
+    const qint64 offset = auto_ ? autoOffset(1, 2) : namenOffset(1, 2);
+    QCOMPARE(bytes(offset, feld.size()), feld);
+}
+
+void TestRekord::getipptStattVerglichen_data()
+{
+    QTest::addColumn<bool>("neuGetippt");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("zeitfeld");
+
+    // A name of 20 characters without a zero, and a count beyond 59:59.99: both are shown as
+    // far as the boxes can; retyping what they show is an edit, even to the same text.
+    QTest::newRow("unberuehrt") << false << QByteArray("ABCDEFGHIJKLMNOPQRST")
+                                << QByteArray("\x00\x84\x03\x7F", 4);
+    QTest::newRow("gleich getippt")
+        << true << QByteArray("ABCDEFGHIJKLMNOPQRS\0", 20) << QByteArray("\xFF\x83\x03\x00", 4);
+}
+
+void TestRekord::getipptStattVerglichen()
+{
+    QFETCH(bool, neuGetippt);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, zeitfeld);
+
+    QByteArray inhalt = datei();
+    inhalt.replace(namenOffset(1, 6), 20, "ABCDEFGHIJKLMNOPQRST");
+    inhalt.replace(zeitOffset(1, 6), 4, QByteArray("\x00\x84\x03\x7F", 4));
+    Testumgebung::bildLaden(inhalt);
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    QCOMPARE(fenster->namenBox(6)->text(), QString("ABCDEFGHIJKLMNOPQRST"));
+    QCOMPARE(zeit(6), (QStringList{"59", "59", "99"}));
+    if (neuGetippt) {
+        tippen(fenster->namenBox(6), fenster->namenBox(6)->text());
+        tippen(fenster->zeitBoxen(6)[2], QStringLiteral("99"));
+    }
+    QCOMPARE(fenster->geaendert(), neuGetippt);
+
+    QVERIFY(fenster->speichern().ok());
+    QCOMPARE(bytes(namenOffset(1, 6), 20), name);
+    QCOMPARE(bytes(zeitOffset(1, 6), 4), zeitfeld);
+}
+
+void TestRekord::erneutFuellen()
+{
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    tippen(fenster->namenBox(6), QStringLiteral("Vorige Datei"));
+    blaettern(2);
+    tippen(fenster->namenBox(6), QStringLiteral("Auch vorige"));
+    QVERIFY(fenster->geaendert());
+
+    QByteArray andere = datei();
+    andere.replace(namenOffset(1, 6), 20, "ABCDEFGHIJKLMNOPQRST");
+    Testumgebung::bildLaden(andere);
+    QVERIFY(!fenster->fuellen());
+    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
+    QCOMPARE(fenster->namenBox(6)->text(), QString("ABCDEFGHIJKLMNOPQRST"));
+    QVERIFY(!fenster->geaendert());
+
+    // Nothing of the previous file counts as an edit: the long name stays whole.
+    QVERIFY(fenster->speichern().ok());
+    QCOMPARE(bytes(namenOffset(1, 6), 20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+}
+
+void TestRekord::zuKurz_data()
+{
+    QTest::addColumn<qint64>("laenge");
+    QTest::addColumn<bool>("abgelehnt");
+
+    // The last field is the time of Corsica's eighth position, four bytes at 17724.
+    QTest::newRow("ohne das letzte Byte") << mindestlaenge() - 1 << true;
+    QTest::newRow("bis zum letzten Feld") << mindestlaenge() << false;
+    QTest::newRow("nur der Kopf") << qint64(8) << true;
+    QTest::newRow("leer") << qint64(0) << true;
+}
+
+void TestRekord::zuKurz()
+{
+    QFETCH(qint64, laenge);
+    QFETCH(bool, abgelehnt);
+    QCOMPARE(mindestlaenge(), 17728);
+
+    // What an earlier file left in the image past this one's end must show nowhere.
+    Testumgebung::bildLaden(QByteArray(Dateigroesse, '\x5A'));
+    const QByteArray inhalt = datei().left(laenge);
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "kurz.trk", inhalt);
+    Hauptform hauptform;
+    if (abgelehnt) Dialoghilfe::antworte(QMessageBox::Ok);
+    hauptform.dateiOeffnen(ordner.path() + '/', "kurz.trk");
+    QCOMPARE(hauptform.editorFenster("Rekord") == nullptr, abgelehnt);
+    QCOMPARE(Dialoghilfe::meldungen(),
+             abgelehnt ? QStringList{"This File is not correct!"} : QStringList{});
+    if (abgelehnt) QCOMPARE(Dialoghilfe::gesehen().front().titel, QString());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY(hauptform.Speichern());
+    QCOMPARE(Testumgebung::dateiLesen(pfad).size(), laenge);
+
+    const Auszug auszug = TrkAuszug();
+    QCOMPARE(auszug.fehler, abgelehnt ? QString("This File is not correct!") : QString());
+    QCOMPARE(auszug.felder.isEmpty(), abgelehnt);
+
+    if (!abgelehnt) {
+        Dialoghilfe::antworte(QMessageBox::No);
+        hauptform.Schliessen();
+    }
 }
 
 void TestRekord::abbrechenBehaeltGespeicherteSeite()
@@ -176,7 +371,7 @@ void TestRekord::abbrechenBehaeltGespeicherteSeite()
     hauptform.dateiOeffnen(ordner.path() + '/', "brevanto.trk");
     QMdiSubWindow* sub = hauptform.editorFenster("Rekord");
     QVERIFY(sub);
-    Testumgebung::offenesFenster<Rekord>()->autoBox(1)->setText(QString(25, 'c'));
+    tippen(Testumgebung::offenesFenster<Rekord>()->autoBox(1), QString(25, 'c'));
 
     Dialoghilfe::antworte(QMessageBox::Cancel);
     hauptform.Schliessen();

@@ -13,7 +13,15 @@ private Q_SLOTS:
     void blaetternUmDieEcke();
     void vierzehnSchritte();
     void text1UndFokus();
+    void text1OhneCaret();
     void speichernZeigtGespeichertes();
+    void textGekuerzt_data();
+    void textGekuerzt();
+    void getipptStattVerglichen_data();
+    void getipptStattVerglichen();
+    void erneutFuellen();
+    void zuKurz_data();
+    void zuKurz();
     void abbrechenBehaeltGespeicherteSeite();
     void grossgeschriebeneEndung();
 };

@@ -4,9 +4,8 @@
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
 
-#include <QJsonObject>
-
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Rekordlayout;
@@ -30,6 +29,7 @@ void TestRekordlayout::offsets()
     QCOMPARE(zeitOffset(4, 3), 4232);       // Alps, position 3
     QCOMPARE(namenOffset(1, 1), 8 + 424);   // the first field of the file
     QCOMPARE(zeitOffset(14, 8) + 3, 17727); // the last byte the editor touches
+    QCOMPARE(mindestlaenge(), 17728);
 }
 
 void TestRekordlayout::text_data()
@@ -53,6 +53,10 @@ void TestRekordlayout::text_data()
         << QByteArray(19, 'c') + QByteArray(1, '\0') + QByteArray(30, 'x');
     QTest::newRow("Name gekuerzt") << false << QByteArray("Gerrit\0xxxxxxxxxxxxx", 20) << "Ge"
                                    << true << "Ge" << QByteArray("Ge\0rit\0xxxxxxxxxxxxx", 20);
+    const QString emoji = QString::fromUtf8("\U0001F3CE").repeated(10);
+    QTest::newRow("zehn Emoji und neun Buchstaben")
+        << false << zwanzig << emoji + "abcdefghi" << true << emoji + "abcdefghi"
+        << QByteArray(10, '?') + "abcdefghi" + '\0';
     QTest::newRow("geleert") << true << autoVorher << "" << true << ""
                              << QByteArray(1, '\0') + QByteArray(49, 'x');
 }
@@ -115,6 +119,7 @@ void TestRekordlayout::zeit()
 
 void TestRekordlayout::auszug()
 {
+    Daten::Dateilaenge = qint32(mindestlaenge() - 1);
     setzen(namenOffset(14, 8), QByteArray("Corsa\0", 6));
     setzen(zeitOffset(14, 8), QByteArray("\xDD\x14\x00\x00", 4));
     const QJsonObject felder = TrkAuszug().felder;
