@@ -1,6 +1,7 @@
 # What building and the offscreen tests need.
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core)
-# What ./test needs beyond that: the validators of the installed desktop entry and metainfo.
-PRUEFPAKETE=(desktop-file-utils appstream)
+# What ./test needs beyond that: the validators of the installed desktop entry and metainfo, and
+# the formatter whose rules every change follows.
+PRUEFPAKETE=(desktop-file-utils appstream clang-format)
 # What tools/paket.sh needs beyond building: CPack's dependency scan runs dpkg-shlibdeps and file.
 PAKETBAUPAKETE=(dpkg-dev file)

@@ -33,7 +33,7 @@ QString dekodieren(QByteArrayView bytes)
     text.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b <= 0x9F ? QChar(Zeichen80bis9F[b - 0x80]) : QChar(b));
+        text.append(b >= 0x80 && b <= 0x9F ? QChar(Zeichen80bis9F[b - 0x80]) : QChar(char16_t(b)));
     }
     return text;
 }

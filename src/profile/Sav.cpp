@@ -157,16 +157,16 @@ Auszug SavAuszug()
     QJsonArray autos;
     for (int i = 0; i < Autoanzahl; ++i) {
         const AutoDaten& eintrag = Autoliste[i];
-        autos.append(QJsonObject{{"longName", eintrag.LangerName},
-                                 {"shortName", eintrag.KurzerName},
-                                 {"textures", eintrag.Texturen},
-                                 {"drivingProperties", eintrag.Fahreigenschaften}});
+        autos.append(QJsonObject{{QStringLiteral("longName"), eintrag.LangerName},
+                                 {QStringLiteral("shortName"), eintrag.KurzerName},
+                                 {QStringLiteral("textures"), eintrag.Texturen},
+                                 {QStringLiteral("drivingProperties"), eintrag.Fahreigenschaften}});
     }
-    auszug.felder = QJsonObject{{"kind", "sav"},
-                                {"name", Profil::nameAusDateiname(Dateiname)},
-                                {"money", qint64(werte.geld)},
-                                {"picture", werte.bild},
-                                {"progress", Profil::fortschrittLesen()},
-                                {"cars", autos}};
+    auszug.felder = QJsonObject{{QStringLiteral("kind"), QStringLiteral("sav")},
+                                {QStringLiteral("name"), Profil::nameAusDateiname(Dateiname)},
+                                {QStringLiteral("money"), qint64(werte.geld)},
+                                {QStringLiteral("picture"), werte.bild},
+                                {QStringLiteral("progress"), Profil::fortschrittLesen()},
+                                {QStringLiteral("cars"), autos}};
     return auszug;
 }

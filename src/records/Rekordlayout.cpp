@@ -92,16 +92,18 @@ Auszug TrkAuszug()
         QJsonArray eintraege;
         for (int zeile = 1; zeile <= Zeilen; ++zeile) {
             const Eintrag& e = seite[zeile - 1];
-            eintraege.append(QJsonObject{{"position", zeile},
-                                         {"holder", e.name},
-                                         {"car", e.autoname},
-                                         {"minutes", e.zeit.minuten},
-                                         {"seconds", e.zeit.sekunden},
-                                         {"hundredths", e.zeit.hundertstel}});
+            eintraege.append(QJsonObject{{QStringLiteral("position"), zeile},
+                                         {QStringLiteral("holder"), e.name},
+                                         {QStringLiteral("car"), e.autoname},
+                                         {QStringLiteral("minutes"), e.zeit.minuten},
+                                         {QStringLiteral("seconds"), e.zeit.sekunden},
+                                         {QStringLiteral("hundredths"), e.zeit.hundertstel}});
         }
-        strecken.append(QJsonObject{{"number", strecke},
-                                    {"name", Streckenliste()[strecke - 1].name},
-                                    {"records", eintraege}});
+        strecken.append(QJsonObject{{QStringLiteral("number"), strecke},
+                                    {QStringLiteral("name"), Streckenliste()[strecke - 1].name},
+                                    {QStringLiteral("records"), eintraege}});
     }
-    return {QJsonObject{{"kind", "trk"}, {"tracks", strecken}}, {}};
+    return {QJsonObject{{QStringLiteral("kind"), QStringLiteral("trk")},
+                        {QStringLiteral("tracks"), strecken}},
+            {}};
 }

@@ -1,6 +1,7 @@
 #include "tst_SichereDateien.h"
 
 #include "Dialoghilfe.h"
+#include "Profilbau.h"
 #include "Testart.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -204,4 +206,43 @@ void TestSichereDateien::wiederherstellen()
     // Opened again, as Open would.
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Testart::box()->text(), QString("abcd"));
+}
+
+void TestSichereDateien::umbenennungLaesstFremdeDateiStehen_data()
+{
+    QTest::addColumn<bool>("fremd");
+    QTest::newRow("still ours: removed, after its backup") << false;
+    QTest::newRow("another program's: left alone") << true;
+}
+
+void TestSichereDateien::umbenennungLaesstFremdeDateiStehen()
+{
+    QFETCH(bool, fremd);
+    QTemporaryDir ordner;
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.bild = 0;
+    const QByteArray profil = Profilbau::profil(werte);
+    const QString alt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), profil);
+    Hauptform hauptform;
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    QVERIFY(hauptform.editor());
+    QTest::mouseClick(hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3")),
+                      Qt::LeftButton);
+    QByteArray dort = profil;
+    if (fremd) {
+        dort = "the game saved this meanwhile";
+        Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), dort);
+    }
+
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    QVERIFY(hauptform.Speichern());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("3Ace.sav"))));
+    QCOMPARE(QFile::exists(alt), fremd);
+    if (fremd) QCOMPARE(Testumgebung::dateiLesen(alt), dort);
+    // Whatever the rename removed can be had back.
+    if (!fremd) QCOMPARE(inhalte(alt), QByteArrayList{profil});
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
 }

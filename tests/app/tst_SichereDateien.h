@@ -17,4 +17,6 @@ private Q_SLOTS:
     void gleicheBytesFragenNicht();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
+    void umbenennungLaesstFremdeDateiStehen_data();
+    void umbenennungLaesstFremdeDateiStehen();
 };

@@ -11,11 +11,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(ordner);
     using Beispiel = void (*)(const QString&);
     const Beispiel beispiele[] = {
-        nullptr,
-        beispielTrk,
-        beispielProfil,
-        beispielReplay,
-        beispielRoadster,
+        nullptr, beispielTrk, beispielProfil, beispielReplay, beispielRoadster,
     };
     for (Beispiel beispiel : beispiele)
         if (beispiel) beispiel(ordner);
