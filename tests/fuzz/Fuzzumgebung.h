@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+struct Dateiart;
+class Editorfenster;
+
+// What the fuzz targets and the replay of their findings set up once per process.
+namespace Fuzzumgebung {
+
+// The program's resources (the catalogue a profile window lists) and an empty folder that
+// files are opened from, so a profile's new name never meets another file.
+void einrichten();
+// A message box would wait for a user nobody is: one that opens is reported and ends the run.
+void dialogeVerbieten();
+
+// The dispatch row of a kind; ends the run for a kind that has none.
+const Dateiart& art(const QString& endung);
+// The kind's window, made on first use and reused for every input after.
+Editorfenster& fenster(const Dateiart& art);
+
+} // namespace Fuzzumgebung
