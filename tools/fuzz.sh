@@ -6,7 +6,8 @@
 #   TARGET   lesen (the reading path of --dump) and/or rundlauf (the window's round trip);
 #            both when none is given
 # Prints, per target, the inputs run, inputs per second, the coverage reached and the files of
-# its findings (build/fuzz/funde/TARGET/). Exit status 1 when anything was found.
+# its findings (build/fuzz/funde/TARGET/, emptied when the target starts). Exit status 1 when
+# anything was found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,14 +46,19 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
 export ASAN_OPTIONS=malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=8
 
 # One target: new inputs go to its own corpus under build/fuzz, seeded from the tree's corpus
-# and past findings, which stay as they are. A finding is kept and the run goes on.
+# and past findings, which stay as they are. A finding is kept and the run goes on: a crash by
+# libFuzzer (crash-*), a violated property by the target, once per kind (verstoss-*, its text
+# in verstoss-*.txt).
 laufen() {
   local programm=$1 art=${1##*_}
   local korpus=$bau/korpus/$programm funde=$bau/funde/$programm
+  # Each run starts with no findings; the corpus it grew stays for the next run.
+  rm -rf "$funde"
   mkdir -p "$korpus" "$funde" "$bau/logs"
   local saat=(tests/fuzz/corpus/"$art")
   [ -d tests/fuzz/findings/"$art" ] && saat+=(tests/fuzz/findings/"$art")
-  "$bau/tests/fuzz/$programm" "$korpus" "${saat[@]}" -dict=tests/fuzz/"$art".dict \
+  BREVANTO_FUZZ_FUNDE=$funde "$bau/tests/fuzz/$programm" "$korpus" "${saat[@]}" \
+    -dict=tests/fuzz/"$art".dict \
     -max_len=65536 -timeout=10 -rss_limit_mb=4096 -max_total_time="$sekunden" \
     -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -artifact_prefix="$funde/" >"$bau/logs/$programm.log" 2>&1 || true
@@ -65,10 +71,22 @@ bericht() {
   cov=$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$zeile")
   exec=$(sed -nE 's/.* exec\/s:? ([0-9]+) .*/\1/p' <<<"$zeile")
   local anzahl
-  anzahl=$(find "$bau/funde/$programm" -type f -newer "$bau/logs/$programm.start" | wc -l)
+  anzahl=$(funde "$programm" | wc -l)
   printf '%-20s %12s inputs %8s inputs/s  coverage %6s  findings %s\n' \
     "$programm" "${inputs#\#}" "${exec:-?}" "${cov:-?}" "$anzahl"
-  find "$bau/funde/$programm" -type f -newer "$bau/logs/$programm.start" | sort | sed 's/^/    /'
+  local fund
+  for fund in $(funde "$programm"); do
+    if [ -f "$fund.txt" ]; then
+      echo "    $fund: $(head -n 1 "$fund.txt" | cut -c1-150)"
+    else
+      echo "    $fund"
+    fi
+  done
+}
+
+# The findings of this run: crash files and kept inputs, not the texts beside them.
+funde() {
+  find "$bau/funde/$1" -type f ! -name '*.txt' -newer "$bau/logs/$1.start" | sort
 }
 
 kerne=$(nproc)
@@ -83,7 +101,7 @@ wait
 gefunden=0
 for programm in "${programme[@]}"; do
   bericht "$programm"
-  if [ -n "$(find "$bau/funde/$programm" -type f -newer "$bau/logs/$programm.start")" ]; then
+  if [ -n "$(funde "$programm")" ]; then
     gefunden=1
   fi
 done

@@ -6,7 +6,10 @@
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,6 +32,25 @@ void dialogeVerbieten()
         std::abort();
         return QMessageBox::NoButton;
     });
+}
+
+void verstossMelden(const QString& verstoss, QByteArrayView eingabe)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(verstoss));
+    const QString ordner = qEnvironmentVariable("BREVANTO_FUZZ_FUNDE");
+    if (ordner.isEmpty()) std::abort();
+    // The kind: the first line without the texts shown and the numbers in it.
+    QString art = verstoss.section(QLatin1Char('\n'), 0, 0);
+    art.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"")), QStringLiteral("\"\""));
+    art.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(art.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString pfad = ordner + QStringLiteral("/verstoss-") + name;
+    if (QFile::exists(pfad)) return;
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) datei.write(eingabe.data(), eingabe.size());
+    QFile text(pfad + QStringLiteral(".txt"));
+    if (text.open(QIODevice::WriteOnly)) text.write(verstoss.toUtf8() + '\n');
 }
 
 const Dateiart& art(const QString& endung)

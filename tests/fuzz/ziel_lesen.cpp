@@ -4,17 +4,13 @@
 
 #include "app/Dispatch.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     static const Dateiart& art = Fuzzumgebung::art(QStringLiteral(BREVANTO_FUZZ_ART));
     const QString verstoss = Pruefung::lesen(
         art, QByteArrayView(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
-    if (!verstoss.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(verstoss));
-        std::abort();
-    }
+    if (!verstoss.isEmpty())
+        Fuzzumgebung::verstossMelden(
+            verstoss, QByteArrayView(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
     return 0;
 }

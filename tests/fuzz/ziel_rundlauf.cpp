@@ -6,9 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     static Editorfenster& fenster = Fuzzumgebung::fenster(art);
     const QString verstoss = Pruefung::rundlauf(
         art, fenster, QByteArrayView(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
-    if (!verstoss.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(verstoss));
-        std::abort();
-    }
+    if (!verstoss.isEmpty())
+        Fuzzumgebung::verstossMelden(
+            verstoss, QByteArrayView(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
     return 0;
 }
