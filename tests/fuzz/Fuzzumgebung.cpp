@@ -39,9 +39,8 @@ void verstossMelden(const QString& verstoss, QByteArrayView eingabe)
     std::fprintf(stderr, "%s\n", qPrintable(verstoss));
     const QString ordner = qEnvironmentVariable("BREVANTO_FUZZ_FUNDE");
     if (ordner.isEmpty()) std::abort();
-    // The kind: the first line without the texts shown and the numbers in it.
-    QString art = verstoss.section(QLatin1Char('\n'), 0, 0);
-    art.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"")), QStringLiteral("\"\""));
+    // The kind: the first line up to the texts shown, without its numbers.
+    QString art = verstoss.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('"'), 0, 0);
     art.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
     const QString name = QString::fromLatin1(
         QCryptographicHash::hash(art.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));

@@ -16,9 +16,9 @@ void einrichten();
 void dialogeVerbieten();
 
 // A property an input violated. With BREVANTO_FUZZ_FUNDE naming a folder, the input is kept
-// there once per kind of violation (its first line without numbers and quoted texts) with the text
-// beside it, and fuzzing goes on, so the findings known from earlier runs do not stop a run;
-// otherwise the run ends here and libFuzzer keeps the input.
+// there once per kind of violation (its first line up to the texts it quotes, without numbers) with
+// the text beside it, and fuzzing goes on, so the findings known from earlier runs do not stop a
+// run; otherwise the run ends here and libFuzzer keeps the input.
 void verstossMelden(const QString& verstoss, QByteArrayView eingabe);
 
 // The dispatch row of a kind; ends the run for a kind that has none.
