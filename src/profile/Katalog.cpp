@@ -8,9 +8,14 @@ namespace Katalog {
 
 QByteArray block()
 {
-    Anwendung::ressourcenLaden();
-    const QResource ressource(QStringLiteral(":/Autos"));
-    return ressource.isValid() ? ressource.uncompressedData() : QByteArray();
+    // Unpacked once, when a profile first needs it: every profile offers all its cars, and
+    // unpacking the block again for each of them made opening a profile slow.
+    static const QByteArray alles = [] {
+        Anwendung::ressourcenLaden();
+        const QResource ressource(QStringLiteral(":/Autos"));
+        return ressource.isValid() ? ressource.uncompressedData() : QByteArray();
+    }();
+    return alles;
 }
 
 QByteArray satz(qint32 start, qint32 ende)

@@ -1,0 +1,4 @@
+#include "Testumgebung.h"
+#include "tst_Fuzzfunde.h"
+
+BREVANTO_TEST_MAIN(TestFuzzfunde)

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build/fuzz and runs them, as many at a time as there
+# are cores: tools/fuzz.sh KIND|all SECONDS [TARGET...]
+#   KIND     trk, rpl, sav or sim; all runs every kind
+#   SECONDS  how long each target runs
+#   TARGET   lesen (the reading path of --dump) and/or rundlauf (the window's round trip);
+#            both when none is given
+# Prints, per target, the inputs run, inputs per second, the coverage reached and the files of
+# its findings (build/fuzz/funde/TARGET/, emptied when the target starts). Exit status 1 when
+# anything was found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
+  echo "usage: tools/fuzz.sh trk|rpl|sav|sim|all SECONDS [lesen] [rundlauf]" >&2
+  exit 2
+fi
+case "$1" in
+  all) arten=(trk rpl sav sim) ;;
+  trk|rpl|sav|sim) arten=("$1") ;;
+  *) echo "unknown kind: $1" >&2; exit 2 ;;
+esac
+sekunden=$2
+shift 2
+ziele=("$@")
+[ ${#ziele[@]} -gt 0 ] || ziele=(lesen rundlauf)
+
+source scripts/grundpakete.sh
+PAKETE+=(clang libclang-rt-14-dev)
+source scripts/pakete.sh
+
+bau=build/fuzz
+cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DBREVANTO_FUZZ=ON -DBREVANTO_TESTS=OFF >/dev/null
+programme=()
+for art in "${arten[@]}"; do
+  for ziel in "${ziele[@]}"; do programme+=("fuzz_${ziel}_${art}"); done
+done
+cmake --build "$bau" --target "${programme[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
+# Speed over detail: no allocation stacks, no fill of new memory, a small quarantine. A finding
+# replayed without these options reports where its memory came from.
+export ASAN_OPTIONS=malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=8
+
+# One target: new inputs go to its own corpus under build/fuzz, seeded from the tree's corpus
+# and past findings, which stay as they are. A finding is kept and the run goes on: a crash by
+# libFuzzer (crash-*), a violated property by the target, once per kind (verstoss-*, its text
+# in verstoss-*.txt).
+laufen() {
+  local programm=$1 art=${1##*_}
+  local korpus=$bau/korpus/$programm funde=$bau/funde/$programm
+  # Each run starts with no findings; the corpus it grew stays for the next run.
+  rm -rf "$funde"
+  mkdir -p "$korpus" "$funde" "$bau/logs"
+  local saat=(tests/fuzz/corpus/"$art")
+  [ -d tests/fuzz/findings/"$art" ] && saat+=(tests/fuzz/findings/"$art")
+  BREVANTO_FUZZ_FUNDE=$funde "$bau/tests/fuzz/$programm" "$korpus" "${saat[@]}" \
+    -dict=tests/fuzz/"$art".dict \
+    -max_len=65536 -timeout=10 -rss_limit_mb=4096 -max_total_time="$sekunden" \
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -artifact_prefix="$funde/" >"$bau/logs/$programm.log" 2>&1 || true
+}
+
+bericht() {
+  local programm=$1 log=$bau/logs/$1.log zeile
+  zeile=$(grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 || true)
+  local inputs=${zeile%%:*} cov exec
+  cov=$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$zeile")
+  exec=$(sed -nE 's/.* exec\/s:? ([0-9]+) .*/\1/p' <<<"$zeile")
+  local anzahl
+  anzahl=$(funde "$programm" | wc -l)
+  printf '%-20s %12s inputs %8s inputs/s  coverage %6s  findings %s\n' \
+    "$programm" "${inputs#\#}" "${exec:-?}" "${cov:-?}" "$anzahl"
+  local fund
+  for fund in $(funde "$programm"); do
+    if [ -f "$fund.txt" ]; then
+      echo "    $fund: $(head -n 1 "$fund.txt" | cut -c1-150)"
+    else
+      echo "    $fund"
+    fi
+  done
+}
+
+# The findings of this run: crash files and kept inputs, not the texts beside them.
+funde() {
+  find "$bau/funde/$1" -type f ! -name '*.txt' -newer "$bau/logs/$1.start" | sort
+}
+
+kerne=$(nproc)
+for programm in "${programme[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$kerne" ]; do wait -n || true; done
+  mkdir -p "$bau/logs" && touch "$bau/logs/$programm.start"
+  echo "running $programm for ${sekunden}s"
+  laufen "$programm" &
+done
+wait
+
+gefunden=0
+for programm in "${programme[@]}"; do
+  bericht "$programm"
+  if [ -n "$(funde "$programm")" ]; then
+    gefunden=1
+  fi
+done
+echo "Logs in $bau/logs/. Replay a finding: QT_QPA_PLATFORM=offscreen $bau/tests/fuzz/TARGET FILE"
+exit $gefunden
