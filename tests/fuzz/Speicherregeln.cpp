@@ -158,7 +158,7 @@ int fortschritt(const Bytes& d)
 // Before the cars only the mission bytes may change, and only to what the progress shown
 // writes there; the cars, money, the three bytes behind the picture and the rest move as a
 // whole; the picture stays, but for a number no option shows (9 and up), which becomes 0;
-// the name is the one the file name gives.
+// the file is named from the name the file name gives, the stored name stays.
 QString savPruefen(const Bytes& alt, const Bytes& neu, const QString& dateiname,
                    const QString& neuerName)
 {
@@ -174,10 +174,10 @@ QString savPruefen(const Bytes& alt, const Bytes& neu, const QString& dateiname,
     const int bild = byte(alt, lage.posGeld + 4);
     const int neuesBild = bild >= 9 ? 0 : bild;
     const QString name = Profil::nameAusDateiname(dateiname);
+    // The stored name is a field like the others: left alone, it keeps its bytes.
     Bytes erwartet = alt.left(lage.posGeld + 4);
     erwartet += char(neuesBild);
-    erwartet += alt.mid(lage.posGeld + 5, 3) + Textfeld::kodieren(name) + '\0';
-    erwartet += alt.mid(lage.posRest);
+    erwartet += alt.mid(lage.posGeld + 5);
     const QString erwarteterName = QString::number(neuesBild) + name + QStringLiteral(".sav");
     if (neuerName != erwarteterName)
         return QStringLiteral("saved as %1 instead of %2").arg(neuerName, erwarteterName);

@@ -1,6 +1,6 @@
 #include "Vorlagen.h"
 
-#include "profile/Profilbau.h"
+#include "Profilbau.h"
 
 namespace Vorlagen {
 namespace {

@@ -1,7 +1,7 @@
 #include "Bytes.h"
 #include "Korpus.h"
 
-#include "profile/Profilbau.h"
+#include "Profilbau.h"
 
 namespace Korpus {
 namespace {
