@@ -184,7 +184,7 @@ Ziel profilauto(Editorfenster& fenster, const Aenderung& a)
     // For a catalogue car `vorher` holds the number of the profile's own cars.
     for (int zeile = a.vorher.toInt(); zeile < liste->count(); ++zeile)
         if (liste->item(zeile)->text() == a.katalogname) return {liste, zeile};
-    return {};
+    return {liste, -1};
 }
 
 // The profile's own cars are all ticked; their record does not say so.

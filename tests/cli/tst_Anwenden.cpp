@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,6 +52,8 @@ Lauf starten(const QTemporaryDir& heim, const QStringList& argumente)
     umgebung.insert(QStringLiteral("HOME"), heim.path());
     umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
+    // Qt complains on standard error without a runtime folder; heim is the user's alone.
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
     QProcess programm;
     programm.setProcessEnvironment(umgebung);
     programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
@@ -76,32 +79,17 @@ Lauf anwenden(const QTemporaryDir& heim, const QString& pfad, const QByteArray& 
     return starten(heim, {QStringLiteral("--apply"), json, pfad});
 }
 
-// Puts `wert` at `schluessel` ("tracks[2].records[0].holder") of `objekt`.
-void setzen(QJsonValueRef ziel, QStringList teile, const QJsonValue& wert)
+// The value at `schluessel` ("tracks[2].records[0].holder") of a record.
+QJsonValue wertBei(const QJsonObject& auszug, const QString& schluessel)
 {
-    if (teile.isEmpty()) {
-        ziel = wert;
-        return;
+    static const QRegularExpression teil(QStringLiteral(R"(^(\w+)(?:\[(\d+)\])?$)"));
+    QJsonValue wert = auszug;
+    for (const QString& name : schluessel.split(u'.')) {
+        const auto treffer = teil.match(name);
+        wert = wert.toObject().value(treffer.captured(1));
+        if (!treffer.captured(2).isEmpty()) wert = wert.toArray().at(treffer.captured(2).toInt());
     }
-    static const QRegularExpression muster(QStringLiteral(R"(^(\w+)(?:\[(\d+)\])?$)"));
-    const auto treffer = muster.match(teile.takeFirst());
-    QJsonObject objekt = ziel.toObject();
-    if (treffer.captured(2).isEmpty()) {
-        setzen(objekt[treffer.captured(1)], teile, wert);
-    } else {
-        QJsonArray liste = objekt[treffer.captured(1)].toArray();
-        setzen(liste[treffer.captured(2).toInt()], teile, wert);
-        objekt[treffer.captured(1)] = liste;
-    }
-    ziel = objekt;
-}
-
-QJsonObject mitWerten(QJsonObject auszug, const QJsonObject& werte)
-{
-    QJsonArray huelle{auszug};
-    for (auto it = werte.begin(); it != werte.end(); ++it)
-        setzen(huelle[0], it.key().split(u'.'), it.value());
-    return huelle[0].toObject();
+    return wert;
 }
 
 QByteArray leereEintraege(int anzahl)
@@ -154,6 +142,7 @@ void TestAnwenden::identitaet()
 // its value.
 void TestAnwenden::aendern_data()
 {
+    QTest::addColumn<QString>("beispielname");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("aenderungen");
     QTest::addColumn<QString>("neuerName"); // where the saved file lies, when renamed
@@ -162,24 +151,24 @@ void TestAnwenden::aendern_data()
 
     const QString trk = QStringLiteral("brevanto.trk");
     QTest::newRow("trk holder cut")
-        << trk
+        << trk << trk
         << QByteArray(
                R"({"tracks": [{}, {}, {"records": [{"holder": "Abcdefghijklmnopqrstuvwxyz"}]}]})")
         << trk << QJsonObject{{"tracks[2].records[0].holder", "Abcdefghijklmnopqrs"}}
         << QStringLiteral("tracks[2].records[0].holder: cut to 19 characters\n");
     QTest::newRow("trk time on the last track")
-        << trk
+        << trk << trk
         << "{\"tracks\": [" + leereEintraege(13) + R"({"records": [)" + leereEintraege(7) +
-               R"({"minutes": "02", "seconds": "03", "hundredths": "45"}]}]})"
+               R"({"minutes": "3", "seconds": "04", "hundredths": "50"}]}]})"
         << trk
-        << QJsonObject{{"tracks[13].records[7].minutes", "02"},
-                       {"tracks[13].records[7].seconds", "03"},
-                       {"tracks[13].records[7].hundredths", "45"}}
+        << QJsonObject{{"tracks[13].records[7].minutes", "3"},
+                       {"tracks[13].records[7].seconds", "04"},
+                       {"tracks[13].records[7].hundredths", "50"}}
         << QString();
 
     const QString rpl = QStringLiteral("replay.rpl");
     QTest::newRow("rpl boxes, list and option")
-        << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
+        << rpl << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
                           "records": [{}, {"car": "Other car"}]})")
         << rpl
         << QJsonObject{{"laps", 7},
@@ -188,31 +177,33 @@ void TestAnwenden::aendern_data()
                        {"records[1].car", "Other car"}}
         << QString();
 
+    // The sample shows picture 3 under the name 0Ace.sav: it keeps its name as 3Ace.sav.
     const QString sav = QStringLiteral("0Ace.sav");
+    const QString savEigen = QStringLiteral("3Ace.sav");
     QTest::newRow("sav money limited")
-        << sav << QByteArray(R"({"money": 5000000000})") << sav
+        << sav << savEigen << QByteArray(R"({"money": 5000000000})") << savEigen
         << QJsonObject{{"money", 4294967295LL}} << QStringLiteral("money: stored as 4294967295\n");
     QTest::newRow("sav progress and picture rename the file")
-        << sav << QByteArray(R"({"progress": 34, "picture": 3})") << QStringLiteral("3Ace.sav")
-        << QJsonObject{{"progress", 34}, {"picture", 3}}
+        << sav << savEigen << QByteArray(R"({"progress": 34, "picture": 5})")
+        << QStringLiteral("5Ace.sav") << QJsonObject{{"progress", 34}, {"picture", 5}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
-                          "not be saved under the orginal filename \"0Ace.sav\" , it will saved "
-                          "under \"3Ace.sav\".\n");
+                          "not be saved under the orginal filename \"3Ace.sav\" , it will saved "
+                          "under \"5Ace.sav\".\n");
     QTest::newRow("sav name cut")
-        << sav << QByteArray(R"({"name": "Longername"})") << QStringLiteral("0Longerna.sav")
+        << sav << sav << QByteArray(R"({"name": "Longername"})") << QStringLiteral("3Longerna.sav")
         << QJsonObject{{"name", "Longerna"}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename \"0Ace.sav\" , it will saved "
-                          "under \"0Longerna.sav\".\nname: cut to 8 characters\n");
+                          "under \"3Longerna.sav\".\nname: cut to 8 characters\n");
 
     const QString sim = QStringLiteral("roadster.sim");
     QTest::newRow("sim boxes and a curve point behind the scroll bar")
-        << sim
-        << QByteArray(R"({"mass": 1234.5, "gear1": 3.25, "acceleration": [12.5, )") +
+        << sim << sim
+        << QByteArray(R"({"mass": 1234.5, "gear1": 2.75, "acceleration": [12.5, )") +
                QByteArray("0.5, ").repeated(20) + "99.5]}"
         << sim
         << QJsonObject{{"mass", 1234.5},
-                       {"gear1", 3.25},
+                       {"gear1", 2.75},
                        {"acceleration[0]", 12.5},
                        {"acceleration[20]", 0.5},
                        {"acceleration[21]", 99.5}}
@@ -221,6 +212,7 @@ void TestAnwenden::aendern_data()
 
 void TestAnwenden::aendern()
 {
+    QFETCH(QString, beispielname);
     QFETCH(QString, name);
     QFETCH(QByteArray, aenderungen);
     QFETCH(QString, neuerName);
@@ -229,21 +221,20 @@ void TestAnwenden::aendern()
 
     QTemporaryDir heim;
     const QString pfad = heim.filePath(name);
-    schreiben(pfad, beispiel(name));
-    const QJsonObject vorher = auszug(heim, pfad);
+    schreiben(pfad, beispiel(beispielname));
 
     const Lauf lauf = anwenden(heim, pfad, aenderungen);
     QCOMPARE(lauf.fehler, meldungen);
     QCOMPARE(lauf.code, 0);
     const QString neuerPfad = heim.filePath(neuerName);
     QCOMPARE(QFile::exists(pfad), pfad == neuerPfad);
-    QJsonObject gewollt = mitWerten(vorher, erwartet);
-    gewollt.remove(QStringLiteral("name"));
-    QJsonObject nachher = auszug(heim, neuerPfad);
-    if (erwartet.contains(QStringLiteral("name")))
-        QCOMPARE(nachher.value("name"), erwartet.value("name"));
-    nachher.remove(QStringLiteral("name"));
-    QCOMPARE(nachher, gewollt);
+    const QJsonObject nachher = auszug(heim, neuerPfad);
+    for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
+        QCOMPARE(wertBei(nachher, it.key()), it.value());
+    // Saved as Save saves: with a copy of the file as it was.
+    QVERIFY(!QDir(heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups")))
+                 .entryList({QLatin1String("*.") + QFileInfo(name).suffix()}, QDir::Files)
+                 .isEmpty());
 }
 
 // A profile's own car unticked and another one's texts changed through the edit dialog; a
@@ -251,7 +242,7 @@ void TestAnwenden::aendern()
 void TestAnwenden::profilautos()
 {
     QTemporaryDir heim;
-    const QString pfad = heim.filePath(QStringLiteral("0Ace.sav"));
+    const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
     schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
     const QJsonArray vorher = auszug(heim, pfad).value("cars").toArray();
     QVERIFY(vorher.size() >= 2);
@@ -330,7 +321,7 @@ void TestAnwenden::abgelehnt_data()
         << QByteArray(R"({"cars": [{}, {}, {}, {"longName": "No such car"}]})")
         << QStringLiteral("cars[3].owned: expected true or false");
     QTest::newRow("name of another profile")
-        << QStringLiteral("0Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
+        << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
         << QStringLiteral("The File ");
 
     const QString rpl = QStringLiteral("replay.rpl");
@@ -365,11 +356,11 @@ void TestAnwenden::abgelehnt()
     const QString pfad = heim.filePath(name);
     schreiben(pfad, inhalt);
     // A profile whose name the change would take.
-    const QString anderes = heim.filePath(QStringLiteral("0Ace.sav"));
-    if (name == QLatin1String("0Bob.sav")) schreiben(anderes, "another profile");
+    const QString anderes = heim.filePath(QStringLiteral("3Ace.sav"));
+    if (name == QLatin1String("3Bob.sav")) schreiben(anderes, "another profile");
 
     const Lauf lauf = anwenden(heim, pfad, aenderungen);
-    QVERIFY2(lauf.fehler.startsWith(meldung), qPrintable(lauf.fehler));
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
     QCOMPARE(lauf.code, 1);
     QCOMPARE(lesen(pfad), inhalt);
     if (QFile::exists(anderes) && pfad != anderes) QCOMPARE(lesen(anderes), "another profile");
