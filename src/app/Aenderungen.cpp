@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace Aenderungen {
