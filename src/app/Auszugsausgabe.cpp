@@ -9,21 +9,20 @@
 
 namespace Auszugsausgabe {
 
-int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler)
+Auszug lesen(const QString& pfad)
 {
     const Dateiart* art = Dispatch::suchen(Dispatch::tabelle(), Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) {
-        fehler << "Unknow File Type!\n";
-        return 1;
-    }
+    if (!art || !art->auszug) return {{}, QStringLiteral("Unknow File Type!")};
     qint64 laenge = 0;
-    if (Dateizugriff::laden(pfad, laenge)) {
-        fehler << "Can not open the File!\n";
-        return 1;
-    }
+    if (Dateizugriff::laden(pfad, laenge)) return {{}, QStringLiteral("Can not open the File!")};
     Daten::Dateilaenge = qint32(laenge - 1);
     Daten::Dateiname = Dateizugriff::dateiname(pfad);
-    const Auszug auszug = art->auszug();
+    return art->auszug();
+}
+
+int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler)
+{
+    const Auszug auszug = lesen(pfad);
     if (!auszug.fehler.isEmpty()) {
         fehler << auszug.fehler << '\n';
         return 1;

@@ -14,6 +14,7 @@ struct Fensterlos
     const char* name;
     Aufgabe aufgabe;
     const char* beschreibung;
+    const char* wertname = nullptr; // the option takes a value of that name
 };
 
 constexpr Fensterlos fensterlose[] = {
@@ -21,6 +22,10 @@ constexpr Fensterlos fensterlose[] = {
      "Prints the fields the editor knows of FILE as JSON, without a window."},
     {"backups", Aufgabe::Sicherungen,
      "Lists the backups of FILE, newest first: path, time and size, tab-separated."},
+    {"apply", Aufgabe::Anwenden,
+     "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
+     "it, without a window.",
+     "CHANGES.json"},
 };
 
 const QString versionsText = QStringLiteral("Brevanto File-Editor 1.1");
@@ -42,7 +47,8 @@ Auftrag fehler(const QString& programm, const QString& meldung)
     return {Aufgabe::Fehler,
             {},
             programm + QStringLiteral(": ") + meldung + QStringLiteral("\nTry '") + programm +
-                QStringLiteral(" --help' for more information.\n")};
+                QStringLiteral(" --help' for more information.\n"),
+            {}};
 }
 
 void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
@@ -54,7 +60,8 @@ void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
     parser.addOption(version);
     for (const Fensterlos& option : fensterlose)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
-                                            QString::fromLatin1(option.beschreibung)));
+                                            QString::fromLatin1(option.beschreibung),
+                                            QString::fromLatin1(option.wertname)));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The file to open: .trk, .rpl, .sav or .sim."),
                                  QStringLiteral("[FILE]"));
@@ -65,7 +72,7 @@ Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
 {
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) return fehler(programm, QStringLiteral("Only one FILE can be given."));
-    Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}};
+    Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}, {}};
     for (const Fensterlos& option : fensterlose) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name)) continue;
@@ -75,6 +82,7 @@ Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
         if (auftrag.datei.isEmpty())
             return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
         auftrag.aufgabe = option.aufgabe;
+        if (option.wertname) auftrag.wert = parser.value(name);
     }
     return auftrag;
 }
@@ -100,8 +108,8 @@ Auftrag lesen(const QStringList& argumente)
     QCommandLineParser parser;
     anmelden(parser, hilfe, version);
     if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
-    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm)};
-    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n'};
+    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm), {}};
+    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n', {}};
     return waehlen(parser, programm);
 }
 

@@ -13,6 +13,7 @@ enum class Aufgabe {
     Version,     // print `text` on standard output
     Auszug,      // --dump: the known fields of `datei` as JSON
     Sicherungen, // --backups: the backups of `datei`, newest first
+    Anwenden,    // --apply: the changes in the JSON file `wert` put into `datei` and saved
     Fehler,      // a usage error: print `text` on standard error
 };
 
@@ -21,6 +22,7 @@ struct Auftrag
     Aufgabe aufgabe = Aufgabe::Fenster;
     QString datei;
     QString text;
+    QString wert; // the value of an option that takes one
 };
 
 // The exit code of a usage error.

@@ -1,3 +1,4 @@
+#include "app/Aenderungslauf.h"
 #include "app/Auszugsausgabe.h"
 #include "app/Befehlszeile.h"
 #include "app/Hauptform.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
         return auszugAusgeben(argc, argv, auftrag.datei);
     case Befehlszeile::Aufgabe::Sicherungen:
         return sicherungenAuflisten(argc, argv, auftrag.datei);
+    case Befehlszeile::Aufgabe::Anwenden:
+        return Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei);
     case Befehlszeile::Aufgabe::Fenster:
         break;
     }

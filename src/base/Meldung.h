@@ -18,8 +18,9 @@ Antwort frage(QWidget* besitzer, const QString& text);
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 
-// Test seam, unset in the program: asked with what the box would show instead of showing it.
-// NoButton lets the real box be shown.
+// Answers without a user, unset while a user sits at the window: asked with what the box would
+// show instead of showing it; NoButton lets the real box be shown. Tests set it, and so does
+// the window-less --apply, which prints each message instead.
 struct Anfrage
 {
     QString titel;

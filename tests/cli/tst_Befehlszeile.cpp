@@ -34,6 +34,9 @@ void TestBefehlszeile::lesen_data()
                                  << QString();
     QTest::newRow("FILE --dump") << QStringList{a, QStringLiteral("--dump")} << Aufgabe::Auszug << a
                                  << QString();
+    QTest::newRow("--apply CHANGES FILE")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"), a} << Aufgabe::Anwenden
+        << a << QString();
 
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--apply-all"), a} << Aufgabe::Fehler << QString()
@@ -48,6 +51,17 @@ void TestBefehlszeile::lesen_data()
     QTest::newRow("--dump with two files")
         << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
         << QString() << QStringLiteral("Only one FILE can be given.");
+    QTest::newRow("--apply without FILE")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json")} << Aufgabe::Fehler
+        << QString() << QStringLiteral("--apply needs a FILE.");
+    QTest::newRow("--apply without its changes")
+        << QStringList{QStringLiteral("--apply")} << Aufgabe::Fehler << QString()
+        << QStringLiteral("Missing value after '--apply'.");
+    QTest::newRow("--apply with --dump")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("--apply"),
+                       QStringLiteral("c.json"), a}
+        << Aufgabe::Fehler << QString()
+        << QStringLiteral("Only one of the options without a window can be given.");
     QTest::newRow("--dump=FILE") << QStringList{QStringLiteral("--dump=") + a} << Aufgabe::Fehler
                                  << QString() << QStringLiteral("Unexpected value after '--dump'.");
 }
@@ -63,6 +77,7 @@ void TestBefehlszeile::lesen()
     const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(argumente);
     QCOMPARE(auftrag.aufgabe, aufgabe);
     QCOMPARE(auftrag.datei, datei);
+    if (aufgabe == Aufgabe::Anwenden) QCOMPARE(auftrag.wert, QStringLiteral("c.json"));
     if (aufgabe == Aufgabe::Fehler) {
         QCOMPARE(auftrag.text, QStringLiteral("brevanto-editor: ") + meldung +
                                    QStringLiteral("\nTry 'brevanto-editor --help' for more "
@@ -77,7 +92,8 @@ void TestBefehlszeile::hilfe()
             .text;
     QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
              qPrintable(text));
-    for (const char* teil : {"-h, --help", "-v, --version", "--dump", "FILE"})
+    for (const char* teil :
+         {"-h, --help", "-v, --version", "--dump", "--apply <CHANGES.json>", "FILE"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
 }
 

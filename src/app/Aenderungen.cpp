@@ -1,0 +1,599 @@
+#include "app/Aenderungen.h"
+
+#include "base/Editorfenster.h"
+#include "game/Streckenliste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+
+namespace Aenderungen {
+namespace {
+
+using Stellen = QList<int>;
+
+// The control that takes a value; for a list, the item too.
+struct Ziel
+{
+    QWidget* steuerelement = nullptr;
+    int zeile = -1;
+};
+
+// Finds the control for a value in the open window, paging there first as a user would.
+using Finden = Ziel (*)(Editorfenster& fenster, const Aenderung& aenderung);
+
+struct Feld
+{
+    Typ typ;
+    // None: a profile car's text, which only the edit dialog changes.
+    Finden finden;
+};
+
+struct Artfelder
+{
+    std::map<QString, Feld> felder; // by muster
+    // The list whose entries past the file's own address catalogue cars by long name.
+    QString katalogliste;
+    // Values the record leaves out because they are always the same.
+    void (*ergaenzen)(QJsonObject& auszug) = nullptr;
+};
+
+template <typename T> T* kind(Editorfenster& fenster, const QString& name)
+{
+    return fenster.findChild<T*>(name);
+}
+
+Ziel box(Editorfenster& fenster, const QString& name)
+{
+    return {kind<QLineEdit>(fenster, name)};
+}
+
+Ziel textbox(Editorfenster& fenster, int nummer)
+{
+    return box(fenster, QStringLiteral("Text%1").arg(nummer));
+}
+
+// --- records: one track a page, paged with the arrow of HScroll1; paging stores the page left.
+
+bool streckeZeigen(Editorfenster& fenster, int strecke)
+{
+    auto* name = kind<QLineEdit>(fenster, QStringLiteral("Text1"));
+    auto* leiste = kind<QScrollBar>(fenster, QStringLiteral("HScroll1"));
+    if (!name || !leiste || strecke >= int(Streckenliste().size())) return false;
+    const QString ziel = Streckenliste()[strecke].name;
+    for (std::size_t schritt = 0; schritt < Streckenliste().size() && name->text() != ziel;
+         ++schritt)
+        leiste->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    return name->text() == ziel;
+}
+
+// Boxes of position r (0-based): holder 2 + r, car 10 + r, time 18 + 3r to 20 + 3r.
+template <int Erste, int Schritt> Ziel rekordbox(Editorfenster& fenster, const Aenderung& a)
+{
+    if (!streckeZeigen(fenster, a.stellen[0])) return {};
+    return textbox(fenster, Erste + Schritt * a.stellen[1]);
+}
+
+const Artfelder& trk()
+{
+    static const Artfelder art{
+        {
+            {QStringLiteral("tracks[].records[].holder"), {Typ::Text, rekordbox<2, 1>}},
+            {QStringLiteral("tracks[].records[].car"), {Typ::Text, rekordbox<10, 1>}},
+            {QStringLiteral("tracks[].records[].minutes"), {Typ::Text, rekordbox<18, 3>}},
+            {QStringLiteral("tracks[].records[].seconds"), {Typ::Text, rekordbox<19, 3>}},
+            {QStringLiteral("tracks[].records[].hundredths"), {Typ::Text, rekordbox<20, 3>}},
+        },
+        {},
+        nullptr};
+    return art;
+}
+
+// --- replay
+
+// Field f (0 holder, 1 car, 2 minutes, 3 seconds, 4 hundredths) of position r (0-based): the
+// first row counts up from Text1, the others down from Text5·(r + 1).
+template <int F> Ziel replayzeile(Editorfenster& fenster, const Aenderung& a)
+{
+    const int r = a.stellen[0];
+    return textbox(fenster, r == 0 ? 1 + F : 5 * (r + 1) - F);
+}
+
+template <const char* Name> Ziel benannteBox(Editorfenster& fenster, const Aenderung&)
+{
+    return box(fenster, QLatin1String(Name));
+}
+
+Ziel replaystrecke(Editorfenster& fenster, const Aenderung& a)
+{
+    auto* liste = kind<QListWidget>(fenster, QStringLiteral("List1"));
+    if (!liste) return {};
+    const auto treffer = liste->findItems(a.wert.toString(), Qt::MatchExactly);
+    return {liste, treffer.isEmpty() ? -1 : liste->row(treffer.first())};
+}
+
+Ziel replayrichtung(Editorfenster& fenster, const Aenderung& a)
+{
+    const QString richtung = a.wert.toString();
+    if (richtung == QLatin1String("forward"))
+        return {kind<QAbstractButton>(fenster, QStringLiteral("Option1"))};
+    if (richtung == QLatin1String("rewind"))
+        return {kind<QAbstractButton>(fenster, QStringLiteral("Option2"))};
+    return {};
+}
+
+constexpr char tName[] = "tName", tAuto[] = "tAuto", tRunden[] = "tRunden", Text1[] = "Text1",
+               Text2[] = "Text2", Text3[] = "Text3", Text4[] = "Text4", Text5[] = "Text5",
+               Text41[] = "Text41", Text42[] = "Text42", Text43[] = "Text43", Text44[] = "Text44",
+               GangZahl[] = "GangZahl", GangR[] = "GangR", GangN[] = "GangN", Gang1[] = "Gang1",
+               Gang2[] = "Gang2", Gang3[] = "Gang3", Gang4[] = "Gang4", Gang5[] = "Gang5",
+               Gang6[] = "Gang6", UMinText[] = "UMinText";
+
+const Artfelder& rpl()
+{
+    static const Artfelder art{
+        {
+            {QStringLiteral("driver"), {Typ::Text, benannteBox<tName>}},
+            {QStringLiteral("car"), {Typ::Text, benannteBox<tAuto>}},
+            {QStringLiteral("laps"), {Typ::Zahl, benannteBox<tRunden>}},
+            {QStringLiteral("track"), {Typ::Text, replaystrecke}},
+            {QStringLiteral("direction"), {Typ::Text, replayrichtung}},
+            {QStringLiteral("holdsRoadFront"), {Typ::Zahl, benannteBox<Text41>}},
+            {QStringLiteral("holdsRoadBack"), {Typ::Zahl, benannteBox<Text42>}},
+            {QStringLiteral("tirePressureFront"), {Typ::Zahl, benannteBox<Text43>}},
+            {QStringLiteral("tirePressureBack"), {Typ::Zahl, benannteBox<Text44>}},
+            {QStringLiteral("records[].holder"), {Typ::Text, replayzeile<0>}},
+            {QStringLiteral("records[].car"), {Typ::Text, replayzeile<1>}},
+            {QStringLiteral("records[].minutes"), {Typ::Text, replayzeile<2>}},
+            {QStringLiteral("records[].seconds"), {Typ::Text, replayzeile<3>}},
+            {QStringLiteral("records[].hundredths"), {Typ::Text, replayzeile<4>}},
+        },
+        {},
+        nullptr};
+    return art;
+}
+
+// --- profile
+
+Ziel profilbild(Editorfenster& fenster, const Aenderung& a)
+{
+    return {kind<QAbstractButton>(fenster, QStringLiteral("OptionBild%1").arg(a.wert.toInteger()))};
+}
+
+Ziel profilfortschritt(Editorfenster& fenster, const Aenderung& a)
+{
+    return {kind<QListWidget>(fenster, QStringLiteral("Level")), int(a.wert.toInteger(-1))};
+}
+
+// A car of the profile by position; a catalogue car by its long name, after the profile's own.
+Ziel profilauto(Editorfenster& fenster, const Aenderung& a)
+{
+    auto* liste = kind<QListWidget>(fenster, QStringLiteral("ListAutobesitz"));
+    if (!liste || a.katalogname.isEmpty()) return {liste, a.stellen[0]};
+    // For a catalogue car `vorher` holds the number of the profile's own cars.
+    for (int zeile = a.vorher.toInt(); zeile < liste->count(); ++zeile)
+        if (liste->item(zeile)->text() == a.katalogname) return {liste, zeile};
+    return {liste, -1};
+}
+
+// The profile's own cars are all ticked; their record does not say so.
+void autosBesessen(QJsonObject& auszug)
+{
+    QJsonArray autos = auszug.value(QLatin1String("cars")).toArray();
+    for (qsizetype i = 0; i < autos.size(); ++i) {
+        QJsonObject wagen = autos[i].toObject();
+        wagen.insert(QStringLiteral("owned"), true);
+        autos[i] = wagen;
+    }
+    auszug.insert(QStringLiteral("cars"), autos);
+}
+
+const Artfelder& sav()
+{
+    static const Artfelder art{
+        {
+            {QStringLiteral("name"), {Typ::Text, benannteBox<Text1>}},
+            {QStringLiteral("money"), {Typ::Zahl, benannteBox<Text2>}},
+            {QStringLiteral("picture"), {Typ::Ganzzahl, profilbild}},
+            {QStringLiteral("progress"), {Typ::Ganzzahl, profilfortschritt}},
+            {QStringLiteral("cars[].owned"), {Typ::Wahrheit, profilauto}},
+            {QStringLiteral("cars[].longName"), {Typ::Text, nullptr}},
+            {QStringLiteral("cars[].shortName"), {Typ::Text, nullptr}},
+            {QStringLiteral("cars[].textures"), {Typ::Text, nullptr}},
+            {QStringLiteral("cars[].drivingProperties"), {Typ::Text, nullptr}},
+        },
+        QStringLiteral("cars"),
+        autosBesessen};
+    return art;
+}
+
+// --- driving properties
+
+// Point i of the curve: the four boxes show points v to v + 3 of ScrollBeschl's value v.
+Ziel beschleunigung(Editorfenster& fenster, const Aenderung& a)
+{
+    auto* leiste = kind<QScrollBar>(fenster, QStringLiteral("ScrollBeschl"));
+    if (!leiste) return {};
+    const int punkt = a.stellen[0];
+    leiste->setValue(std::min(punkt, leiste->maximum()));
+    return box(fenster, QStringLiteral("Besch%1").arg(punkt - leiste->value() + 1));
+}
+
+const Artfelder& sim()
+{
+    static const Artfelder art{
+        {
+            {QStringLiteral("gears"), {Typ::Zahl, benannteBox<GangZahl>}},
+            {QStringLiteral("reverse"), {Typ::Single, benannteBox<GangR>}},
+            {QStringLiteral("neutral"), {Typ::Single, benannteBox<GangN>}},
+            {QStringLiteral("gear1"), {Typ::Single, benannteBox<Gang1>}},
+            {QStringLiteral("gear2"), {Typ::Single, benannteBox<Gang2>}},
+            {QStringLiteral("gear3"), {Typ::Single, benannteBox<Gang3>}},
+            {QStringLiteral("gear4"), {Typ::Single, benannteBox<Gang4>}},
+            {QStringLiteral("gear5"), {Typ::Single, benannteBox<Gang5>}},
+            {QStringLiteral("gear6"), {Typ::Single, benannteBox<Gang6>}},
+            {QStringLiteral("maxRpm"), {Typ::Single, benannteBox<UMinText>}},
+            {QStringLiteral("acceleration[]"), {Typ::Single, beschleunigung}},
+            {QStringLiteral("mass"), {Typ::Single, benannteBox<Text1>}},
+            {QStringLiteral("steering"), {Typ::Single, benannteBox<Text2>}},
+            {QStringLiteral("tireMass"), {Typ::Single, benannteBox<Text5>}},
+            {QStringLiteral("tiltCurve"), {Typ::Single, benannteBox<Text3>}},
+            {QStringLiteral("tiltBraking"), {Typ::Single, benannteBox<Text4>}},
+        },
+        {},
+        nullptr};
+    return art;
+}
+
+const Artfelder* artfelder(const QString& name)
+{
+    if (name == QLatin1String("trk")) return &trk();
+    if (name == QLatin1String("rpl")) return &rpl();
+    if (name == QLatin1String("sav")) return &sav();
+    if (name == QLatin1String("sim")) return &sim();
+    return nullptr;
+}
+
+// --- comparing and checking values
+
+bool gleich(const QJsonValue& a, const QJsonValue& b, Typ typ)
+{
+    if (a.isDouble() && b.isDouble()) {
+        if (typ == Typ::Single) return float(a.toDouble()) == float(b.toDouble());
+        return a.toDouble() == b.toDouble();
+    }
+    return a == b;
+}
+
+// Empty when `wert` has the type, else what was expected.
+QString typFehler(const QJsonValue& wert, Typ typ)
+{
+    switch (typ) {
+    case Typ::Text:
+        return wert.isString() ? QString() : QStringLiteral("expected a string");
+    case Typ::Zahl:
+    case Typ::Single:
+        return wert.isDouble() ? QString() : QStringLiteral("expected a number");
+    case Typ::Ganzzahl: {
+        const double zahl = wert.toDouble(0.5);
+        return wert.isDouble() && std::trunc(zahl) == zahl
+                   ? QString()
+                   : QStringLiteral("expected a whole number");
+    }
+    case Typ::Wahrheit:
+        return wert.isBool() ? QString() : QStringLiteral("expected true or false");
+    }
+    return {};
+}
+
+QString kompakt(const QJsonValue& wert)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// Walks the given changes alongside the record of the file.
+class Pruefer
+{
+public:
+    Pruefer(const Artfelder& art, const QString& artname) : m_art(art), m_artname(artname) {}
+
+    void objekt(const QJsonObject& gegeben, const QJsonObject& jetzt, const QString& schluessel,
+                const QString& muster, const Stellen& stellen)
+    {
+        for (auto it = gegeben.begin(); it != gegeben.end(); ++it) {
+            const QString s = schluessel.isEmpty() ? it.key() : schluessel + u'.' + it.key();
+            const QString m = muster.isEmpty() ? it.key() : muster + u'.' + it.key();
+            if (!jetzt.contains(it.key()))
+                fehler(s, QStringLiteral("unknown key"));
+            else
+                wert(it.value(), jetzt.value(it.key()), s, m, stellen);
+        }
+    }
+
+    Pruefung ergebnis;
+
+private:
+    void fehler(const QString& schluessel, const QString& text)
+    {
+        ergebnis.fehler << schluessel + QStringLiteral(": ") + text;
+    }
+
+    void wert(const QJsonValue& gegeben, const QJsonValue& jetzt, const QString& schluessel,
+              const QString& muster, const Stellen& stellen)
+    {
+        if (jetzt.isObject()) {
+            if (!gegeben.isObject())
+                return fehler(schluessel, QStringLiteral("expected an object"));
+            return objekt(gegeben.toObject(), jetzt.toObject(), schluessel, muster, stellen);
+        }
+        if (jetzt.isArray()) {
+            if (!gegeben.isArray()) return fehler(schluessel, QStringLiteral("expected a list"));
+            return liste(gegeben.toArray(), jetzt.toArray(), schluessel, muster, stellen);
+        }
+        const auto feld = m_art.felder.find(muster);
+        if (feld == m_art.felder.end()) return fest(gegeben, jetzt, schluessel);
+        const Typ typ = feld->second.typ;
+        if (gleich(gegeben, jetzt, typ)) return;
+        if (const QString t = typFehler(gegeben, typ); !t.isEmpty()) return fehler(schluessel, t);
+        ergebnis.aenderungen.append({schluessel, muster, stellen, gegeben, jetzt, typ, {}});
+    }
+
+    void liste(const QJsonArray& gegeben, const QJsonArray& jetzt, const QString& schluessel,
+               const QString& muster, const Stellen& stellen)
+    {
+        for (int i = 0; i < gegeben.size(); ++i) {
+            const QString s = schluessel + QStringLiteral("[%1]").arg(i);
+            const QString m = muster + QStringLiteral("[]");
+            if (i < jetzt.size())
+                wert(gegeben[i], jetzt[i], s, m, Stellen(stellen) << i);
+            else if (muster == m_art.katalogliste)
+                katalogauto(gegeben[i], s, m, int(jetzt.size()));
+            else
+                fehler(s, QStringLiteral("no such position, the list has %1").arg(jetzt.size()));
+        }
+    }
+
+    // An entry past the profile's own cars: a catalogue car, ticked or not, by its long name.
+    void katalogauto(const QJsonValue& gegeben, const QString& schluessel, const QString& muster,
+                     int eigene)
+    {
+        if (!gegeben.isObject())
+            return fehler(schluessel, QStringLiteral("expected an object with longName and owned"));
+        const QJsonObject eintrag = gegeben.toObject();
+        for (const QString& k : eintrag.keys())
+            if (k != QLatin1String("longName") && k != QLatin1String("owned"))
+                fehler(schluessel + u'.' + k,
+                       QStringLiteral("unknown key for a catalogue car (longName and owned)"));
+        const QJsonValue name = eintrag.value(QLatin1String("longName"));
+        const QJsonValue besessen = eintrag.value(QLatin1String("owned"));
+        if (!name.isString())
+            return fehler(schluessel + QStringLiteral(".longName"),
+                          QStringLiteral("expected a string"));
+        if (!besessen.isBool())
+            return fehler(schluessel + QStringLiteral(".owned"),
+                          QStringLiteral("expected true or false"));
+        // Catalogue cars start unticked.
+        if (!besessen.toBool()) return;
+        ergebnis.aenderungen.append({schluessel + QStringLiteral(".owned"),
+                                     muster + QStringLiteral(".owned"),
+                                     {},
+                                     besessen,
+                                     eigene,
+                                     Typ::Wahrheit,
+                                     name.toString()});
+    }
+
+    // A value shown but not edited in the window may only be given as it is.
+    void fest(const QJsonValue& gegeben, const QJsonValue& jetzt, const QString& schluessel)
+    {
+        if (gleich(gegeben, jetzt, Typ::Text)) return;
+        if (schluessel == QLatin1String("kind"))
+            return fehler(schluessel, kompakt(gegeben) +
+                                          QStringLiteral(" is not the kind of "
+                                                         "FILE, which is \"") +
+                                          m_artname + u'"');
+        fehler(schluessel, QStringLiteral("cannot be changed, it is ") + kompakt(jetzt));
+    }
+
+    const Artfelder& m_art;
+    QString m_artname;
+};
+
+// --- putting values into controls
+
+// The text a user would type for a value.
+QString alsText(const QJsonValue& wert)
+{
+    if (wert.isString()) return wert.toString();
+    const double zahl = wert.toDouble();
+    if (std::trunc(zahl) == zahl && std::abs(zahl) < 1e18) return QString::number(qint64(zahl));
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ort.toString(zahl, 'g', QLocale::FloatingPointShortest);
+}
+
+QString setzen(const Ziel& ziel, const Aenderung& a)
+{
+    QWidget* w = ziel.steuerelement;
+    if (!w) return QStringLiteral("the window has no place for ") + kompakt(a.wert);
+    if (!w->isEnabled()) return QStringLiteral("the window does not let it be changed now");
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        if (box->isReadOnly()) return QStringLiteral("the window does not let it be changed");
+        box->setText(alsText(a.wert));
+        box->setModified(true);
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+        knopf->setChecked(true);
+    } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
+        QListWidgetItem* eintrag = liste->item(ziel.zeile);
+        if (!eintrag)
+            return QStringLiteral("the window's list has no item for ") +
+                   (a.katalogname.isEmpty() ? kompakt(a.wert) : kompakt(a.katalogname));
+        if (a.typ == Typ::Wahrheit)
+            eintrag->setCheckState(a.wert.toBool() ? Qt::Checked : Qt::Unchecked);
+        else
+            liste->setCurrentRow(ziel.zeile);
+    }
+    return {};
+}
+
+// The texts of one car as its edit dialog takes them: the long name in a year box of three
+// characters and a model box after the separating space.
+struct Autotexte
+{
+    int zeile = -1;
+    QList<const Aenderung*> aenderungen;
+};
+
+void dialogAusfuellen(QWidget& dialog, const Autotexte& autotexte)
+{
+    const auto boxSetzen = [&dialog](const char* name, const QString& text) {
+        if (auto* b = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
+            b->setText(text);
+            b->setModified(true);
+        }
+    };
+    for (const Aenderung* a : autotexte.aenderungen) {
+        const QString text = a->wert.toString();
+        if (a->muster.endsWith(QLatin1String(".longName"))) {
+            boxSetzen("Text4", text.left(3));
+            boxSetzen("Text3", text.mid(text.size() > 3 && text[3] == u' ' ? 4 : 3));
+        } else if (a->muster.endsWith(QLatin1String(".shortName"))) {
+            boxSetzen("Text5", text);
+        } else if (a->muster.endsWith(QLatin1String(".textures"))) {
+            boxSetzen("Text1", text);
+        } else {
+            boxSetzen("Text2", text);
+        }
+    }
+}
+
+// Selects the car and changes its texts through "Edit...", as a user does.
+QString autoBearbeiten(Editorfenster& fenster, const Autotexte& autotexte)
+{
+    auto* liste = kind<QListWidget>(fenster, QStringLiteral("ListAutobesitz"));
+    auto* bearbeiten = kind<QAbstractButton>(fenster, QStringLiteral("Command2"));
+    if (!liste || !bearbeiten || !liste->item(autotexte.zeile))
+        return QStringLiteral("the window has no car there");
+    liste->setCurrentRow(autotexte.zeile);
+    bool ausgefuellt = false;
+    // The dialog waits for its user; the timer answers inside its wait and presses OK.
+    QTimer antwort;
+    antwort.setSingleShot(true);
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("Auto2")) return;
+        dialogAusfuellen(*dialog, autotexte);
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"))) {
+            ok->click();
+            ausgefuellt = true;
+        }
+    });
+    antwort.start(0);
+    bearbeiten->click();
+    antwort.stop();
+    return ausgefuellt ? QString() : QStringLiteral("the edit dialog did not open");
+}
+
+QStringList autosBearbeiten(Editorfenster& fenster, const QList<Aenderung>& aenderungen)
+{
+    std::map<int, Autotexte> autos;
+    for (const Aenderung& a : aenderungen)
+        if (a.typ == Typ::Text && a.muster.startsWith(QLatin1String("cars[]."))) {
+            autos[a.stellen[0]].zeile = a.stellen[0];
+            autos[a.stellen[0]].aenderungen << &a;
+        }
+    QStringList fehler;
+    for (const auto& [zeile, autotexte] : autos)
+        if (const QString f = autoBearbeiten(fenster, autotexte); !f.isEmpty())
+            fehler << QStringLiteral("cars[%1]: ").arg(zeile) + f;
+    return fehler;
+}
+
+// The value at the change's place in a record of the same shape.
+QJsonValue nachschlagen(const QJsonObject& auszug, const QString& muster, const Stellen& stellen)
+{
+    QJsonValue wert = auszug;
+    int stelle = 0;
+    for (const QString& teil : muster.split(u'.')) {
+        const bool liste = teil.endsWith(QLatin1String("[]"));
+        wert = wert.toObject().value(liste ? teil.chopped(2) : teil);
+        if (liste) wert = wert.toArray().at(stellen.value(stelle++, -1));
+    }
+    return wert;
+}
+
+qsizetype zeichen(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+} // namespace
+
+Pruefung pruefen(const QJsonObject& gegeben, const QJsonObject& auszug, const QString& art)
+{
+    const Artfelder* felder = artfelder(art);
+    if (!felder) return {{}, {QStringLiteral("kind: \"%1\" cannot be changed").arg(art)}};
+    QJsonObject jetzt = auszug;
+    if (felder->ergaenzen) felder->ergaenzen(jetzt);
+    Pruefer pruefer(*felder, art);
+    pruefer.objekt(gegeben, jetzt, {}, {}, {});
+    return pruefer.ergebnis;
+}
+
+QStringList eintragen(Editorfenster& fenster, const QString& art,
+                      const QList<Aenderung>& aenderungen)
+{
+    const Artfelder* felder = artfelder(art);
+    if (!felder) return {QStringLiteral("kind: \"%1\" cannot be changed").arg(art)};
+    QStringList fehler = autosBearbeiten(fenster, aenderungen);
+    for (const Aenderung& a : aenderungen) {
+        const auto feld = felder->felder.find(a.muster);
+        if (feld == felder->felder.end() || !feld->second.finden) continue;
+        if (const QString f = setzen(feld->second.finden(fenster, a), a); !f.isEmpty())
+            fehler << a.schluessel + QStringLiteral(": ") + f;
+    }
+    return fehler;
+}
+
+QStringList abweichungen(const QList<Aenderung>& aenderungen, const QJsonObject& nachher)
+{
+    // Unticked cars leave the file, and the cars after them move up.
+    QList<int> entfernt;
+    for (const Aenderung& a : aenderungen)
+        if (a.typ == Typ::Wahrheit && a.katalogname.isEmpty() && !a.wert.toBool())
+            entfernt << a.stellen[0];
+
+    QStringList zeilen;
+    for (const Aenderung& a : aenderungen) {
+        if (a.typ == Typ::Wahrheit) continue;
+        Stellen stellen = a.stellen;
+        if (a.muster.startsWith(QLatin1String("cars[]"))) {
+            if (entfernt.contains(stellen[0])) continue;
+            stellen[0] -= int(std::count_if(entfernt.begin(), entfernt.end(),
+                                            [&](int e) { return e < a.stellen[0]; }));
+        }
+        const QJsonValue gespeichert = nachschlagen(nachher, a.muster, stellen);
+        if (gleich(gespeichert, a.wert, a.typ)) continue;
+        const QString gefragt = a.wert.toString();
+        const QString jetzt = gespeichert.toString();
+        if (a.wert.isString() && gespeichert.isString() && gefragt.startsWith(jetzt) &&
+            jetzt.size() < gefragt.size())
+            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters").arg(zeichen(jetzt));
+        else
+            zeilen << a.schluessel + QStringLiteral(": stored as ") + kompakt(gespeichert);
+    }
+    return zeilen;
+}
+
+} // namespace Aenderungen

@@ -1,0 +1,116 @@
+#include "app/Aenderungslauf.h"
+
+#include "app/Aenderungen.h"
+#include "app/Auszugsausgabe.h"
+#include "app/Hauptform.h"
+#include "base/Anwendung.h"
+#include "base/Daten.h"
+#include "base/Editorfenster.h"
+#include "base/Meldung.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QTextStream>
+
+#include <optional>
+
+namespace Aenderungslauf {
+namespace {
+
+std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& fehler)
+{
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        fehler << datei << ": cannot be read\n";
+        return std::nullopt;
+    }
+    QJsonParseError lesefehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(quelle.readAll(), &lesefehler);
+    if (lesefehler.error != QJsonParseError::NoError) {
+        fehler << datei << ": malformed JSON at character " << lesefehler.offset << ": "
+               << lesefehler.errorString() << '\n';
+        return std::nullopt;
+    }
+    if (!dokument.isObject()) {
+        fehler << datei << ": expected a JSON object\n";
+        return std::nullopt;
+    }
+    return dokument.object();
+}
+
+// No user answers the window's messages: each is printed, and a question whether to replace a
+// file another program changed is answered No.
+class OhneBenutzer
+{
+public:
+    explicit OhneBenutzer(QTextStream& fehler)
+    {
+        Meldung::testantwortSetzen([&fehler, this](const Meldung::Anfrage& anfrage) {
+            ++meldungen;
+            fehler << anfrage.text << '\n';
+            fehler.flush();
+            return anfrage.knoepfe.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+    }
+    ~OhneBenutzer() { Meldung::testantwortSetzen({}); }
+    OhneBenutzer(const OhneBenutzer&) = delete;
+    OhneBenutzer& operator=(const OhneBenutzer&) = delete;
+
+    int meldungen = 0;
+};
+
+void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
+{
+    for (const QString& zeile : zeilen)
+        fehler << zeile << '\n';
+}
+
+// Opens FILE in the frame, puts the changes into its window and saves; true when saved.
+bool speichern(const QString& pfad, const QString& art,
+               const QList<Aenderungen::Aenderung>& aenderungen, QTextStream& fehler)
+{
+    OhneBenutzer ohneBenutzer(fehler);
+    Hauptform hauptform;
+    hauptform.pfadOeffnen(pfad);
+    // A file the window refuses, or shows with a warning, is not changed.
+    Editorfenster* fenster = hauptform.editor();
+    if (!fenster || ohneBenutzer.meldungen > 0) return false;
+    const QStringList eintragfehler = Aenderungen::eintragen(*fenster, art, aenderungen);
+    zeilenAusgeben(eintragfehler, fehler);
+    return eintragfehler.isEmpty() && hauptform.Speichern();
+}
+
+} // namespace
+
+int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad)
+{
+    // The window is never shown, so no display is needed; only this process is told so.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Anwendung::einrichten(app);
+    QTextStream fehler(stderr);
+    fehler.setEncoding(QStringConverter::Utf8);
+
+    const std::optional<QJsonObject> gegeben = aenderungenLesen(aenderungsdatei, fehler);
+    if (!gegeben) return 1;
+    const Auszug vorher = Auszugsausgabe::lesen(pfad);
+    if (!vorher.fehler.isEmpty()) {
+        fehler << vorher.fehler << '\n';
+        return 1;
+    }
+    const QString art = vorher.felder.value(QLatin1String("kind")).toString();
+    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher.felder, art);
+    zeilenAusgeben(pruefung.fehler, fehler);
+    if (!pruefung.fehler.isEmpty()) return 1;
+    // Nothing differs: the file is left as it is, without even a backup.
+    if (pruefung.aenderungen.isEmpty()) return 0;
+
+    if (!speichern(pfad, art, pruefung.aenderungen, fehler)) return 1;
+    const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad);
+    zeilenAusgeben(Aenderungen::abweichungen(pruefung.aenderungen, nachher.felder), fehler);
+    return 0;
+}
+
+} // namespace Aenderungslauf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// `brevanto-editor --apply CHANGES.json FILE`: the changes put into FILE's window, unseen, as a
+// user would make them, and saved as Save does.
+namespace Aenderungslauf {
+
+// Returns the exit code: 0 done, 1 the file or the changes were refused. Messages and what
+// the window stored differently from what was asked go to standard error.
+int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad);
+
+} // namespace Aenderungslauf

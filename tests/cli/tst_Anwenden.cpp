@@ -1,0 +1,369 @@
+#include "tst_Anwenden.h"
+
+#include "driving/SimDatei.h"
+#include "profile/Katalog.h"
+#include "records/Rekordlayout.h"
+#include "replay/Replaylayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Lauf
+{
+    int code = -1;
+    QString aus;
+    QString fehler;
+};
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QByteArray beispiel(const QString& name)
+{
+    return lesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
+}
+
+// The program as on a machine without a display, its settings and data in `heim`.
+Lauf starten(const QTemporaryDir& heim, const QStringList& argumente)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QLatin1String(name));
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
+    // Qt complains on standard error without a runtime folder; heim is the user's alone.
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
+    Lauf lauf;
+    if (!programm.waitForFinished(120000) || programm.exitStatus() != QProcess::NormalExit)
+        return lauf;
+    lauf.code = programm.exitCode();
+    lauf.aus = QString::fromUtf8(programm.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
+    return lauf;
+}
+
+QJsonObject auszug(const QTemporaryDir& heim, const QString& pfad)
+{
+    const Lauf lauf = starten(heim, {QStringLiteral("--dump"), pfad});
+    return QJsonDocument::fromJson(lauf.aus.toUtf8()).object();
+}
+
+Lauf anwenden(const QTemporaryDir& heim, const QString& pfad, const QByteArray& aenderungen)
+{
+    const QString json = heim.filePath(QStringLiteral("changes.json"));
+    schreiben(json, aenderungen);
+    return starten(heim, {QStringLiteral("--apply"), json, pfad});
+}
+
+// The value at `schluessel` ("tracks[2].records[0].holder") of a record.
+QJsonValue wertBei(const QJsonObject& auszug, const QString& schluessel)
+{
+    static const QRegularExpression teil(QStringLiteral(R"(^(\w+)(?:\[(\d+)\])?$)"));
+    QJsonValue wert = auszug;
+    for (const QString& name : schluessel.split(u'.')) {
+        const auto treffer = teil.match(name);
+        wert = wert.toObject().value(treffer.captured(1));
+        if (!treffer.captured(2).isEmpty()) wert = wert.toArray().at(treffer.captured(2).toInt());
+    }
+    return wert;
+}
+
+QByteArray leereEintraege(int anzahl)
+{
+    return QByteArray("{},").repeated(anzahl);
+}
+
+} // namespace
+
+// The record of a file, applied to it, changes no byte of it.
+void TestAnwenden::identitaet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+
+    for (const QString& name : QDir(QStringLiteral(BREVANTO_SAMPLES)).entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << name << beispiel(name);
+
+    QByteArray trk = beispiel(QStringLiteral("brevanto.trk"));
+    trk.replace(Rekordlayout::namenOffset(1, 1), 20, QByteArray(20, 'N'));
+    QTest::newRow("trk name of 20 characters without its zero") << QStringLiteral("a.trk") << trk;
+
+    QByteArray rpl = beispiel(QStringLiteral("replay.rpl"));
+    rpl.replace(Replaylayout::StreckeOffset, 10, QByteArray(10, 'x'));
+    QTest::newRow("rpl with an unknown track") << QStringLiteral("a.rpl") << rpl;
+
+    QByteArray sim = beispiel(QStringLiteral("roadster.sim"));
+    sim.replace(SimDatei::Masse, 4, QByteArray::fromHex("ffffff7f"));
+    QTest::newRow("sim with a mass that is no number") << QStringLiteral("a.sim") << sim;
+}
+
+void TestAnwenden::identitaet()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(name);
+    schreiben(pfad, inhalt);
+    const QJsonObject vorher = auszug(heim, pfad);
+    QVERIFY(!vorher.isEmpty());
+
+    const Lauf lauf = anwenden(heim, pfad, QJsonDocument(vorher).toJson());
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QCOMPARE(lesen(pfad), inhalt);
+}
+
+// One change of each kind of control, stored as the window stores it; every other field keeps
+// its value.
+void TestAnwenden::aendern_data()
+{
+    QTest::addColumn<QString>("beispielname");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("aenderungen");
+    QTest::addColumn<QString>("neuerName"); // where the saved file lies, when renamed
+    QTest::addColumn<QJsonObject>("erwartet");
+    QTest::addColumn<QString>("meldungen");
+
+    const QString trk = QStringLiteral("brevanto.trk");
+    QTest::newRow("trk holder cut")
+        << trk << trk
+        << QByteArray(
+               R"({"tracks": [{}, {}, {"records": [{"holder": "Abcdefghijklmnopqrstuvwxyz"}]}]})")
+        << trk << QJsonObject{{"tracks[2].records[0].holder", "Abcdefghijklmnopqrs"}}
+        << QStringLiteral("tracks[2].records[0].holder: cut to 19 characters\n");
+    QTest::newRow("trk time on the last track")
+        << trk << trk
+        << "{\"tracks\": [" + leereEintraege(13) + R"({"records": [)" + leereEintraege(7) +
+               R"({"minutes": "3", "seconds": "04", "hundredths": "50"}]}]})"
+        << trk
+        << QJsonObject{{"tracks[13].records[7].minutes", "3"},
+                       {"tracks[13].records[7].seconds", "04"},
+                       {"tracks[13].records[7].hundredths", "50"}}
+        << QString();
+
+    const QString rpl = QStringLiteral("replay.rpl");
+    QTest::newRow("rpl boxes, list and option")
+        << rpl << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
+                          "records": [{}, {"car": "Other car"}]})")
+        << rpl
+        << QJsonObject{{"laps", 7},
+                       {"track", "Alps"},
+                       {"direction", "rewind"},
+                       {"records[1].car", "Other car"}}
+        << QString();
+
+    // The sample shows picture 3 under the name 0Ace.sav: it keeps its name as 3Ace.sav.
+    const QString sav = QStringLiteral("0Ace.sav");
+    const QString savEigen = QStringLiteral("3Ace.sav");
+    QTest::newRow("sav money limited")
+        << sav << savEigen << QByteArray(R"({"money": 5000000000})") << savEigen
+        << QJsonObject{{"money", 4294967295LL}} << QStringLiteral("money: stored as 4294967295\n");
+    QTest::newRow("sav progress and picture rename the file")
+        << sav << savEigen << QByteArray(R"({"progress": 34, "picture": 5})")
+        << QStringLiteral("5Ace.sav") << QJsonObject{{"progress", 34}, {"picture", 5}}
+        << QStringLiteral("As the name and the picture of the profile has changed, the file will "
+                          "not be saved under the orginal filename \"3Ace.sav\" , it will saved "
+                          "under \"5Ace.sav\".\n");
+    QTest::newRow("sav name cut")
+        << sav << sav << QByteArray(R"({"name": "Longername"})") << QStringLiteral("3Longerna.sav")
+        << QJsonObject{{"name", "Longerna"}}
+        << QStringLiteral("As the name and the picture of the profile has changed, the file will "
+                          "not be saved under the orginal filename \"0Ace.sav\" , it will saved "
+                          "under \"3Longerna.sav\".\nname: cut to 8 characters\n");
+
+    const QString sim = QStringLiteral("roadster.sim");
+    QTest::newRow("sim boxes and a curve point behind the scroll bar")
+        << sim << sim
+        << QByteArray(R"({"mass": 1234.5, "gear1": 2.75, "acceleration": [12.5, )") +
+               QByteArray("0.5, ").repeated(20) + "99.5]}"
+        << sim
+        << QJsonObject{{"mass", 1234.5},
+                       {"gear1", 2.75},
+                       {"acceleration[0]", 12.5},
+                       {"acceleration[20]", 0.5},
+                       {"acceleration[21]", 99.5}}
+        << QString();
+}
+
+void TestAnwenden::aendern()
+{
+    QFETCH(QString, beispielname);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, aenderungen);
+    QFETCH(QString, neuerName);
+    QFETCH(QJsonObject, erwartet);
+    QFETCH(QString, meldungen);
+
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(name);
+    schreiben(pfad, beispiel(beispielname));
+
+    const Lauf lauf = anwenden(heim, pfad, aenderungen);
+    QCOMPARE(lauf.fehler, meldungen);
+    QCOMPARE(lauf.code, 0);
+    const QString neuerPfad = heim.filePath(neuerName);
+    QCOMPARE(QFile::exists(pfad), pfad == neuerPfad);
+    const QJsonObject nachher = auszug(heim, neuerPfad);
+    for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
+        QCOMPARE(wertBei(nachher, it.key()), it.value());
+    // Saved as Save saves: with a copy of the file as it was.
+    QVERIFY(!QDir(heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups")))
+                 .entryList({QLatin1String("*.") + QFileInfo(name).suffix()}, QDir::Files)
+                 .isEmpty());
+}
+
+// A profile's own car unticked and another one's texts changed through the edit dialog; a
+// catalogue car ticked by its long name.
+void TestAnwenden::profilautos()
+{
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
+    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    const QJsonArray vorher = auszug(heim, pfad).value("cars").toArray();
+    QVERIFY(vorher.size() >= 2);
+
+    QJsonArray autos;
+    autos.append(QJsonObject{{"owned", false}});
+    autos.append(
+        QJsonObject{{"shortName", "A short name of thirty chars.."}, {"longName", "'77 Renamed"}});
+    for (int i = 2; i < vorher.size(); ++i)
+        autos.append(QJsonObject{});
+    const QString katalogauto = QString::fromUtf8(Katalog::Tabelle[5].langerName);
+    autos.append(QJsonObject{{"longName", katalogauto}, {"owned", true}});
+    const Lauf lauf = anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
+    QCOMPARE(lauf.fehler, QStringLiteral("cars[1].shortName: cut to 24 characters\n"));
+    QCOMPARE(lauf.code, 0);
+
+    const QJsonArray nachher = auszug(heim, pfad).value("cars").toArray();
+    QCOMPARE(nachher.size(), vorher.size());
+    QJsonObject bearbeitet = vorher[1].toObject();
+    bearbeitet["shortName"] = "A short name of thirty c";
+    bearbeitet["longName"] = "'77 Renamed";
+    QCOMPARE(nachher[0].toObject(), bearbeitet);
+    for (int i = 2; i < vorher.size(); ++i)
+        QCOMPARE(nachher[i - 1], vorher[i]);
+    QCOMPARE(nachher.last()["longName"], QJsonValue(katalogauto));
+}
+
+// Bad changes and refused files: a message naming the key or position, exit 1, nothing written.
+void TestAnwenden::abgelehnt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QByteArray>("aenderungen");
+    QTest::addColumn<QString>("meldung");
+
+    const QString trk = QStringLiteral("brevanto.trk");
+    const QByteArray trkInhalt = beispiel(trk);
+    const auto zeile = [&](const char* name, const QByteArray& aenderungen,
+                           const QString& meldung) {
+        QTest::newRow(name) << trk << trkInhalt << aenderungen << meldung;
+    };
+    zeile("malformed JSON", "{\"tracks\": [",
+          QStringLiteral("changes.json: malformed JSON at character"));
+    zeile("not an object", "[]", QStringLiteral("changes.json: expected a JSON object"));
+    zeile("unknown key", R"({"colour": 1})", QStringLiteral("colour: unknown key"));
+    zeile("unknown key in a list", R"({"tracks": [{"records": [{"driver": "x"}]}]})",
+          QStringLiteral("tracks[0].records[0].driver: unknown key"));
+    zeile("wrong type", R"({"tracks": [{}, {}, {"records": [{"holder": 5}]}]})",
+          QStringLiteral("tracks[2].records[0].holder: expected a string"));
+    zeile("object for a list", R"({"tracks": {}})", QStringLiteral("tracks: expected a list"));
+    zeile("other kind", R"({"kind": "rpl"})",
+          QStringLiteral("kind: \"rpl\" is not the kind of FILE, which is \"trk\""));
+    zeile("position out of range", "{\"tracks\": [" + leereEintraege(14) + "{}]}",
+          QStringLiteral("tracks[14]: no such position, the list has 14"));
+    zeile("value shown but not edited", R"({"tracks": [{"number": 2}]})",
+          QStringLiteral("tracks[0].number: cannot be changed, it is 1"));
+    zeile("a good change does not pass a bad one",
+          R"({"tracks": [{"records": [{"holder": "Fine", "car": null}]}]})",
+          QStringLiteral("tracks[0].records[0].car: expected a string"));
+
+    const QString sav = QStringLiteral("0Ace.sav");
+    QTest::newRow("progress past the list")
+        << sav << beispiel(sav) << QByteArray(R"({"progress": 35})")
+        << QStringLiteral("progress: the window's list has no item for 35");
+    QTest::newRow("picture that has no option")
+        << sav << beispiel(sav) << QByteArray(R"({"picture": 9})")
+        << QStringLiteral("picture: the window has no place for 9");
+    QTest::newRow("half a picture") << sav << beispiel(sav) << QByteArray(R"({"picture": 1.5})")
+                                    << QStringLiteral("picture: expected a whole number");
+    QTest::newRow("catalogue car unknown")
+        << sav << beispiel(sav)
+        << QByteArray(R"({"cars": [{}, {}, {}, {"longName": "No such car", "owned": true}]})")
+        << QStringLiteral("cars[3].owned: the window's list has no item for \"No such car\"");
+    QTest::newRow("catalogue car without its tick")
+        << sav << beispiel(sav)
+        << QByteArray(R"({"cars": [{}, {}, {}, {"longName": "No such car"}]})")
+        << QStringLiteral("cars[3].owned: expected true or false");
+    QTest::newRow("name of another profile")
+        << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
+        << QStringLiteral("The File ");
+
+    const QString rpl = QStringLiteral("replay.rpl");
+    QTest::newRow("direction with no option")
+        << rpl << beispiel(rpl) << QByteArray(R"({"direction": "sideways"})")
+        << QStringLiteral("direction: the window has no place for \"sideways\"");
+    QTest::newRow("unknown track")
+        << rpl << beispiel(rpl) << QByteArray(R"({"track": "Nowhere"})")
+        << QStringLiteral("track: the window's list has no item for \"Nowhere\"");
+
+    QByteArray sim = beispiel(QStringLiteral("roadster.sim"));
+    sim[SimDatei::Pruefbyte] = 1;
+    QTest::newRow("gear the window has disabled")
+        << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
+        << QByteArray(R"({"gear6": 2.5})")
+        << QStringLiteral("gear6: the window does not let it be changed now");
+    QTest::newRow("file the window refuses")
+        << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
+        << QStringLiteral("This is no orginal Brevanto GT File!");
+    QTest::newRow("unknown kind") << QStringLiteral("notes.txt") << QByteArray("text")
+                                  << QByteArray("{}") << QStringLiteral("Unknow File Type!");
+}
+
+void TestAnwenden::abgelehnt()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QByteArray, aenderungen);
+    QFETCH(QString, meldung);
+
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(name);
+    schreiben(pfad, inhalt);
+    // A profile whose name the change would take.
+    const QString anderes = heim.filePath(QStringLiteral("3Ace.sav"));
+    if (name == QLatin1String("3Bob.sav")) schreiben(anderes, "another profile");
+
+    const Lauf lauf = anwenden(heim, pfad, aenderungen);
+    QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
+    QCOMPARE(lauf.code, 1);
+    QCOMPARE(lesen(pfad), inhalt);
+    if (QFile::exists(anderes) && pfad != anderes) QCOMPARE(lesen(anderes), "another profile");
+    QCOMPARE(QDir(heim.path()).entryList(QDir::Files).size(),
+             QFile::exists(anderes) && pfad != anderes ? 3 : 2);
+}
