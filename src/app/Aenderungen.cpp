@@ -423,6 +423,15 @@ QString alsText(const QJsonValue& wert)
     return ort.toString(zahl, 'g', QLocale::FloatingPointShortest);
 }
 
+// As a user types it: the box then counts as edited and tells its window (textEdited), so the
+// window stores it as it stores what was typed.
+void eintippen(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    box->insert(text);
+    box->setModified(true);
+}
+
 QString setzen(const Ziel& ziel, const Aenderung& a)
 {
     QWidget* w = ziel.steuerelement;
@@ -430,8 +439,7 @@ QString setzen(const Ziel& ziel, const Aenderung& a)
     if (!w->isEnabled()) return QStringLiteral("the window does not let it be changed now");
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         if (box->isReadOnly()) return QStringLiteral("the window does not let it be changed");
-        box->setText(alsText(a.wert));
-        box->setModified(true);
+        eintippen(box, alsText(a.wert));
     } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
         knopf->setChecked(true);
     } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
@@ -459,8 +467,7 @@ void dialogAusfuellen(QWidget& dialog, const Autotexte& autotexte)
 {
     const auto boxSetzen = [&dialog](const char* name, const QString& text) {
         if (auto* b = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
-            b->setText(text);
-            b->setModified(true);
+            eintippen(b, text);
         }
     };
     for (const Aenderung* a : autotexte.aenderungen) {
