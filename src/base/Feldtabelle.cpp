@@ -16,7 +16,7 @@ void Feldtabelle::zeigen(QLineEdit* box, const QString& text, qint64 offset)
         connect(box, &QLineEdit::textEdited, this, [this] { m_fenster->alsGeaendertMarkieren(); });
     box->setText(text);
     box->setModified(false);
-    m_boxen.insert(box, Feld{offset, box->text()});
+    m_boxen.insert(box, offset);
 }
 
 bool Feldtabelle::bearbeitet(const QLineEdit* box) const
@@ -24,14 +24,9 @@ bool Feldtabelle::bearbeitet(const QLineEdit* box) const
     return box->isModified();
 }
 
-QString Feldtabelle::gezeigt(const QLineEdit* box) const
-{
-    return m_boxen.value(box).gezeigt;
-}
-
 qint64 Feldtabelle::offset(const QLineEdit* box) const
 {
-    return m_boxen.value(box).offset;
+    return m_boxen.value(box, -1);
 }
 
 void Feldtabelle::beobachten(QListWidget* liste)

@@ -27,7 +27,6 @@ public:
     void zeigen(QLineEdit* box, const QString& text, qint64 offset = -1);
     // The user edited the box since it was last shown.
     bool bearbeitet(const QLineEdit* box) const;
-    QString gezeigt(const QLineEdit* box) const;
     qint64 offset(const QLineEdit* box) const;
 
     // Lists (current row, tick boxes) and option groups: changed once the user picks in them.
@@ -51,19 +50,12 @@ public:
         Feldtabelle& m_tabelle;
         bool m_vorher;
     };
-    bool fuellt() const { return m_fuellt; }
 
 private:
-    struct Feld
-    {
-        qint64 offset = -1;
-        QString gezeigt;
-    };
-
     void beruehrt(const QObject* steuerelement);
 
     Editorfenster* m_fenster;
-    QHash<const QLineEdit*, Feld> m_boxen;
+    QHash<const QLineEdit*, qint64> m_boxen; // each box's place in the image
     QHash<const QObject*, bool> m_beruehrt;
     bool m_fuellt = false;
 };
