@@ -100,8 +100,8 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
         fehler << vorher.fehler << '\n';
         return 1;
     }
-    const QString art = vorher.felder.value(QLatin1String("kind")).toString();
-    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher.felder, art);
+    const QString art = vorher.felder().value(QLatin1String("kind")).toString();
+    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher.felder(), art);
     zeilenAusgeben(pruefung.fehler, fehler);
     if (!pruefung.fehler.isEmpty()) return 1;
     // Nothing differs: the file is left as it is, without even a backup.
@@ -109,7 +109,7 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
 
     if (!speichern(pfad, art, pruefung.aenderungen, fehler)) return 1;
     const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad);
-    zeilenAusgeben(Aenderungen::abweichungen(pruefung.aenderungen, nachher.felder), fehler);
+    zeilenAusgeben(Aenderungen::abweichungen(pruefung.aenderungen, nachher.felder()), fehler);
     return 0;
 }
 

@@ -12,9 +12,9 @@ namespace Auszugsausgabe {
 Auszug lesen(const QString& pfad)
 {
     const Dateiart* art = Dispatch::suchen(Dispatch::tabelle(), Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) return {{}, QStringLiteral("Unknow File Type!")};
+    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
     qint64 laenge = 0;
-    if (Dateizugriff::laden(pfad, laenge)) return {{}, QStringLiteral("Can not open the File!")};
+    if (Dateizugriff::laden(pfad, laenge)) return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
     Daten::Dateilaenge = qint32(laenge - 1);
     Daten::Dateiname = Dateizugriff::dateiname(pfad);
     return art->auszug();
@@ -27,7 +27,7 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler)
         fehler << auszug.fehler << '\n';
         return 1;
     }
-    aus << QString::fromUtf8(QJsonDocument(auszug.felder).toJson(QJsonDocument::Indented));
+    aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
     return 0;
 }
 

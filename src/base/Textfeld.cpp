@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <cstring>
+
 namespace Textfeld {
 namespace {
 
@@ -29,12 +32,17 @@ const QHash<char32_t, char>& rueckwaerts()
 
 QString dekodieren(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b <= 0x9F ? QChar(Zeichen80bis9F[b - 0x80]) : QChar(char16_t(b)));
-    }
+    static constexpr std::array<char16_t, 256> Tabelle = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = b >= 0x80 && b <= 0x9F ? Zeichen80bis9F[b - 0x80] : char16_t(b);
+        return t;
+    }();
+    if (bytes.isEmpty()) return {};
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    for (char c : bytes)
+        *ziel++ = Tabelle[static_cast<unsigned char>(c)];
     return text;
 }
 
@@ -67,14 +75,22 @@ qsizetype zeichenzahl(const QString& text)
     return text.toUcs4().size();
 }
 
-QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
+namespace {
+
+QByteArrayView feld(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
 {
     if (offset < 0 || offset >= groesse || breite <= 0) return {};
     const qint64 ende = std::min(groesse, offset + breite);
-    qint64 i = offset;
-    while (i < ende && bild[i] != 0)
-        ++i;
-    return dekodieren(QByteArrayView(reinterpret_cast<const char*>(bild + offset), i - offset));
+    const auto* anfang = reinterpret_cast<const char*>(bild + offset);
+    const auto* null = static_cast<const char*>(std::memchr(anfang, 0, size_t(ende - offset)));
+    return QByteArrayView(anfang, null ? null - anfang : ende - offset);
+}
+
+} // namespace
+
+QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite)
+{
+    return dekodieren(feld(bild, groesse, offset, breite));
 }
 
 bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
@@ -95,6 +111,11 @@ bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString
 QString lesen(qint64 offset, int breite)
 {
     return lesen(Daten::Puffer, Daten::PufferGroesse, offset, breite);
+}
+
+QByteArrayView bytes(qint64 offset, int breite)
+{
+    return feld(Daten::Puffer, Daten::PufferGroesse, offset, breite);
 }
 
 bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite)

@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+
 // Text fields of the game's files: one byte per character in Windows-1252.
 namespace Textfeld {
 
@@ -31,6 +34,31 @@ bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString
 
 // The same on the file image Puffer.
 QString lesen(qint64 offset, int breite);
+// The field's bytes in Puffer that `lesen` decodes.
+QByteArrayView bytes(qint64 offset, int breite);
 bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite = 0);
+
+// A field's bytes held in place, for records read in bulk: no allocation until the text is
+// wanted. `text()` is what `lesen` gives.
+template <int Breite>
+class Rohtext
+{
+public:
+    static Rohtext lesen(qint64 offset)
+    {
+        Rohtext r;
+        const QByteArrayView b = bytes(offset, Breite);
+        std::copy(b.begin(), b.end(), r.m_bytes.begin());
+        r.m_laenge = b.size();
+        return r;
+    }
+    QByteArrayView ansicht() const { return {m_bytes.data(), m_laenge}; }
+    QString text() const { return dekodieren(ansicht()); }
+    friend bool operator==(const Rohtext& a, const Rohtext& b) { return a.ansicht() == b.ansicht(); }
+
+private:
+    std::array<char, Breite> m_bytes{};
+    qsizetype m_laenge = 0;
+};
 
 } // namespace Textfeld

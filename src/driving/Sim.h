@@ -1,8 +1,25 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "driving/SimDatei.h"
+
+#include <array>
+#include <optional>
 
 class Editorfenster;
+
+// The known fields of a driving-properties file. A number that is no finite single is empty.
+struct SimSatz
+{
+    using Zahl = std::optional<float>;
+    int gaenge = 0;
+    std::array<Zahl, SimDatei::Uebersetzungen> uebersetzungen; // reverse, neutral, gears 1 to 6
+    Zahl umin;
+    std::array<Zahl, SimDatei::Beschleunigungswerte> beschleunigung;
+    Zahl masse, lenkung, reifenmasse, neigungKurve, neigungBremsen;
+    bool operator==(const SimSatz&) const = default;
+};
+QJsonObject alsJson(const SimSatz& satz);
 
 // The driving-properties kind as the frame sees it: its window and the window-less record for
 // --dump.

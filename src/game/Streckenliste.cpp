@@ -25,6 +25,10 @@ const std::array<Strecke, 15>& Streckenliste()
 
 qint64 trkBlockOffset(int n)
 {
+    // The list holds the blocks in their order; the readers ask for one per field.
+    const auto& liste = Streckenliste();
+    if (n >= 1 && n <= int(liste.size()) && liste[n - 1].trkNummer == n)
+        return liste[n - 1].trkBlock;
     for (const Strecke& strecke : Streckenliste())
         if (strecke.trkNummer == n) return strecke.trkBlock;
     return -1;

@@ -147,26 +147,32 @@ void SaveGames::geschrieben(const QString& pfad)
 
 Auszug SavAuszug()
 {
-    Auszug auszug;
     const Profil::Befund befund = Profil::lesen();
-    if (befund.beschaedigt || !befund.lage.vollstaendig()) {
-        auszug.fehler = NichtKorrekt;
-        return auszug;
-    }
-    const Profil::Werte& werte = befund.werte;
+    if (befund.beschaedigt || !befund.lage.vollstaendig()) return Auszug::abgelehnt(NichtKorrekt);
+    return Auszug::aus<SavSatz>([&befund](SavSatz& satz) {
+        satz = {Profil::nameAusDateiname(Dateiname),
+                befund.werte.geld,
+                befund.werte.bild,
+                Profil::fortschrittLesen(),
+                {}};
+        satz.autos.reserve(Autoanzahl);
+        for (int i = 0; i < Autoanzahl; ++i) {
+            const AutoDaten& a = Autoliste[i];
+            satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
+        }
+    });
+}
+
+QJsonObject alsJson(const SavSatz& satz)
+{
     QJsonArray autos;
-    for (int i = 0; i < Autoanzahl; ++i) {
-        const AutoDaten& eintrag = Autoliste[i];
-        autos.append(QJsonObject{{QStringLiteral("longName"), eintrag.LangerName},
-                                 {QStringLiteral("shortName"), eintrag.KurzerName},
-                                 {QStringLiteral("textures"), eintrag.Texturen},
-                                 {QStringLiteral("drivingProperties"), eintrag.Fahreigenschaften}});
-    }
-    auszug.felder = QJsonObject{{QStringLiteral("kind"), QStringLiteral("sav")},
-                                {QStringLiteral("name"), Profil::nameAusDateiname(Dateiname)},
-                                {QStringLiteral("money"), qint64(werte.geld)},
-                                {QStringLiteral("picture"), werte.bild},
-                                {QStringLiteral("progress"), Profil::fortschrittLesen()},
-                                {QStringLiteral("cars"), autos}};
-    return auszug;
+    for (const SavAuto& a : satz.autos)
+        autos.append(QJsonObject{{QStringLiteral("longName"), a.langerName},
+                                 {QStringLiteral("shortName"), a.kurzerName},
+                                 {QStringLiteral("textures"), a.texturen},
+                                 {QStringLiteral("drivingProperties"), a.fahreigenschaften}});
+    return QJsonObject{
+        {QStringLiteral("kind"), QStringLiteral("sav")}, {QStringLiteral("name"), satz.name},
+        {QStringLiteral("money"), qint64(satz.geld)},    {QStringLiteral("picture"), satz.bild},
+        {QStringLiteral("progress"), satz.fortschritt},  {QStringLiteral("cars"), autos}};
 }

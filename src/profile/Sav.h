@@ -2,7 +2,31 @@
 
 #include "base/Auszug.h"
 
+#include <QList>
+
 class Editorfenster;
+
+struct SavAuto
+{
+    QString langerName;
+    QString kurzerName;
+    QString texturen;
+    QString fahreigenschaften;
+    bool operator==(const SavAuto&) const = default;
+};
+
+// The known fields of a profile: the name its file name gives, money, picture, progress and
+// the owned cars.
+struct SavSatz
+{
+    QString name;
+    quint32 geld = 0;
+    int bild = 0;
+    int fortschritt = 0;
+    QList<SavAuto> autos;
+    bool operator==(const SavSatz&) const = default;
+};
+QJsonObject alsJson(const SavSatz& satz);
 
 // The profile kind as the frame sees it: its window and the window-less record for --dump.
 Editorfenster* SavNeuesFenster();

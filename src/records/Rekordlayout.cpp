@@ -53,14 +53,19 @@ QString ablehnung()
     return QStringLiteral("This File is not correct!");
 }
 
+TrkEintrag eintragLesen(int strecke, int zeile)
+{
+    return {Textfeld::Rohtext<NamenBreite>::lesen(namenOffset(strecke, zeile)),
+            Textfeld::Rohtext<AutoBreite>::lesen(autoOffset(strecke, zeile)),
+            Rennzeit::zaehlerLesen(zeitOffset(strecke, zeile))};
+}
+
 Seite seiteLesen(int strecke)
 {
     Seite seite;
     for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-        Eintrag& eintrag = seite[zeile - 1];
-        eintrag.name = Textfeld::lesen(namenOffset(strecke, zeile), NamenBreite);
-        eintrag.autoname = Textfeld::lesen(autoOffset(strecke, zeile), AutoBreite);
-        eintrag.zeit = Zeit_lesen(zeitOffset(strecke, zeile));
+        const TrkEintrag e = eintragLesen(strecke, zeile);
+        seite[zeile - 1] = {e.name.text(), e.autoname.text(), Rennzeit::texte(e.zaehler)};
     }
     return seite;
 }
@@ -85,25 +90,33 @@ void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bo
 Auszug TrkAuszug()
 {
     using namespace Rekordlayout;
-    if (!vollstaendig()) return {{}, ablehnung()};
+    if (!vollstaendig()) return Auszug::abgelehnt(ablehnung());
+    return Auszug::aus<TrkSatz>([](TrkSatz& satz) {
+        for (int strecke = 1; strecke <= Strecken; ++strecke)
+            for (int zeile = 1; zeile <= Zeilen; ++zeile)
+                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
+    });
+}
+
+QJsonObject alsJson(const TrkSatz& satz)
+{
     QJsonArray strecken;
-    for (int strecke = 1; strecke <= Strecken; ++strecke) {
-        const Seite seite = seiteLesen(strecke);
+    for (int strecke = 1; strecke <= Rekordlayout::Strecken; ++strecke) {
         QJsonArray eintraege;
-        for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-            const Eintrag& e = seite[zeile - 1];
+        for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
+            const TrkEintrag& e = satz.strecken[strecke - 1][zeile - 1];
+            const Zeittexte zeit = Rennzeit::texte(e.zaehler);
             eintraege.append(QJsonObject{{QStringLiteral("position"), zeile},
-                                         {QStringLiteral("holder"), e.name},
-                                         {QStringLiteral("car"), e.autoname},
-                                         {QStringLiteral("minutes"), e.zeit.minuten},
-                                         {QStringLiteral("seconds"), e.zeit.sekunden},
-                                         {QStringLiteral("hundredths"), e.zeit.hundertstel}});
+                                         {QStringLiteral("holder"), e.name.text()},
+                                         {QStringLiteral("car"), e.autoname.text()},
+                                         {QStringLiteral("minutes"), zeit.minuten},
+                                         {QStringLiteral("seconds"), zeit.sekunden},
+                                         {QStringLiteral("hundredths"), zeit.hundertstel}});
         }
         strecken.append(QJsonObject{{QStringLiteral("number"), strecke},
                                     {QStringLiteral("name"), Streckenliste()[strecke - 1].name},
                                     {QStringLiteral("records"), eintraege}});
     }
-    return {QJsonObject{{QStringLiteral("kind"), QStringLiteral("trk")},
-                        {QStringLiteral("tracks"), strecken}},
-            {}};
+    return QJsonObject{{QStringLiteral("kind"), QStringLiteral("trk")},
+                       {QStringLiteral("tracks"), strecken}};
 }

@@ -8,6 +8,8 @@
 
 // Where a .trk file keeps its records: for each track a block of eight entries, each with the
 // holder's name, the car and the time.
+struct TrkEintrag;
+
 namespace Rekordlayout {
 
 constexpr int Strecken = 14;
@@ -38,6 +40,8 @@ struct Eintrag
 
 using Seite = std::array<Eintrag, Zeilen>;
 
+// One entry as the file holds it.
+TrkEintrag eintragLesen(int strecke, int zeile);
 // The eight entries of a track as a window shows them.
 Seite seiteLesen(int strecke);
 

@@ -38,31 +38,43 @@ Editorfenster* RplNeuesFenster()
 
 Auszug RplAuszug()
 {
-    Auszug auszug;
-    if (!RL::brauchbar()) {
-        auszug.fehler = RL::ablehnung();
-        return auszug;
-    }
+    if (!RL::brauchbar()) return Auszug::abgelehnt(RL::ablehnung());
+    return Auszug::aus<RplSatz>([](RplSatz& satz) {
+        satz.fahrer = RL::fahrer();
+        satz.autoname = RL::autoname();
+        satz.runden = RL::runden();
+        satz.strecke = RL::strecke();
+        satz.richtung = RL::richtung();
+        for (int i = 0; i < int(satz.tuning.size()); ++i)
+            satz.tuning[i] = RL::tuning(i);
+        for (int k = 1; k <= RL::Positionen; ++k)
+            satz.rekorde[k - 1] = {RL::halterName(k), RL::rekordautoName(k),
+                                   Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
+    });
+}
+
+QJsonObject alsJson(const RplSatz& satz)
+{
     QJsonArray rekorde;
     for (int k = 1; k <= RL::Positionen; ++k) {
-        const Zeittexte zeit = RL::zeit(k);
+        const RplRekord& r = satz.rekorde[k - 1];
+        const Zeittexte zeit = Rennzeit::texte(r.zaehler);
         rekorde.append(QJsonObject{{QStringLiteral("position"), k},
-                                   {QStringLiteral("holder"), RL::halterName(k)},
-                                   {QStringLiteral("car"), RL::rekordautoName(k)},
+                                   {QStringLiteral("holder"), r.halter},
+                                   {QStringLiteral("car"), r.autoname},
                                    {QStringLiteral("minutes"), zeit.minuten},
                                    {QStringLiteral("seconds"), zeit.sekunden},
                                    {QStringLiteral("hundredths"), zeit.hundertstel}});
     }
-    auszug.felder = QJsonObject{{QStringLiteral("kind"), QStringLiteral("rpl")},
-                                {QStringLiteral("driver"), RL::fahrer()},
-                                {QStringLiteral("car"), RL::autoname()},
-                                {QStringLiteral("laps"), RL::runden()},
-                                {QStringLiteral("track"), streckenname(RL::strecke())},
-                                {QStringLiteral("direction"), richtungsname(RL::richtung())},
-                                {QStringLiteral("holdsRoadFront"), RL::tuning(0)},
-                                {QStringLiteral("holdsRoadBack"), RL::tuning(1)},
-                                {QStringLiteral("tirePressureFront"), RL::tuning(2)},
-                                {QStringLiteral("tirePressureBack"), RL::tuning(3)},
-                                {QStringLiteral("records"), rekorde}};
-    return auszug;
+    return QJsonObject{{QStringLiteral("kind"), QStringLiteral("rpl")},
+                       {QStringLiteral("driver"), satz.fahrer},
+                       {QStringLiteral("car"), satz.autoname},
+                       {QStringLiteral("laps"), satz.runden},
+                       {QStringLiteral("track"), streckenname(satz.strecke)},
+                       {QStringLiteral("direction"), richtungsname(satz.richtung)},
+                       {QStringLiteral("holdsRoadFront"), satz.tuning[0]},
+                       {QStringLiteral("holdsRoadBack"), satz.tuning[1]},
+                       {QStringLiteral("tirePressureFront"), satz.tuning[2]},
+                       {QStringLiteral("tirePressureBack"), satz.tuning[3]},
+                       {QStringLiteral("records"), rekorde}};
 }

@@ -1,10 +1,33 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "replay/Replaylayout.h"
 
 class Editorfenster;
 
+// One position of the replay's record table; the time is the stored count.
+struct RplRekord
+{
+    QString halter;
+    QString autoname;
+    qint32 zaehler = 0;
+    bool operator==(const RplRekord&) const = default;
+};
+
+// The known fields of the image, as the window would show them.
+struct RplSatz
+{
+    QString fahrer;
+    QString autoname;
+    int runden = 0;
+    int strecke = -1; // the list position, -1 for an identifier the list lacks
+    Replaylayout::Richtung richtung = Replaylayout::Richtung::Keine;
+    std::array<int, 4> tuning{};
+    std::array<RplRekord, Replaylayout::Positionen> rekorde;
+    bool operator==(const RplSatz&) const = default;
+};
+QJsonObject alsJson(const RplSatz& satz);
+
 // The replay kind as the frame sees it: its window and the window-less record for --dump.
 Editorfenster* RplNeuesFenster();
-// The known fields of the image, as the window would show them.
 Auszug RplAuszug();

@@ -113,7 +113,7 @@ void TestSimDatei::auszug()
 
     // Through the printed text, as a reader of the dump gets it.
     const QJsonObject f =
-        QJsonDocument::fromJson(QJsonDocument(SimAuszug().felder).toJson()).object();
+        QJsonDocument::fromJson(QJsonDocument(SimAuszug().felder()).toJson()).object();
     QCOMPARE(f.value("kind").toString(), QString("sim"));
     QCOMPARE(f.value("gears").toInt(), 4);
     QCOMPARE(f.value("reverse").toDouble(), 0.5);

@@ -31,7 +31,7 @@ void dateiSetzen(const Dateiart& art, const QString& name)
 QString text(const Auszug& auszug)
 {
     if (!auszug.fehler.isEmpty()) return QStringLiteral("refused: ") + auszug.fehler;
-    return QString::fromUtf8(QJsonDocument(auszug.felder).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Compact));
 }
 
 bool dateiUnveraendert(QByteArrayView datei)
@@ -72,7 +72,7 @@ void vorlaufen(const Dateiart& art, Editorfenster& fenster, int nummer)
         vorlagen.insert(schluessel, Vorlagen::vorlage(art.endung, nummer));
     Fuzzbild::laden(vorlagen.value(schluessel), 0);
     dateiSetzen(art, QStringLiteral("%1Vorlage.%2").arg(5 + nummer).arg(art.endung));
-    oeffnen(fenster);
+    if (!fenster.fuellen()) fenster.angezeigt();
 }
 
 struct Speicherung
@@ -126,7 +126,8 @@ QString wiederOeffnen(const Dateiart& art, Editorfenster& fenster, const Oeffnun
                       const Speicherung& gespeichert)
 {
     const Speicherregeln::Regel& regel = *Speicherregeln::regel(art.endung);
-    vorlaufen(art, fenster, 0);
+    // The window last showed this same input, so what it shows does not depend on the inputs
+    // before it.
     Fuzzbild::laden(gespeichert.bytes, 0);
     const QString neuerName = gespeichert.ergebnis.neuerDateiname;
     dateiSetzen(art, neuerName.isEmpty() ? regel.dateiname : neuerName);
@@ -151,7 +152,7 @@ QString lesen(const Dateiart& art, QByteArrayView datei)
     if (!dateiUnveraendert(datei)) return QStringLiteral("reading changed the file's bytes");
     Fuzzbild::laden(datei, 0xA5);
     const Auszug a5 = art.auszug();
-    if (null.fehler != a5.fehler || null.felder != a5.felder)
+    if (null != a5)
         return abweichung(QStringLiteral("the record with 0x00 and 0xA5 past the end"), text(null),
                           text(a5));
     return {};

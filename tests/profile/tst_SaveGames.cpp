@@ -320,11 +320,11 @@ void TestSaveGames::auszug()
     Daten::Dateiname = QStringLiteral("0Ace.sav");
     const Auszug auszug = SavAuszug();
     QVERIFY(auszug.fehler.isEmpty());
-    QCOMPARE(auszug.felder["name"].toString(), QString("Ace"));
-    QCOMPARE(auszug.felder["money"].toInteger(), 1500);
-    QCOMPARE(auszug.felder["picture"].toInt(), 3);
-    QCOMPARE(auszug.felder["progress"].toInt(), 5);
-    const QJsonArray autos = auszug.felder["cars"].toArray();
+    QCOMPARE(auszug.felder()["name"].toString(), QString("Ace"));
+    QCOMPARE(auszug.felder()["money"].toInteger(), 1500);
+    QCOMPARE(auszug.felder()["picture"].toInt(), 3);
+    QCOMPARE(auszug.felder()["progress"].toInt(), 5);
+    const QJsonArray autos = auszug.felder()["cars"].toArray();
     QCOMPARE(autos.size(), 3);
     QCOMPARE(autos[1].toObject()["shortName"].toString(), QString("Strix S"));
     QCOMPARE(autos[1].toObject()["drivingProperties"].toString(), QString("strixS24"));

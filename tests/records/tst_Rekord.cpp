@@ -355,7 +355,7 @@ void TestRekord::zuKurz()
 
     const Auszug auszug = TrkAuszug();
     QCOMPARE(auszug.fehler, abgelehnt ? QString("This File is not correct!") : QString());
-    QCOMPARE(auszug.felder.isEmpty(), abgelehnt);
+    QCOMPARE(auszug.felder().isEmpty(), abgelehnt);
 
     if (!abgelehnt) {
         Dialoghilfe::antworte(QMessageBox::No);

@@ -122,7 +122,7 @@ void TestRekordlayout::auszug()
     Daten::Dateilaenge = qint32(mindestlaenge() - 1);
     setzen(namenOffset(14, 8), QByteArray("Corsa\0", 6));
     setzen(zeitOffset(14, 8), QByteArray("\xDD\x14\x00\x00", 4));
-    const QJsonObject felder = TrkAuszug().felder;
+    const QJsonObject felder = TrkAuszug().felder();
     QCOMPARE(felder["kind"].toString(), QString("trk"));
     const QJsonArray strecken = felder["tracks"].toArray();
     QCOMPARE(strecken.size(), 14);

@@ -509,11 +509,11 @@ void TestReplay::kurzeDateiAbgelehnt()
         QCOMPARE(Dialoghilfe::meldungen(), QStringList{"This File is not correct!"});
         QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
         QCOMPARE(auszug.fehler, QStringLiteral("This File is not correct!"));
-        QVERIFY(auszug.felder.isEmpty());
+        QVERIFY(auszug.felder().isEmpty());
     } else {
         QVERIFY(auszug.fehler.isEmpty());
         QCOMPARE(control("tName")->text(), QString());
-        QCOMPARE(auszug.felder["driver"].toString(), QString());
+        QCOMPARE(auszug.felder()["driver"].toString(), QString());
     }
 }
 
@@ -547,7 +547,7 @@ void TestReplay::auszug()
     setzen(bild, 176, QByteArray("\x40\0\0\0", 4));
     Testumgebung::bildLaden(bild);
 
-    QJsonObject felder = RplAuszug().felder;
+    QJsonObject felder = RplAuszug().felder();
     QCOMPARE(felder["kind"].toString(), QStringLiteral("rpl"));
     QCOMPARE(felder["driver"].toString(), QStringLiteral("Mika"));
     QCOMPARE(felder["laps"].toInt(), 300);
@@ -567,7 +567,7 @@ void TestReplay::auszug()
     setzen(bild, 92, mitNull("canyon"));
     setzen(bild, 72, QByteArray("\1", 1));
     Testumgebung::bildLaden(bild);
-    felder = RplAuszug().felder;
+    felder = RplAuszug().felder();
     QCOMPARE(felder["track"].toString(), QStringLiteral("Corsica"));
     QCOMPARE(felder["direction"].toString(), QStringLiteral("rewind"));
 }
