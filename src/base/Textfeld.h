@@ -40,8 +40,7 @@ bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int brei
 
 // A field's bytes held in place, for records read in bulk: no allocation until the text is
 // wanted. `text()` is what `lesen` gives.
-template <int Breite>
-class Rohtext
+template <int Breite> class Rohtext
 {
 public:
     static Rohtext lesen(qint64 offset)
@@ -54,7 +53,10 @@ public:
     }
     QByteArrayView ansicht() const { return {m_bytes.data(), m_laenge}; }
     QString text() const { return dekodieren(ansicht()); }
-    friend bool operator==(const Rohtext& a, const Rohtext& b) { return a.ansicht() == b.ansicht(); }
+    friend bool operator==(const Rohtext& a, const Rohtext& b)
+    {
+        return a.ansicht() == b.ansicht();
+    }
 
 private:
     std::array<char, Breite> m_bytes{};
