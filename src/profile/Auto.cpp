@@ -5,6 +5,8 @@
 #include "profile/Katalog.h"
 #include "profile/SaveGames.h"
 
+#include <cstring>
+
 namespace {
 
 // Letter case counts: a car whose texts the player retyped is a car of its own.
@@ -27,11 +29,11 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
 {
     if (schonVorhanden(langerName, texturen, fahreigenschaften)) return true;
     if (Autoanzahl < 0 || Autoanzahl >= AutolisteGroesse) return false;
-    const QByteArray satz = Katalog::satz(start, ende);
+    const QByteArrayView satz = Katalog::satz(start, ende);
     if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse) return false;
 
     AutoDaten& eintrag = Autoliste[Autoanzahl];
-    std::copy(satz.cbegin(), satz.cend(), eintrag.Satz);
+    std::memcpy(eintrag.Satz, satz.data(), size_t(satz.size()));
     eintrag.SatzEnde = qint32(satz.size() - 1);
     eintrag.LangerName = langerName;
     eintrag.Texturen = texturen;
@@ -46,11 +48,15 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
 
 bool katalogAnhaengen(SaveGames* fenster)
 {
+    const int vorher = Autoanzahl;
     for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
         if (!Auto_hinzufuegen(fenster, QString::fromUtf8(zeile.langerName),
                               QString::fromUtf8(zeile.texturen),
                               QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende))
             return false;
     }
+    // Selected once at the end: selecting each offered car in turn cost most of opening a
+    // profile, and only the last one stays current.
+    if (fenster && Autoanzahl > vorher) fenster->letztesAutoWaehlen();
     return true;
 }

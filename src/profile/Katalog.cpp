@@ -18,11 +18,11 @@ QByteArray block()
     return alles;
 }
 
-QByteArray satz(qint32 start, qint32 ende)
+QByteArrayView satz(qint32 start, qint32 ende)
 {
-    const QByteArray alles = block();
+    static const QByteArray alles = block();
     if (start < 0 || ende < start || ende >= alles.size()) return {};
-    return alles.mid(start, qsizetype(ende) - start + 1);
+    return QByteArrayView(alles).sliced(start, qsizetype(ende) - start + 1);
 }
 
 } // namespace Katalog

@@ -22,9 +22,10 @@ constexpr qint64 Blockgroesse = 176360;
 // Made by brevanto-catalogue together with the block; row i covers the i-th record.
 extern const Zeile Tabelle[Zeilenzahl];
 
-// The whole block, read anew from the resource.
+// The whole block, unpacked from the resource once.
 QByteArray block();
-// Bytes start to ende of the block; empty when they do not lie inside it.
-QByteArray satz(qint32 start, qint32 ende);
+// Bytes start to ende of the block, which lives as long as the program; empty when they do not
+// lie inside it.
+QByteArrayView satz(qint32 start, qint32 ende);
 
 } // namespace Katalog

@@ -66,6 +66,10 @@ void SaveGames::autoAnhaengen(const QString& langerName)
 void SaveGames::autoAnbieten(const QString& langerName)
 {
     autoEinfuegen(langerName, false);
+}
+
+void SaveGames::letztesAutoWaehlen()
+{
     ui->ListAutobesitz->setCurrentRow(ui->ListAutobesitz->count() - 1);
 }
 

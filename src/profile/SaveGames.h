@@ -36,8 +36,10 @@ public:
     // The car list: item i shows entry i of the car table.
     // A car of the profile: ticked, so it is saved with it.
     void autoAnhaengen(const QString& langerName);
-    // A car the profile may take: unticked, and the list's current item.
+    // A car the profile may take: unticked.
     void autoAnbieten(const QString& langerName);
+    // Makes the list's last car its current item.
+    void letztesAutoWaehlen();
     void autoUmbenennen(int eintrag, const QString& langerName);
     // The current item's entry; -1 when there is none.
     int aktuellesAuto() const;

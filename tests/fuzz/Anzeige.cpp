@@ -9,15 +9,16 @@ namespace {
 
 QString liste(const QListWidget& l)
 {
-    QStringList zeilen{QStringLiteral("current %1").arg(l.currentRow())};
+    // Appended piece by piece: a profile's list holds a hundred cars, captured three times per
+    // input.
+    QString zeilen = QStringLiteral("current ") + QString::number(l.currentRow());
     for (int i = 0; i < l.count(); ++i) {
         const QListWidgetItem* eintrag = l.item(i);
-        zeilen << QStringLiteral("%1 [%2]%3")
-                      .arg(eintrag->text())
-                      .arg(int(eintrag->checkState()))
-                      .arg(eintrag->isSelected() ? QStringLiteral(" selected") : QString());
+        zeilen += QLatin1Char('\n') + eintrag->text() + QStringLiteral(" [") +
+                  QString::number(int(eintrag->checkState())) + QLatin1Char(']');
+        if (eintrag->isSelected()) zeilen += QStringLiteral(" selected");
     }
-    return zeilen.join(QLatin1Char('\n'));
+    return zeilen;
 }
 
 bool zeitGleich(const Anzeige& vorher, const Anzeige& nachher, const Zeitboxen& boxen)

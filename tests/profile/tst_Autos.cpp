@@ -26,7 +26,7 @@ const QString NichtKorrekt = QStringLiteral("This File is not correct!");
 QByteArray katalogsatz(int zeile)
 {
     const Katalog::Zeile& z = Katalog::Tabelle[zeile - 1];
-    return Katalog::satz(z.start, z.ende);
+    return Katalog::satz(z.start, z.ende).toByteArray();
 }
 
 QString katalogname(int zeile)

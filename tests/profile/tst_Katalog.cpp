@@ -46,7 +46,7 @@ void TestKatalog::blockEntsprichtTabelle()
         const QString lang = QString::fromUtf8(zeile.langerName);
         QVERIFY2(QRegularExpression(QStringLiteral("^'\\d\\d \\S")).match(lang).hasMatch(),
                  qPrintable(lang));
-        QCOMPARE(Katalog::satz(zeile.start, zeile.ende), block.mid(p, laenge));
+        QCOMPARE(Katalog::satz(zeile.start, zeile.ende).toByteArray(), block.mid(p, laenge));
         p += laenge;
     }
     QCOMPARE(p, block.size());
@@ -147,8 +147,8 @@ void TestKatalog::zeilen52und54()
     QCOMPARE(langerName(52), langerName(54));
     QCOMPARE(QString::fromUtf8(a.texturen), QString::fromUtf8(b.texturen));
     QCOMPARE(QString::fromUtf8(a.fahreigenschaften), QString::fromUtf8(b.fahreigenschaften));
-    const QByteArray satzA = Katalog::satz(a.start, a.ende);
-    const QByteArray satzB = Katalog::satz(b.start, b.ende);
+    const QByteArray satzA = Katalog::satz(a.start, a.ende).toByteArray();
+    const QByteArray satzB = Katalog::satz(b.start, b.ende).toByteArray();
     QCOMPARE(satzA.size(), satzB.size());
     QList<int> verschieden;
     for (int i = 0; i < satzA.size(); ++i)
