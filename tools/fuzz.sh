@@ -5,9 +5,10 @@
 #   SECONDS  how long each target runs
 #   TARGET   lesen (the reading path of --dump) and/or rundlauf (the window's round trip);
 #            both when none is given
-# Prints, per target, the inputs run, inputs per second, the coverage reached and the files of
-# its findings (build/fuzz/funde/TARGET/, emptied when the target starts). Exit status 1 when
-# anything was found.
+# Prints, per target, the inputs run, inputs per second over the whole run and in libFuzzer's
+# last job, the coverage reached (covered edges) and the files of its findings
+# (build/fuzz/funde/TARGET/, emptied when the target starts). Exit status 1 when anything was
+# found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,13 +68,18 @@ laufen() {
 bericht() {
   local programm=$1 log=$bau/logs/$1.log zeile
   zeile=$(grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 || true)
-  local inputs=${zeile%%:*} cov exec
+  local inputs=${zeile%%:*} cov exec zeit
+  inputs=${inputs#\#}
   cov=$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$zeile")
   exec=$(sed -nE 's/.* exec\/s:? ([0-9]+) .*/\1/p' <<<"$zeile")
+  zeit=$(sed -nE 's/.* time: ([0-9]+)s.*/\1/p' <<<"$zeile")
+  # libFuzzer's rate is that of its last job; over the whole run, restarts and merges count too.
+  local gesamt=?
+  [[ $inputs =~ ^[0-9]+$ && $zeit =~ ^[1-9][0-9]*$ ]] && gesamt=$((inputs / zeit))
   local anzahl
   anzahl=$(funde "$programm" | wc -l)
-  printf '%-20s %12s inputs %8s inputs/s  coverage %6s  findings %s\n' \
-    "$programm" "${inputs#\#}" "${exec:-?}" "${cov:-?}" "$anzahl"
+  printf '%-20s %12s inputs %8s inputs/s (last job %s)  coverage %6s  findings %s\n' \
+    "$programm" "$inputs" "$gesamt" "${exec:-?}" "${cov:-?}" "$anzahl"
   local fund
   for fund in $(funde "$programm"); do
     if [ -f "$fund.txt" ]; then

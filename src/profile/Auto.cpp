@@ -6,6 +6,7 @@
 #include "profile/SaveGames.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -48,11 +49,23 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
 
 bool katalogAnhaengen(SaveGames* fenster)
 {
+    // The texts of the table, decoded once for every profile opened.
+    struct Katalogauto
+    {
+        QString langerName, texturen, fahreigenschaften;
+        qint32 start, ende;
+    };
+    static const std::vector<Katalogauto> katalog = [] {
+        std::vector<Katalogauto> liste;
+        for (const Katalog::Zeile& zeile : Katalog::Tabelle)
+            liste.push_back({QString::fromUtf8(zeile.langerName), QString::fromUtf8(zeile.texturen),
+                             QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende});
+        return liste;
+    }();
     const int vorher = Autoanzahl;
-    for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
-        if (!Auto_hinzufuegen(fenster, QString::fromUtf8(zeile.langerName),
-                              QString::fromUtf8(zeile.texturen),
-                              QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende))
+    for (const Katalogauto& a : katalog) {
+        if (!Auto_hinzufuegen(fenster, a.langerName, a.texturen, a.fahreigenschaften, a.start,
+                              a.ende))
             return false;
     }
     // Selected once at the end: selecting each offered car in turn cost most of opening a

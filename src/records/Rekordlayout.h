@@ -6,10 +6,10 @@
 
 #include <array>
 
-// Where a .trk file keeps its records: for each track a block of eight entries, each with the
-// holder's name, the car and the time.
 struct TrkEintrag;
 
+// Where a .trk file keeps its records: for each track a block of eight entries, each with the
+// holder's name, the car and the time.
 namespace Rekordlayout {
 
 constexpr int Strecken = 14;

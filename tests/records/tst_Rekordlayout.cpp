@@ -137,3 +137,30 @@ void TestRekordlayout::auszug()
                  letzter["hundredths"].toString(),
              QString("1:23.45"));
 }
+
+// Two reads are equal exactly when the window would show the same: the fuzz targets rest on it.
+void TestRekordlayout::auszugVergleich_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("a name's letter") << namenOffset(3, 2) << false;
+    QTest::newRow("behind a name's zero") << namenOffset(3, 2) + 6 << true;
+    QTest::newRow("a car's last byte read") << autoOffset(14, 8) + AutoBreite - 1 << false;
+    QTest::newRow("a time's count") << zeitOffset(1, 1) + 2 << false;
+    QTest::newRow("a time's fourth byte") << zeitOffset(1, 1) + 3 << true;
+    QTest::newRow("between a car and its time") << zeitOffset(1, 2) - 1 << true;
+}
+
+void TestRekordlayout::auszugVergleich()
+{
+    QFETCH(qint64, offset);
+    QFETCH(bool, gleich);
+    Daten::Dateilaenge = qint32(mindestlaenge() - 1);
+    std::fill(Daten::Puffer, Daten::Puffer + mindestlaenge(), 'x');
+    setzen(namenOffset(3, 2), QByteArray("Ace\0", 4));
+    const Auszug vorher = TrkAuszug();
+    QCOMPARE(vorher, TrkAuszug());
+    Daten::Puffer[offset] ^= 0x01;
+    QCOMPARE(TrkAuszug() == vorher, gleich);
+    QVERIFY(!(Auszug::abgelehnt(QStringLiteral("no")) == vorher));
+}

@@ -13,4 +13,6 @@ private Q_SLOTS:
     void zeit_data();
     void zeit();
     void auszug();
+    void auszugVergleich_data();
+    void auszugVergleich();
 };
