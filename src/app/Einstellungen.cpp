@@ -22,4 +22,13 @@ void letztesVerzeichnisSetzen(const QString& verzeichnis)
     speicher().setValue(Schluessel, verzeichnis);
 }
 
+int sicherungenBehalten()
+{
+    constexpr int Vorgabe = 20;
+    bool zahl = false;
+    const int anzahl = speicher().value(QStringLiteral("Backups/Keep"), Vorgabe).toInt(&zahl);
+    // A value that is no count turns nothing off: players rely on the copies being there.
+    return zahl && anzahl >= 0 ? anzahl : Vorgabe;
+}
+
 } // namespace Einstellungen

@@ -2,10 +2,13 @@
 
 #include <QString>
 
-// The one setting kept between runs: the directory last opened.
+// The settings kept between runs: the directory last opened, and how many backups are kept.
 namespace Einstellungen {
 
 QString letztesVerzeichnis();
 void letztesVerzeichnisSetzen(const QString& verzeichnis);
+
+// How many copies of one path are kept (Backups/Keep); 0 keeps none.
+int sicherungenBehalten();
 
 } // namespace Einstellungen

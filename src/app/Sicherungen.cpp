@@ -1,8 +1,7 @@
 #include "app/Sicherungen.h"
 
-#include "app/Dateistand.h"
 #include "app/Dateizugriff.h"
-#include "base/Daten.h"
+#include "app/Einstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -20,13 +17,7 @@
 namespace Sicherungen {
 namespace {
 
-constexpr int Vorgabe = 20;
 const QString Zeitformat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
-
-QSettings speicher()
-{
-    return QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
-}
 
 QString indexpfad()
 {
@@ -80,12 +71,9 @@ std::optional<QJsonObject> indexLesen(QString& fehler)
 
 std::optional<QString> indexSchreiben(const QJsonObject& index)
 {
-    QSaveFile datei(indexpfad());
-    const QByteArray json = QJsonDocument(index).toJson();
-    if (datei.open(QIODevice::WriteOnly) && Dateizugriff::ausschreiben(datei, json) &&
-        datei.commit())
-        return std::nullopt;
-    return QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), datei.errorString());
+    if (const auto f = Dateizugriff::schreiben(indexpfad(), QJsonDocument(index).toJson()))
+        return QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), *f);
+    return std::nullopt;
 }
 
 // The copies of `original` (every copy when empty) whose files are there, newest first.
@@ -127,42 +115,7 @@ QString freierName(const QString& dateiname, const QJsonObject& index, const QLi
     return name;
 }
 
-std::optional<QString> kopieren(const QString& von, const QString& nach)
-{
-    QFile quelle(von);
-    if (!quelle.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(von, quelle.errorString());
-    QSaveFile ziel(nach);
-    if (!ziel.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
-    QByteArray block(64 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 n = quelle.read(block.data(), block.size());
-        if (n < 0) return QStringLiteral("cannot read %1: %2").arg(von, quelle.errorString());
-        if (n == 0) break;
-        if (!Dateizugriff::ausschreiben(ziel, QByteArrayView(block.constData(), n)))
-            return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
-    }
-    if (!ziel.commit()) return QStringLiteral("cannot write %1: %2").arg(nach, ziel.errorString());
-    return std::nullopt;
-}
-
-} // namespace
-
-QString ordner()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/backups");
-}
-
-int behalten()
-{
-    bool zahl = false;
-    const int anzahl = speicher().value(QStringLiteral("Backups/Keep"), Vorgabe).toInt(&zahl);
-    // A value that is no count turns nothing off: players rely on the copies being there.
-    return zahl && anzahl >= 0 ? anzahl : Vorgabe;
-}
-
+// The path a file is known by in the index: absolute, and canonical as far as it exists.
 QString schluessel(const QString& pfad)
 {
     if (pfad.isEmpty()) return {};
@@ -174,23 +127,42 @@ QString schluessel(const QString& pfad)
     return verzeichnis + QLatin1Char('/') + info.fileName();
 }
 
+bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
+{
+    if (kopie.groesse != bytes.size()) return false;
+    QFile datei(kopie.pfad);
+    return datei.open(QIODevice::ReadOnly) && Dateizugriff::vergleichen(datei, bytes).isEmpty();
+}
+
+} // namespace
+
+QString ordner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/backups");
+}
+
 std::optional<QString> anlegen(const QString& original)
 {
-    if (behalten() == 0 || !QFileInfo(original).isFile()) return std::nullopt;
+    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile())
+        return std::nullopt;
     QString fehler;
     std::optional<QJsonObject> index = indexLesen(fehler);
     if (!index) return fehlschlag(fehler);
     const QString herkunft = schluessel(original);
     const QList<Sicherung> alte = eintraege(*index, herkunft);
-    const Dateistand jetzt = Dateistand::lesen(original);
-    if (!jetzt.gelesen) return fehlschlag(QStringLiteral("cannot read ") + original);
-    if (!alte.isEmpty() && jetzt.gleich(Dateistand::lesen(alte.first().pfad))) return std::nullopt;
+    QFile datei(original);
+    const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+        return fehlschlag(QStringLiteral("cannot read ") + original);
+    if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return std::nullopt;
 
     if (!QDir().mkpath(ordner()))
         return fehlschlag(QStringLiteral("cannot create the folder ") + ordner());
     const QString name = freierName(QFileInfo(herkunft).fileName(), *index, alte);
     const QString kopie = QDir(ordner()).filePath(name);
-    if (const auto f = kopieren(original, kopie)) return fehlschlag(*f);
+    if (const auto f = Dateizugriff::schreiben(kopie, jetzt))
+        return fehlschlag(QStringLiteral("cannot write %1: %2").arg(kopie, *f));
     index->insert(name, herkunft);
     if (const auto f = indexSchreiben(*index)) {
         QFile::remove(kopie);
@@ -202,7 +174,7 @@ std::optional<QString> anlegen(const QString& original)
 void aufraeumen(const QString& original)
 {
     // Backups off means none are made, not that the ones there are thrown away.
-    const int anzahl = behalten();
+    const int anzahl = Einstellungen::sicherungenBehalten();
     if (anzahl == 0) return;
     QString fehler;
     std::optional<QJsonObject> index = indexLesen(fehler);

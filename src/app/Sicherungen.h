@@ -21,16 +21,13 @@ struct Sicherung
 };
 
 QString ordner();
-// How many copies of one path are kept; 0 keeps none.
-int behalten();
-// The path a file is known by in the index: absolute, and canonical as far as it exists.
-QString schluessel(const QString& pfad);
 
 // Keeps a copy of the file's current bytes; nothing when the file does not exist, when backups
 // are off or when the newest copy of that path holds the same bytes. A failure message, or
 // nothing.
 std::optional<QString> anlegen(const QString& original);
-// Keeps the newest behalten() copies of that path and removes the older ones.
+// Keeps the newest copies of that path, as many as the settings ask, and removes the older
+// ones.
 void aufraeumen(const QString& original);
 // Newest first; without a path the copies of every path.
 QList<Sicherung> liste(const QString& original = {});
