@@ -1,7 +1,9 @@
 #include "app/Aenderungen.h"
 
 #include "base/Editorfenster.h"
-#include "game/Streckenliste.h"
+#include "base/Textfeld.h"
+#include "records/Rekord.h"
+#include "records/Rekordlayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,34 +67,41 @@ Ziel textbox(Editorfenster& fenster, int nummer)
 
 // --- records: one track a page, paged with the arrow of HScroll1; paging stores the page left.
 
-bool streckeZeigen(Editorfenster& fenster, int strecke)
+// The records window on track `strecke` (0-based), or none.
+const Rekord* streckeZeigen(Editorfenster& fenster, int strecke)
 {
-    auto* name = kind<QLineEdit>(fenster, QStringLiteral("Text1"));
+    auto* rekord = qobject_cast<Rekord*>(&fenster);
     auto* leiste = kind<QScrollBar>(fenster, QStringLiteral("HScroll1"));
-    if (!name || !leiste || strecke >= int(Streckenliste().size())) return false;
-    const QString ziel = Streckenliste()[strecke].name;
-    for (std::size_t schritt = 0; schritt < Streckenliste().size() && name->text() != ziel;
-         ++schritt)
+    if (!rekord || !leiste || strecke < 0 || strecke >= Rekordlayout::Strecken) return nullptr;
+    for (int schritt = 0;
+         schritt < Rekordlayout::Strecken && rekord->aktuelleStrecke != strecke + 1; ++schritt)
         leiste->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    return name->text() == ziel;
+    return rekord->aktuelleStrecke == strecke + 1 ? rekord : nullptr;
 }
 
-// Boxes of position r (0-based): holder 2 + r, car 10 + r, time 18 + 3r to 20 + 3r.
-template <int Erste, int Schritt> Ziel rekordbox(Editorfenster& fenster, const Aenderung& a)
+// The box of position `stellen[1]` on track `stellen[0]`: 0 holder, 1 car, 2 to 4 the time.
+template <int Feld> Ziel rekordbox(Editorfenster& fenster, const Aenderung& a)
 {
-    if (!streckeZeigen(fenster, a.stellen[0])) return {};
-    return textbox(fenster, Erste + Schritt * a.stellen[1]);
+    const Rekord* rekord = streckeZeigen(fenster, a.stellen[0]);
+    if (!rekord) return {};
+    const int zeile = a.stellen[1] + 1;
+    if constexpr (Feld == 0)
+        return {rekord->namenBox(zeile)};
+    else if constexpr (Feld == 1)
+        return {rekord->autoBox(zeile)};
+    else
+        return {rekord->zeitBoxen(zeile)[Feld - 2]};
 }
 
 const Artfelder& trk()
 {
     static const Artfelder art{
         {
-            {QStringLiteral("tracks[].records[].holder"), {Typ::Text, rekordbox<2, 1>}},
-            {QStringLiteral("tracks[].records[].car"), {Typ::Text, rekordbox<10, 1>}},
-            {QStringLiteral("tracks[].records[].minutes"), {Typ::Text, rekordbox<18, 3>}},
-            {QStringLiteral("tracks[].records[].seconds"), {Typ::Text, rekordbox<19, 3>}},
-            {QStringLiteral("tracks[].records[].hundredths"), {Typ::Text, rekordbox<20, 3>}},
+            {QStringLiteral("tracks[].records[].holder"), {Typ::Text, rekordbox<0>}},
+            {QStringLiteral("tracks[].records[].car"), {Typ::Text, rekordbox<1>}},
+            {QStringLiteral("tracks[].records[].minutes"), {Typ::Text, rekordbox<2>}},
+            {QStringLiteral("tracks[].records[].seconds"), {Typ::Text, rekordbox<3>}},
+            {QStringLiteral("tracks[].records[].hundredths"), {Typ::Text, rekordbox<4>}},
         },
         {},
         nullptr};
@@ -540,11 +549,6 @@ QJsonValue nachschlagen(const QJsonObject& auszug, const QString& muster, const 
     return wert;
 }
 
-qsizetype zeichen(const QString& text)
-{
-    return text.toUcs4().size();
-}
-
 } // namespace
 
 Pruefung pruefen(const QJsonObject& gegeben, const QJsonObject& auszug, const QString& art)
@@ -596,7 +600,8 @@ QStringList abweichungen(const QList<Aenderung>& aenderungen, const QJsonObject&
         const QString jetzt = gespeichert.toString();
         if (a.wert.isString() && gespeichert.isString() && gefragt.startsWith(jetzt) &&
             jetzt.size() < gefragt.size())
-            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters").arg(zeichen(jetzt));
+            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters")
+                                         .arg(Textfeld::zeichenzahl(jetzt));
         else
             zeilen << a.schluessel + QStringLiteral(": stored as ") + kompakt(gespeichert);
     }

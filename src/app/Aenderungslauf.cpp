@@ -100,8 +100,9 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
         fehler << vorher.fehler << '\n';
         return 1;
     }
-    const QString art = vorher.felder().value(QLatin1String("kind")).toString();
-    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher.felder(), art);
+    const QJsonObject felder = vorher.felder();
+    const QString art = felder.value(QLatin1String("kind")).toString();
+    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, felder, art);
     zeilenAusgeben(pruefung.fehler, fehler);
     if (!pruefung.fehler.isEmpty()) return 1;
     // Nothing differs: the file is left as it is, without even a backup.

@@ -32,7 +32,8 @@ bool imBild(qint64 offset, qint64 laenge);
 bool inDatei(qint64 offset, qint64 laenge);
 
 // The failure record: the last failure to report, until it is reported. Our own functions
-// return what happened; the frame keeps the failure here only while it reports it.
+// return what happened; the frame keeps the failure here only while it reports it, and the
+// single conversions record an offset outside the image here.
 struct Fehler
 {
     QString Beschreibung;

@@ -12,14 +12,10 @@ void Editorfenster::geschrieben(const QString& pfad)
 
 void Editorfenster::alsGeaendertMarkieren()
 {
-    if (m_geaendert) return;
     m_geaendert = true;
-    Q_EMIT geaendertGewechselt(true);
 }
 
 void Editorfenster::geaendertZuruecksetzen()
 {
-    if (!m_geaendert) return;
     m_geaendert = false;
-    Q_EMIT geaendertGewechselt(false);
 }

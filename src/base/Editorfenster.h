@@ -25,9 +25,10 @@ struct Speicherergebnis
     {
         return {Art::Gespeichert, {}, neuerDateiname};
     }
-    static Speicherergebnis abgelehnt(const QString& meldung)
+    // `neuerDateiname`: the name the refused save asked for, for the frame's message.
+    static Speicherergebnis abgelehnt(const QString& meldung, const QString& neuerDateiname = {})
     {
-        return {Art::Abgelehnt, meldung, {}};
+        return {Art::Abgelehnt, meldung, neuerDateiname};
     }
     static Speicherergebnis stillAbgelehnt() { return {Art::StillAbgelehnt, {}, {}}; }
 
@@ -63,9 +64,6 @@ public:
     bool geaendert() const { return m_geaendert; }
     // For the window's controls: the user changed one of them.
     void alsGeaendertMarkieren();
-
-Q_SIGNALS:
-    void geaendertGewechselt(bool geaendert);
 
 protected:
     void geaendertZuruecksetzen();

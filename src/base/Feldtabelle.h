@@ -5,7 +5,6 @@
 #include <QString>
 
 class Editorfenster;
-class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QListWidget;
@@ -59,9 +58,3 @@ private:
     QHash<const QObject*, bool> m_beruehrt;
     bool m_fuellt = false;
 };
-
-// Display-only boxes and scroll bars never keep the focus: it goes on to `ziel` at once, and
-// `quelle` never sees it arrive (so a box shows no caret it does not have).
-namespace Fokus {
-void umleiten(QWidget* quelle, QWidget* ziel);
-}

@@ -12,6 +12,12 @@ namespace Meldung {
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
 
+// What a records, replay or profile file too damaged to show is refused with.
+inline QString nichtKorrekt()
+{
+    return QStringLiteral("This File is not correct!");
+}
+
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.
 Antwort frage(QWidget* besitzer, const QString& text);

@@ -4,6 +4,7 @@
 #include "base/Daten.h"
 #include "base/Einheiten.h"
 #include "base/Feldtabelle.h"
+#include "base/Fokus.h"
 #include "base/Zahltext.h"
 #include "driving/Sim.h"
 #include "driving/Umwandeln.h"

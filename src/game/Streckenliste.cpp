@@ -25,11 +25,8 @@ const std::array<Strecke, 15>& Streckenliste()
 
 qint64 trkBlockOffset(int n)
 {
-    // The list holds the blocks in their order; the readers ask for one per field.
+    // The list holds the blocks in their order.
     const auto& liste = Streckenliste();
-    if (n >= 1 && n <= int(liste.size()) && liste[n - 1].trkNummer == n)
-        return liste[n - 1].trkBlock;
-    for (const Strecke& strecke : Streckenliste())
-        if (strecke.trkNummer == n) return strecke.trkBlock;
-    return -1;
+    return n >= 1 && n <= int(liste.size()) && liste[n - 1].trkNummer == n ? liste[n - 1].trkBlock
+                                                                           : -1;
 }

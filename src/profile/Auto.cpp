@@ -49,7 +49,7 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
 
 bool katalogAnhaengen(SaveGames* fenster)
 {
-    // The texts of the table, decoded once for every profile opened.
+    // The texts of the table, decoded once and shared by every profile opened.
     struct Katalogauto
     {
         QString langerName, texturen, fahreigenschaften;

@@ -6,7 +6,7 @@
 
 namespace Katalog {
 
-QByteArray block()
+const QByteArray& block()
 {
     // Unpacked once, when a profile first needs it: every profile offers all its cars, and
     // unpacking the block again for each of them made opening a profile slow.
@@ -20,7 +20,7 @@ QByteArray block()
 
 QByteArrayView satz(qint32 start, qint32 ende)
 {
-    static const QByteArray alles = block();
+    const QByteArray& alles = block();
     if (start < 0 || ende < start || ende >= alles.size()) return {};
     return QByteArrayView(alles).sliced(start, qsizetype(ende) - start + 1);
 }

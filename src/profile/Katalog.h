@@ -23,7 +23,7 @@ constexpr qint64 Blockgroesse = 176360;
 extern const Zeile Tabelle[Zeilenzahl];
 
 // The whole block, unpacked from the resource once.
-QByteArray block();
+const QByteArray& block();
 // Bytes start to ende of the block, which lives as long as the program; empty when they do not
 // lie inside it.
 QByteArrayView satz(qint32 start, qint32 ende);

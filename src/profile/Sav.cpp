@@ -2,6 +2,7 @@
 
 #include "base/Daten.h"
 #include "base/Feldtabelle.h"
+#include "base/Meldung.h"
 #include "profile/Auto.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
@@ -16,8 +17,6 @@
 using namespace Daten;
 
 namespace {
-
-const QString NichtKorrekt = QStringLiteral("This File is not correct!");
 
 bool gleicheDatei(const QString& a, const QString& b)
 {
@@ -51,16 +50,15 @@ std::optional<QString> SaveGames::fuellen()
     m_geschrieben.clear();
     ui->ListAutobesitz->clear();
 
-    m_fortschritt = Profil::fortschrittLesen();
-    ui->Level->setCurrentRow(m_fortschritt);
+    ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Dateiname));
 
     const Profil::Befund befund = Profil::lesen();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-    if (befund.beschaedigt) return NichtKorrekt;
+    if (befund.beschaedigt) return Meldung::nichtKorrekt();
     for (int i = 0; i < Autoanzahl; ++i)
         autoEinfuegen(Autoliste[i].LangerName, true);
-    if (!katalogAnhaengen(this)) return NichtKorrekt;
+    if (!katalogAnhaengen(this)) return Meldung::nichtKorrekt();
 
     const bool markeDa = befund.lage.vollstaendig();
     m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund.werte.geld) : QString(),
@@ -74,7 +72,7 @@ std::optional<QString> SaveGames::angezeigt()
 {
     ui->Level->scrollToItem(ui->Level->currentItem());
     // Without its marker the profile is shown, but nothing says where its parts lie.
-    if (!m_lage.vollstaendig()) return NichtKorrekt;
+    if (!m_lage.vollstaendig()) return Meldung::nichtKorrekt();
     return std::nullopt;
 }
 
@@ -107,10 +105,8 @@ Speicherergebnis SaveGames::speichern()
     const QString name = nameUebernehmen();
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
     if (fremdeDatei(Ladeverzeichnis + dateiname)) {
-        Speicherergebnis ergebnis =
-            Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
-        ergebnis.neuerDateiname = dateiname;
-        return ergebnis;
+        return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"),
+                                           dateiname);
     }
 
     // Untouched fields keep their stored bytes: the missions as they are, the money and the
@@ -120,10 +116,8 @@ Speicherergebnis SaveGames::speichern()
     const std::optional<quint32> geld = geldUebernehmen();
     if (!Profil::neuAufbauen(m_lage, angekreuzt(), geld, bild,
                              nameBearbeitet ? std::optional(name) : std::nullopt)) {
-        Speicherergebnis ergebnis =
-            Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"));
-        ergebnis.neuerDateiname = dateiname;
-        return ergebnis;
+        return Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"),
+                                           dateiname);
     }
     gespeichertZeigen(name);
     return Speicherergebnis::gespeichert(dateiname);
@@ -148,7 +142,8 @@ void SaveGames::geschrieben(const QString& pfad)
 Auszug SavAuszug()
 {
     const Profil::Befund befund = Profil::lesen();
-    if (befund.beschaedigt || !befund.lage.vollstaendig()) return Auszug::abgelehnt(NichtKorrekt);
+    if (befund.beschaedigt || !befund.lage.vollstaendig())
+        return Auszug::abgelehnt(Meldung::nichtKorrekt());
     return Auszug::aus<SavSatz>([&befund](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(Dateiname),
                 befund.werte.geld,

@@ -75,7 +75,6 @@ private:
     QList<QWidget*> m_bilder;
     // Where the open profile's parts lie; incomplete when its marker was not found.
     Profil::Lage m_lage;
-    int m_fortschritt = 0;
     // The paths this window wrote to; saving there again is no collision.
     QStringList m_geschrieben;
 };

@@ -1,6 +1,7 @@
 #include "records/Rekord.h"
 
 #include "base/Feldtabelle.h"
+#include "base/Fokus.h"
 #include "game/Streckenliste.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"

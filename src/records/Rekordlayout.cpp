@@ -2,6 +2,7 @@
 #include "records/Trk.h"
 
 #include "base/Daten.h"
+#include "base/Meldung.h"
 #include "base/Textfeld.h"
 #include "game/Streckenliste.h"
 
@@ -50,10 +51,10 @@ bool vollstaendig()
 
 QString ablehnung()
 {
-    return QStringLiteral("This File is not correct!");
+    return Meldung::nichtKorrekt();
 }
 
-TrkEintrag eintragLesen(int strecke, int zeile)
+EintragImBild eintragLesen(int strecke, int zeile)
 {
     return {Textfeld::Rohtext<NamenBreite>::lesen(namenOffset(strecke, zeile)),
             Textfeld::Rohtext<AutoBreite>::lesen(autoOffset(strecke, zeile)),
@@ -64,7 +65,7 @@ Seite seiteLesen(int strecke)
 {
     Seite seite;
     for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-        const TrkEintrag e = eintragLesen(strecke, zeile);
+        const EintragImBild e = eintragLesen(strecke, zeile);
         seite[zeile - 1] = {e.name.text(), e.autoname.text(), Rennzeit::texte(e.zaehler)};
     }
     return seite;
@@ -104,7 +105,7 @@ QJsonObject alsJson(const TrkSatz& satz)
     for (int strecke = 1; strecke <= Rekordlayout::Strecken; ++strecke) {
         QJsonArray eintraege;
         for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
-            const TrkEintrag& e = satz.strecken[strecke - 1][zeile - 1];
+            const Rekordlayout::EintragImBild& e = satz.strecken[strecke - 1][zeile - 1];
             const Zeittexte zeit = Rennzeit::texte(e.zaehler);
             eintraege.append(QJsonObject{{QStringLiteral("position"), zeile},
                                          {QStringLiteral("holder"), e.name.text()},

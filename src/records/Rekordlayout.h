@@ -1,12 +1,11 @@
 #pragma once
 
+#include "base/Textfeld.h"
 #include "game/Rennzeit.h"
 
 #include <QString>
 
 #include <array>
-
-struct TrkEintrag;
 
 // Where a .trk file keeps its records: for each track a block of eight entries, each with the
 // holder's name, the car and the time.
@@ -40,8 +39,15 @@ struct Eintrag
 
 using Seite = std::array<Eintrag, Zeilen>;
 
-// One entry as the file holds it.
-TrkEintrag eintragLesen(int strecke, int zeile);
+// One entry as the file holds it; the time is the stored count.
+struct EintragImBild
+{
+    Textfeld::Rohtext<NamenBreite> name;
+    Textfeld::Rohtext<AutoBreite> autoname;
+    qint32 zaehler = 0;
+    bool operator==(const EintragImBild&) const = default;
+};
+EintragImBild eintragLesen(int strecke, int zeile);
 // The eight entries of a track as a window shows them.
 Seite seiteLesen(int strecke);
 

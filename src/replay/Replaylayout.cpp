@@ -2,6 +2,7 @@
 
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
+#include "base/Meldung.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
 #include "game/Streckenliste.h"
@@ -15,15 +16,11 @@ constexpr qint32 GroessterTuningwert = 65535;
 constexpr quint8 UngueltigeRunden = 1;
 constexpr quint8 GroessteRunden = 255;
 
-// A file too short to be refused is never filled, so a reader only meets fields inside it.
+// A file too short for every field is refused and never filled, so a reader only meets fields
+// inside it.
 int wort(qint64 offset)
 {
     return Bytefeld::lesen<quint16>(offset).value_or(0);
-}
-
-QString text(qint64 offset, int breite)
-{
-    return Textfeld::lesen(offset, breite);
 }
 
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
@@ -44,7 +41,7 @@ bool brauchbar()
 
 QString ablehnung()
 {
-    return QStringLiteral("This File is not correct!");
+    return Meldung::nichtKorrekt();
 }
 
 qint64 ersteZeit(int k)
@@ -69,12 +66,12 @@ qint64 rekordauto(int k)
 
 QString fahrer()
 {
-    return text(FahrerOffset, FahrerLesen);
+    return Textfeld::lesen(FahrerOffset, FahrerLesen);
 }
 
 QString autoname()
 {
-    return text(AutoOffset, AutoLesen);
+    return Textfeld::lesen(AutoOffset, AutoLesen);
 }
 
 int runden()
@@ -84,7 +81,7 @@ int runden()
 
 int strecke()
 {
-    const QString kennung = text(StreckeOffset, StreckeLesen);
+    const QString kennung = Textfeld::lesen(StreckeOffset, StreckeLesen);
     for (const Strecke& s : Streckenliste())
         if (s.rplKennung == kennung) return s.rplPosition;
     return -1;
@@ -109,12 +106,12 @@ int tuning(int i)
 
 QString halterName(int k)
 {
-    return text(halter(k), HalterLesen);
+    return Textfeld::lesen(halter(k), HalterLesen);
 }
 
 QString rekordautoName(int k)
 {
-    return text(rekordauto(k), RekordautoLesen);
+    return Textfeld::lesen(rekordauto(k), RekordautoLesen);
 }
 
 Zeittexte zeit(int k)
@@ -180,9 +177,9 @@ void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
     // No box can show such a count, so only a time the user left alone can keep it.
     std::array<std::optional<quint32>, Positionen> behalten{};
     for (int k = 1; k <= Positionen; ++k) {
-        const quint32 gespeichert = Bytefeld::lesen24(ersteZeit(k)).value_or(0);
-        if (unberuehrt[k - 1] && gespeichert > quint32(Rennzeit::GroessterZaehler))
-            behalten[k - 1] = gespeichert;
+        const qint32 gespeichert = Rennzeit::zaehlerLesen(ersteZeit(k));
+        if (unberuehrt[k - 1] && gespeichert > Rennzeit::GroessterZaehler)
+            behalten[k - 1] = quint32(gespeichert);
     }
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {

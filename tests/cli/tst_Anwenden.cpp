@@ -1,5 +1,7 @@
 #include "tst_Anwenden.h"
 
+#include "Testumgebung.h"
+
 #include "driving/SimDatei.h"
 #include "profile/Katalog.h"
 #include "records/Rekordlayout.h"
@@ -25,12 +27,6 @@ struct Lauf
     QString fehler;
 };
 
-QByteArray lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile datei(pfad);
@@ -40,7 +36,7 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
 
 QByteArray beispiel(const QString& name)
 {
-    return lesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
+    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
 }
 
 // The program as on a machine without a display, its settings and data in `heim`.
@@ -135,7 +131,7 @@ void TestAnwenden::identitaet()
     const Lauf lauf = anwenden(heim, pfad, QJsonDocument(vorher).toJson());
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
-    QCOMPARE(lesen(pfad), inhalt);
+    QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
 }
 
 // One change of each kind of control, stored as the window stores it; every other field keeps
@@ -362,8 +358,9 @@ void TestAnwenden::abgelehnt()
     const Lauf lauf = anwenden(heim, pfad, aenderungen);
     QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
     QCOMPARE(lauf.code, 1);
-    QCOMPARE(lesen(pfad), inhalt);
-    if (QFile::exists(anderes) && pfad != anderes) QCOMPARE(lesen(anderes), "another profile");
+    QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
+    if (QFile::exists(anderes) && pfad != anderes)
+        QCOMPARE(Testumgebung::dateiLesen(anderes), "another profile");
     QCOMPARE(QDir(heim.path()).entryList(QDir::Files).size(),
              QFile::exists(anderes) && pfad != anderes ? 3 : 2);
 }

@@ -9,7 +9,6 @@
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 
-#include <QDir>
 #include <QHash>
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #include "Speicherregeln.h"
 
-#include "base/Textfeld.h"
+#include "base/Bytefeld.h"
 #include "game/Streckenliste.h"
 #include "profile/Profil.h"
 
@@ -18,13 +18,15 @@ int byte(const Bytes& d, qint64 i)
 
 qint32 zaehler(const Bytes& d, qint64 p)
 {
-    return byte(d, p) | byte(d, p + 1) << 8 | byte(d, p + 2) << 16;
+    char vier[4] = {d.at(p), d.at(p + 1), d.at(p + 2), '\0'};
+    return qint32(Bytefeld::ausBytes<quint32>(vier));
 }
 
 Bytes zeitBytes(qint32 zaehler)
 {
-    const char bytes[4] = {char(zaehler), char(zaehler >> 8), char(zaehler >> 16), '\0'};
-    return Bytes(bytes, 4);
+    Bytes bytes(4, '\0');
+    Bytefeld::inBytes<quint32>(quint32(zaehler) & 0xFFFFFF, bytes.data());
+    return bytes;
 }
 
 QString geaendert(const Bytes& alt, const Bytes& neu, qint64 i)

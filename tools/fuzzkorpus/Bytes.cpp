@@ -1,7 +1,6 @@
 #include "Bytes.h"
 
-#include <bit>
-#include <cstdint>
+#include "base/Bytefeld.h"
 
 namespace Bytes {
 
@@ -12,19 +11,17 @@ void setzen(QByteArray& datei, qsizetype offset, const QByteArray& bytes)
 
 void wort(QByteArray& datei, qsizetype offset, quint16 wert)
 {
-    datei[offset] = char(wert);
-    datei[offset + 1] = char(wert >> 8);
+    Bytefeld::inBytes<quint16>(wert, datei.data() + offset);
 }
 
 void zahl(QByteArray& datei, qsizetype offset, quint32 wert)
 {
-    for (int i = 0; i < 4; ++i)
-        datei[offset + i] = char(wert >> (8 * i));
+    Bytefeld::inBytes<quint32>(wert, datei.data() + offset);
 }
 
 void single(QByteArray& datei, qsizetype offset, float wert)
 {
-    zahl(datei, offset, std::bit_cast<std::uint32_t>(wert));
+    Bytefeld::singleInBytes(wert, datei.data() + offset);
 }
 
 void zeit(QByteArray& datei, qsizetype offset, quint32 zaehler, char vierter)

@@ -4,11 +4,9 @@
 #include "Anzeigewache.h"
 
 #include "app/Hauptform.h"
-#include "app/Hintergrund.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>
-#include <QMdiArea>
 
 #include <cstdio>
 
@@ -21,10 +19,8 @@ int main(int argc, char* argv[])
     }
     Anwendung::einrichten(app);
     Hauptform hauptform;
-    // The editor's window is whichever subwindow is not the background panel.
-    Anzeigewache wache([&hauptform](const QMdiSubWindow* sub) {
-        return sub->mdiArea() == hauptform.mdiBereich() && sub->widget() != hauptform.hintergrund();
-    });
+    Anzeigewache wache(
+        [&hauptform](const QMdiSubWindow* sub) { return sub == hauptform.editorFenster(); });
     hauptform.show();
     hauptform.pfadOeffnen(QString::fromLocal8Bit(argv[1]));
     return app.exec();

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Display-only boxes and scroll bars never keep the focus: it goes on to `ziel` at once, and
+// `quelle` never sees it arrive (so a box shows no caret it does not have).
+namespace Fokus {
+void umleiten(QWidget* quelle, QWidget* ziel);
+}
