@@ -1,11 +1,9 @@
 #include "profile/Auto.h"
 
-#include "base/Textfeld.h"
 #include "profile/Autoliste.h"
 #include "profile/Katalog.h"
 #include "profile/SaveGames.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -34,13 +32,13 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
     if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse) return false;
 
     AutoDaten& eintrag = Autoliste[Autoanzahl];
-    std::memcpy(eintrag.Satz, satz.data(), size_t(satz.size()));
-    eintrag.SatzEnde = qint32(satz.size() - 1);
+    // The block lives as long as the program; the entry copies the record only when the
+    // player edits the car.
+    eintrag.Satz = QByteArray::fromRawData(satz.data(), satz.size());
     eintrag.LangerName = langerName;
     eintrag.Texturen = texturen;
     eintrag.Fahreigenschaften = fahreigenschaften;
-    eintrag.KurzerName = Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse,
-                                         Autosatz::KurzerName.offset, Autosatz::KurzerName.breite);
+    eintrag.KurzerName = Autosatz::textLesen(eintrag, Autosatz::KurzerName);
 
     if (fenster) fenster->autoAnbieten(langerName);
     ++Autoanzahl;

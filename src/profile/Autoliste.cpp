@@ -13,24 +13,24 @@ qint64 laenge(const unsigned char* satz, qint64 verfuegbar)
     return Kopf + 8 * (qint64(satz[ZaehlerA]) + qint64(satz[ZaehlerB]));
 }
 
-namespace {
-QString feldLesen(const AutoDaten& eintrag, Feld feld)
+QString textLesen(const AutoDaten& eintrag, Feld feld)
 {
-    return ::Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse, feld.offset, feld.breite);
+    return ::Textfeld::lesen(reinterpret_cast<const unsigned char*>(eintrag.Satz.constData()),
+                             eintrag.Satz.size(), feld.offset, feld.breite);
 }
-} // namespace
-
 void texteLesen(AutoDaten& eintrag)
 {
-    eintrag.LangerName = feldLesen(eintrag, LangerName);
-    eintrag.KurzerName = feldLesen(eintrag, KurzerName);
-    eintrag.Texturen = feldLesen(eintrag, Texturen);
-    eintrag.Fahreigenschaften = feldLesen(eintrag, Fahreigenschaften);
+    eintrag.LangerName = textLesen(eintrag, LangerName);
+    eintrag.KurzerName = textLesen(eintrag, KurzerName);
+    eintrag.Texturen = textLesen(eintrag, Texturen);
+    eintrag.Fahreigenschaften = textLesen(eintrag, Fahreigenschaften);
 }
 
 void textSchreiben(AutoDaten& eintrag, Feld feld, const QString& text)
 {
-    ::Textfeld::schreiben(eintrag.Satz, AutoDaten::SatzGroesse, feld.offset, text,
+    // data() detaches: a catalogue car gets its own copy of the record here.
+    ::Textfeld::schreiben(reinterpret_cast<unsigned char*>(eintrag.Satz.data()),
+                          eintrag.Satz.size(), feld.offset, text,
                           ::Textfeld::Abschluss::Aufgefuellt, feld.breite);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -7,19 +8,23 @@
 // after them. List item i of the window shows entry i, always.
 struct AutoDaten
 {
+    // The longest record an entry can hold.
     static constexpr int SatzGroesse = 5001;
 
     QString LangerName;
     QString KurzerName;
     QString Texturen;
     QString Fahreigenschaften;
-    unsigned char Satz[SatzGroesse] = {}; // the whole car record, byte for byte
-    qint32 SatzEnde = -1;                 // index of the record's last byte in Satz
+    // The whole car record, byte for byte. An offered catalogue car's record stays in the
+    // catalogue until something writes to it, so a profile does not copy 84 records to open.
+    QByteArray Satz;
+
+    // Index of the record's last byte in Satz.
+    qint32 SatzEnde() const { return qint32(Satz.size()) - 1; }
 };
 
 constexpr int AutolisteGroesse = 201;
 
-// Static like the image, so the 1 MB of records costs nothing until a profile is read.
 extern AutoDaten Autoliste[AutolisteGroesse];
 extern int Autoanzahl;
 
@@ -45,6 +50,8 @@ constexpr int Kopf = 1888;
 // -1 when the counts do not lie inside the `verfuegbar` bytes from `satz` on.
 qint64 laenge(const unsigned char* satz, qint64 verfuegbar);
 
+// The text in a field of the record, up to its first zero byte.
+QString textLesen(const AutoDaten& eintrag, Feld feld);
 // Fills the four texts of the entry from its record.
 void texteLesen(AutoDaten& eintrag);
 // Stores a text in its field of the record, zero-padded to the field's full width.

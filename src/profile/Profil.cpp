@@ -131,8 +131,7 @@ bool autosLesen(qint64 posAnzahl, qint64& posGeld)
         const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
         if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge)) return false;
         AutoDaten& eintrag = Autoliste[i];
-        std::memcpy(eintrag.Satz, Puffer + p, size_t(laenge));
-        eintrag.SatzEnde = qint32(laenge - 1);
+        eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
         Autosatz::texteLesen(eintrag);
         Autoanzahl = i + 1;
         p += laenge;
@@ -207,7 +206,7 @@ bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint3
 
     qint64 neueLaenge = lage.PosAnzahl + 4 + 8 + nameBytes.size() + (dateigroesse() - lage.PosRest);
     for (int i = 0; i < autos; ++i)
-        if (angekreuzt[i]) neueLaenge += qint64(Autoliste[i].SatzEnde) + 1;
+        if (angekreuzt[i]) neueLaenge += Autoliste[i].Satz.size();
     if (neueLaenge > PufferGroesse) return false;
 
     std::memcpy(Puffer2, Puffer, size_t(lage.PosAnzahl + 4));
@@ -216,8 +215,8 @@ bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint3
     for (int i = 0; i < autos; ++i) {
         if (!angekreuzt[i]) continue;
         const AutoDaten& eintrag = Autoliste[i];
-        std::memcpy(Puffer2 + w, eintrag.Satz, size_t(eintrag.SatzEnde) + 1);
-        w += qint64(eintrag.SatzEnde) + 1;
+        std::memcpy(Puffer2 + w, eintrag.Satz.constData(), size_t(eintrag.Satz.size()));
+        w += eintrag.Satz.size();
         ++anzahl;
     }
     Puffer2[lage.PosAnzahl] = static_cast<unsigned char>(anzahl);

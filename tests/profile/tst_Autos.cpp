@@ -171,8 +171,10 @@ void TestAutos::katalogImProfil()
             eintrag.Fahreigenschaften == QStringLiteral("964coupe436"))
             ++carrera4;
         if (eigenes) continue;
-        const QByteArray satz(reinterpret_cast<const char*>(eintrag.Satz), eintrag.SatzEnde + 1);
-        QCOMPARE(eintrag.KurzerName, Textfeld::lesen(eintrag.Satz, AutoDaten::SatzGroesse, 56, 25));
+        const QByteArray& satz = eintrag.Satz;
+        QCOMPARE(eintrag.KurzerName,
+                 Textfeld::lesen(reinterpret_cast<const unsigned char*>(satz.constData()),
+                                 satz.size(), 56, 25));
         QVERIFY(!eintrag.KurzerName.isEmpty());
         bool gefunden = false;
         for (const Katalog::Zeile& zeile : Katalog::Tabelle)
@@ -251,11 +253,11 @@ void TestAutos::textregeln()
     QFETCH(QStringList, gezeigt);
     QFETCH(QString, langerName);
 
-    static AutoDaten eintrag;
-    for (int i = 0; i < AutoDaten::SatzGroesse; ++i)
-        eintrag.Satz[i] = static_cast<unsigned char>(0xA5 ^ i);
-    eintrag.SatzEnde = 2031;
-    const QByteArray vorher(reinterpret_cast<const char*>(eintrag.Satz), AutoDaten::SatzGroesse);
+    AutoDaten eintrag;
+    eintrag.Satz.resize(2032);
+    for (int i = 0; i < eintrag.Satz.size(); ++i)
+        eintrag.Satz[i] = char(0xA5 ^ i);
+    const QByteArray vorher = eintrag.Satz;
 
     Autoboxen werte{boxen[0], boxen[1], boxen[2], boxen[3], boxen[4]};
     Autotexte::uebernehmen(werte, eintrag);
@@ -266,9 +268,9 @@ void TestAutos::textregeln()
     QCOMPARE(eintrag.KurzerName, gezeigt[2]);
     QCOMPARE(eintrag.Texturen, gezeigt[3]);
     QCOMPARE(eintrag.Fahreigenschaften, gezeigt[4]);
-    QCOMPARE(eintrag.SatzEnde, 2031);
+    QCOMPARE(eintrag.SatzEnde(), 2031);
 
-    const QByteArray nachher(reinterpret_cast<const char*>(eintrag.Satz), AutoDaten::SatzGroesse);
+    const QByteArray nachher = eintrag.Satz;
     const QList<std::pair<Autosatz::Feld, QString>> felder = {
         {Autosatz::LangerName, langerName},
         {Autosatz::KurzerName, gezeigt[2]},
@@ -352,6 +354,7 @@ void TestAutos::neuesAutoBeiVollerTabelle()
 // Edit Car changes a catalogue car in the table; the file holds it only once it is ticked.
 void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
 {
+    const QByteArray katalogauto = katalogsatz(84);
     oeffnen(profil({}));
     const int letztes = liste()->count() - 1;
     QCOMPARE(liste()->currentRow(), letztes);
@@ -380,10 +383,14 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
     QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 1);
-    QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogsatz(84)));
+    QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogauto));
     QCOMPARE(Textfeld::lesen(reinterpret_cast<const unsigned char*>(autos[0].constData()),
                              autos[0].size(), Autosatz::LangerName.offset, 50),
              QStringLiteral("'97 911 GT2 Street"));
+
+    // The edit changed this profile's car only: the next profile is offered the catalogue's.
+    oeffnen(profil({}));
+    QCOMPARE(Autoliste[letztes].Satz, katalogauto);
 }
 
 // Edit without a current car shows nothing; Cancel keeps the car as it was, and a long name
@@ -398,8 +405,7 @@ void TestAutos::bearbeitenOhneAenderung()
 
     Dialoghilfe::zuruecksetzen();
     liste()->setCurrentRow(0);
-    const QByteArray vorher(reinterpret_cast<const char*>(Autoliste[0].Satz),
-                            AutoDaten::SatzGroesse);
+    const QByteArray vorher = Autoliste[0].Satz;
     Dialoghilfe::mitFenster([](QWidget* w) {
         QCOMPARE(box(w, "Text4"), QStringLiteral("'5"));
         QCOMPARE(box(w, "Text3"), QString());
@@ -412,6 +418,5 @@ void TestAutos::bearbeitenOhneAenderung()
     QCOMPARE(Autoliste[0].LangerName, QStringLiteral("'5"));
     QCOMPARE(Autoliste[0].KurzerName, QStringLiteral("Falke 2.0"));
     QCOMPARE(liste()->item(0)->text(), QStringLiteral("'5"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(Autoliste[0].Satz), AutoDaten::SatzGroesse),
-             vorher);
+    QCOMPARE(Autoliste[0].Satz, vorher);
 }

@@ -146,7 +146,7 @@ void TestProfil::abgewaehlteAutosFallenWeg()
     Profil::Lage lage = lesen(datei);
     QCOMPARE(Autoanzahl, 3);
     QCOMPARE(Autoliste[1].LangerName, QString("'71 Strix S Targa"));
-    QCOMPARE(Autoliste[1].SatzEnde, werte.autos[1].size() - 1);
+    QCOMPARE(Autoliste[1].SatzEnde(), werte.autos[1].size() - 1);
 
     QVERIFY(Profil::neuAufbauen(lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
     qsizetype autolaengen = 0;
