@@ -19,7 +19,11 @@ QString letztesVerzeichnis()
 
 void letztesVerzeichnisSetzen(const QString& verzeichnis)
 {
-    speicher().setValue(Schluessel, verzeichnis);
+    QSettings einstellungen = speicher();
+    // Players open file after file from one folder: rewriting the settings file each time made
+    // every open wait for the disk.
+    if (einstellungen.value(Schluessel).toString() != verzeichnis)
+        einstellungen.setValue(Schluessel, verzeichnis);
 }
 
 int sicherungenBehalten()
