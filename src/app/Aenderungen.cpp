@@ -482,8 +482,12 @@ void dialogAusfuellen(QWidget& dialog, const Autotexte& autotexte)
     for (const Aenderung* a : autotexte.aenderungen) {
         const QString text = a->wert.toString();
         if (a->muster.endsWith(QLatin1String(".longName"))) {
-            boxSetzen("Text4", text.left(3));
-            boxSetzen("Text3", text.mid(text.size() > 3 && text[3] == u' ' ? 4 : 3));
+            // Three characters, not UTF-16 units: an emoji in the year is one character.
+            const QString jahr = Textfeld::kuerzen(text, 3);
+            QStringView modell = QStringView(text).sliced(jahr.size());
+            if (modell.startsWith(u' ')) modell = modell.sliced(1);
+            boxSetzen("Text4", jahr);
+            boxSetzen("Text3", modell.toString());
         } else if (a->muster.endsWith(QLatin1String(".shortName"))) {
             boxSetzen("Text5", text);
         } else if (a->muster.endsWith(QLatin1String(".textures"))) {

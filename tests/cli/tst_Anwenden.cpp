@@ -233,10 +233,28 @@ void TestAnwenden::aendern()
                  .isEmpty());
 }
 
+void TestAnwenden::profilautos_data()
+{
+    QTest::addColumn<QString>("langerName");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("year and model")
+        << QStringLiteral("'77 Renamed") << QStringLiteral("'77 Renamed") << QString();
+    // The year box takes three characters: an emoji among them is one, stored as one "?".
+    QTest::newRow("emoji in the year")
+        << QStringLiteral("'7\U0001F600 Renamed") << QStringLiteral("'7? Renamed")
+        << QStringLiteral("cars[1].longName: stored as \"'7? Renamed\"\n");
+}
+
 // A profile's own car unticked and another one's texts changed through the edit dialog; a
 // catalogue car ticked by its long name.
 void TestAnwenden::profilautos()
 {
+    QFETCH(QString, langerName);
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, meldung);
+
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
     schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
@@ -246,20 +264,20 @@ void TestAnwenden::profilautos()
     QJsonArray autos;
     autos.append(QJsonObject{{"owned", false}});
     autos.append(
-        QJsonObject{{"shortName", "A short name of thirty chars.."}, {"longName", "'77 Renamed"}});
+        QJsonObject{{"shortName", "A short name of thirty chars.."}, {"longName", langerName}});
     for (int i = 2; i < vorher.size(); ++i)
         autos.append(QJsonObject{});
     const QString katalogauto = QString::fromUtf8(Katalog::Tabelle[5].langerName);
     autos.append(QJsonObject{{"longName", katalogauto}, {"owned", true}});
     const Lauf lauf = anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
-    QCOMPARE(lauf.fehler, QStringLiteral("cars[1].shortName: cut to 24 characters\n"));
+    QCOMPARE(lauf.fehler, meldung + QStringLiteral("cars[1].shortName: cut to 24 characters\n"));
     QCOMPARE(lauf.code, 0);
 
     const QJsonArray nachher = auszug(heim, pfad).value("cars").toArray();
     QCOMPARE(nachher.size(), vorher.size());
     QJsonObject bearbeitet = vorher[1].toObject();
     bearbeitet["shortName"] = "A short name of thirty c";
-    bearbeitet["longName"] = "'77 Renamed";
+    bearbeitet["longName"] = gespeichert;
     QCOMPARE(nachher[0].toObject(), bearbeitet);
     for (int i = 2; i < vorher.size(); ++i)
         QCOMPARE(nachher[i - 1], vorher[i]);

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void identitaet();
     void aendern_data();
     void aendern();
+    void profilautos_data();
     void profilautos();
     void abgelehnt_data();
     void abgelehnt();
