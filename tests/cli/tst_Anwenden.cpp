@@ -1,5 +1,6 @@
 #include "tst_Anwenden.h"
 
+#include "Programmlauf.h"
 #include "Testumgebung.h"
 
 #include "driving/SimDatei.h"
@@ -13,19 +14,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Lauf
-{
-    int code = -1;
-    QString aus;
-    QString fehler;
-};
 
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {
@@ -39,40 +32,17 @@ QByteArray beispiel(const QString& name)
     return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
 }
 
-// The program as on a machine without a display, its settings and data in `heim`.
-Lauf starten(const QTemporaryDir& heim, const QStringList& argumente)
-{
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        umgebung.remove(QLatin1String(name));
-    umgebung.insert(QStringLiteral("HOME"), heim.path());
-    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
-    // Qt complains on standard error without a runtime folder; heim is the user's alone.
-    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
-    QProcess programm;
-    programm.setProcessEnvironment(umgebung);
-    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
-    Lauf lauf;
-    if (!programm.waitForFinished(120000) || programm.exitStatus() != QProcess::NormalExit)
-        return lauf;
-    lauf.code = programm.exitCode();
-    lauf.aus = QString::fromUtf8(programm.readAllStandardOutput());
-    lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
-    return lauf;
-}
-
 QJsonObject auszug(const QTemporaryDir& heim, const QString& pfad)
 {
-    const Lauf lauf = starten(heim, {QStringLiteral("--dump"), pfad});
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--dump"), pfad});
     return QJsonDocument::fromJson(lauf.aus.toUtf8()).object();
 }
 
-Lauf anwenden(const QTemporaryDir& heim, const QString& pfad, const QByteArray& aenderungen)
+Programmlauf anwenden(const QTemporaryDir& heim, const QString& pfad, const QByteArray& aenderungen)
 {
     const QString json = heim.filePath(QStringLiteral("changes.json"));
     schreiben(json, aenderungen);
-    return starten(heim, {QStringLiteral("--apply"), json, pfad});
+    return Programmlauf::starten(heim, {QStringLiteral("--apply"), json, pfad});
 }
 
 // The value at `schluessel` ("tracks[2].records[0].holder") of a record.
@@ -128,7 +98,7 @@ void TestAnwenden::identitaet()
     const QJsonObject vorher = auszug(heim, pfad);
     QVERIFY(!vorher.isEmpty());
 
-    const Lauf lauf = anwenden(heim, pfad, QJsonDocument(vorher).toJson());
+    const Programmlauf lauf = anwenden(heim, pfad, QJsonDocument(vorher).toJson());
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
     QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
@@ -219,7 +189,7 @@ void TestAnwenden::aendern()
     const QString pfad = heim.filePath(name);
     schreiben(pfad, beispiel(beispielname));
 
-    const Lauf lauf = anwenden(heim, pfad, aenderungen);
+    const Programmlauf lauf = anwenden(heim, pfad, aenderungen);
     QCOMPARE(lauf.fehler, meldungen);
     QCOMPARE(lauf.code, 0);
     const QString neuerPfad = heim.filePath(neuerName);
@@ -269,7 +239,8 @@ void TestAnwenden::profilautos()
         autos.append(QJsonObject{});
     const QString katalogauto = QString::fromUtf8(Katalog::Tabelle[5].langerName);
     autos.append(QJsonObject{{"longName", katalogauto}, {"owned", true}});
-    const Lauf lauf = anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
+    const Programmlauf lauf =
+        anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
     QCOMPARE(lauf.fehler, meldung + QStringLiteral("cars[1].shortName: cut to 24 characters\n"));
     QCOMPARE(lauf.code, 0);
 
@@ -373,7 +344,7 @@ void TestAnwenden::abgelehnt()
     const QString anderes = heim.filePath(QStringLiteral("3Ace.sav"));
     if (name == QLatin1String("3Bob.sav")) schreiben(anderes, "another profile");
 
-    const Lauf lauf = anwenden(heim, pfad, aenderungen);
+    const Programmlauf lauf = anwenden(heim, pfad, aenderungen);
     QVERIFY2(lauf.fehler.contains(meldung), qPrintable(lauf.fehler));
     QCOMPARE(lauf.code, 1);
     QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);

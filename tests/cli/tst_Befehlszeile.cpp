@@ -1,8 +1,9 @@
 #include "tst_Befehlszeile.h"
 
+#include "Programmlauf.h"
 #include "app/Befehlszeile.h"
 
-#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Befehlszeile::Aufgabe;
@@ -126,17 +127,11 @@ void TestBefehlszeile::ohneAnzeige()
     QFETCH(QString, ausgabe);
     QFETCH(QString, fehler);
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        umgebung.remove(QLatin1String(name));
-    QProcess programm;
-    programm.setProcessEnvironment(umgebung);
-    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
-    QVERIFY(programm.waitForFinished(60000));
-    const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
-    const QString err = QString::fromUtf8(programm.readAllStandardError());
-    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(programm.exitCode() == code, qPrintable(err));
+    const QTemporaryDir heim;
+    const Programmlauf lauf = Programmlauf::starten(heim, argumente);
+    const QString& aus = lauf.aus;
+    const QString& err = lauf.fehler;
+    QVERIFY2(lauf.code == code, qPrintable(err));
     QVERIFY2(aus.startsWith(ausgabe) && (!ausgabe.isEmpty() || aus.isEmpty()), qPrintable(aus));
     QVERIFY2(err.startsWith(fehler) && (!fehler.isEmpty() || err.isEmpty()), qPrintable(err));
 }

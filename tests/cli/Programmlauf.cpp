@@ -1,0 +1,26 @@
+#include "Programmlauf.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QLatin1String(name));
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral("config")));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
+    // Qt complains on standard error without a runtime folder; heim is the user's alone.
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
+    Programmlauf lauf;
+    if (!programm.waitForFinished(120000) || programm.exitStatus() != QProcess::NormalExit)
+        return lauf;
+    lauf.code = programm.exitCode();
+    lauf.aus = QString::fromUtf8(programm.readAllStandardOutput());
+    lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
+    return lauf;
+}

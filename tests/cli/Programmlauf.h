@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTemporaryDir;
+
+// One run of the built program, as on a machine without any display.
+struct Programmlauf
+{
+    int code = -1; // -1 when it did not end normally in time
+    QString aus;
+    QString fehler;
+
+    // Settings, data and runtime folder live in `heim`, so no run sees the user's.
+    static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente);
+};
