@@ -37,8 +37,10 @@ using Finden = Ziel (*)(Editorfenster& fenster, const Aenderung& aenderung);
 struct Feld
 {
     Typ typ;
-    // None: a profile car's text, which only the edit dialog changes.
-    Finden finden;
+    Finden finden = nullptr;
+    // Instead of `finden`: the box of this name takes the value. Neither: a profile car's text,
+    // which only the edit dialog changes.
+    const char* box = nullptr;
 };
 
 struct Artfelder
@@ -118,11 +120,6 @@ template <int F> Ziel replayzeile(Editorfenster& fenster, const Aenderung& a)
     return textbox(fenster, r == 0 ? 1 + F : 5 * (r + 1) - F);
 }
 
-template <const char* Name> Ziel benannteBox(Editorfenster& fenster, const Aenderung&)
-{
-    return box(fenster, QLatin1String(Name));
-}
-
 Ziel replaystrecke(Editorfenster& fenster, const Aenderung& a)
 {
     auto* liste = kind<QListWidget>(fenster, QStringLiteral("List1"));
@@ -141,26 +138,19 @@ Ziel replayrichtung(Editorfenster& fenster, const Aenderung& a)
     return {};
 }
 
-constexpr char tName[] = "tName", tAuto[] = "tAuto", tRunden[] = "tRunden", Text1[] = "Text1",
-               Text2[] = "Text2", Text3[] = "Text3", Text4[] = "Text4", Text5[] = "Text5",
-               Text41[] = "Text41", Text42[] = "Text42", Text43[] = "Text43", Text44[] = "Text44",
-               GangZahl[] = "GangZahl", GangR[] = "GangR", GangN[] = "GangN", Gang1[] = "Gang1",
-               Gang2[] = "Gang2", Gang3[] = "Gang3", Gang4[] = "Gang4", Gang5[] = "Gang5",
-               Gang6[] = "Gang6", UMinText[] = "UMinText";
-
 const Artfelder& rpl()
 {
     static const Artfelder art{
         {
-            {QStringLiteral("driver"), {Typ::Text, benannteBox<tName>}},
-            {QStringLiteral("car"), {Typ::Text, benannteBox<tAuto>}},
-            {QStringLiteral("laps"), {Typ::Zahl, benannteBox<tRunden>}},
+            {QStringLiteral("driver"), {.typ = Typ::Text, .box = "tName"}},
+            {QStringLiteral("car"), {.typ = Typ::Text, .box = "tAuto"}},
+            {QStringLiteral("laps"), {.typ = Typ::Zahl, .box = "tRunden"}},
             {QStringLiteral("track"), {Typ::Text, replaystrecke}},
             {QStringLiteral("direction"), {Typ::Text, replayrichtung}},
-            {QStringLiteral("holdsRoadFront"), {Typ::Zahl, benannteBox<Text41>}},
-            {QStringLiteral("holdsRoadBack"), {Typ::Zahl, benannteBox<Text42>}},
-            {QStringLiteral("tirePressureFront"), {Typ::Zahl, benannteBox<Text43>}},
-            {QStringLiteral("tirePressureBack"), {Typ::Zahl, benannteBox<Text44>}},
+            {QStringLiteral("holdsRoadFront"), {.typ = Typ::Zahl, .box = "Text41"}},
+            {QStringLiteral("holdsRoadBack"), {.typ = Typ::Zahl, .box = "Text42"}},
+            {QStringLiteral("tirePressureFront"), {.typ = Typ::Zahl, .box = "Text43"}},
+            {QStringLiteral("tirePressureBack"), {.typ = Typ::Zahl, .box = "Text44"}},
             {QStringLiteral("records[].holder"), {Typ::Text, replayzeile<0>}},
             {QStringLiteral("records[].car"), {Typ::Text, replayzeile<1>}},
             {QStringLiteral("records[].minutes"), {Typ::Text, replayzeile<2>}},
@@ -210,19 +200,20 @@ void autosBesessen(QJsonObject& auszug)
 const Artfelder& sav()
 {
     static const Artfelder art{
-        {
-            {QStringLiteral("name"), {Typ::Text, benannteBox<Text1>}},
-            {QStringLiteral("money"), {Typ::Zahl, benannteBox<Text2>}},
-            {QStringLiteral("picture"), {Typ::Ganzzahl, profilbild}},
-            {QStringLiteral("progress"), {Typ::Ganzzahl, profilfortschritt}},
-            {QStringLiteral("cars[].owned"), {Typ::Wahrheit, profilauto}},
-            {QStringLiteral("cars[].longName"), {Typ::Text, nullptr}},
-            {QStringLiteral("cars[].shortName"), {Typ::Text, nullptr}},
-            {QStringLiteral("cars[].textures"), {Typ::Text, nullptr}},
-            {QStringLiteral("cars[].drivingProperties"), {Typ::Text, nullptr}},
-        },
-        QStringLiteral("cars"),
-        autosBesessen};
+        .felder =
+            {
+                {QStringLiteral("name"), {.typ = Typ::Text, .box = "Text1"}},
+                {QStringLiteral("money"), {.typ = Typ::Zahl, .box = "Text2"}},
+                {QStringLiteral("picture"), {Typ::Ganzzahl, profilbild}},
+                {QStringLiteral("progress"), {Typ::Ganzzahl, profilfortschritt}},
+                {QStringLiteral("cars[].owned"), {Typ::Wahrheit, profilauto}},
+                {QStringLiteral("cars[].longName"), {Typ::Text}},
+                {QStringLiteral("cars[].shortName"), {Typ::Text}},
+                {QStringLiteral("cars[].textures"), {Typ::Text}},
+                {QStringLiteral("cars[].drivingProperties"), {Typ::Text}},
+            },
+        .katalogliste = QStringLiteral("cars"),
+        .ergaenzen = autosBesessen};
     return art;
 }
 
@@ -242,22 +233,22 @@ const Artfelder& sim()
 {
     static const Artfelder art{
         {
-            {QStringLiteral("gears"), {Typ::Zahl, benannteBox<GangZahl>}},
-            {QStringLiteral("reverse"), {Typ::Single, benannteBox<GangR>}},
-            {QStringLiteral("neutral"), {Typ::Single, benannteBox<GangN>}},
-            {QStringLiteral("gear1"), {Typ::Single, benannteBox<Gang1>}},
-            {QStringLiteral("gear2"), {Typ::Single, benannteBox<Gang2>}},
-            {QStringLiteral("gear3"), {Typ::Single, benannteBox<Gang3>}},
-            {QStringLiteral("gear4"), {Typ::Single, benannteBox<Gang4>}},
-            {QStringLiteral("gear5"), {Typ::Single, benannteBox<Gang5>}},
-            {QStringLiteral("gear6"), {Typ::Single, benannteBox<Gang6>}},
-            {QStringLiteral("maxRpm"), {Typ::Single, benannteBox<UMinText>}},
+            {QStringLiteral("gears"), {.typ = Typ::Zahl, .box = "GangZahl"}},
+            {QStringLiteral("reverse"), {.typ = Typ::Single, .box = "GangR"}},
+            {QStringLiteral("neutral"), {.typ = Typ::Single, .box = "GangN"}},
+            {QStringLiteral("gear1"), {.typ = Typ::Single, .box = "Gang1"}},
+            {QStringLiteral("gear2"), {.typ = Typ::Single, .box = "Gang2"}},
+            {QStringLiteral("gear3"), {.typ = Typ::Single, .box = "Gang3"}},
+            {QStringLiteral("gear4"), {.typ = Typ::Single, .box = "Gang4"}},
+            {QStringLiteral("gear5"), {.typ = Typ::Single, .box = "Gang5"}},
+            {QStringLiteral("gear6"), {.typ = Typ::Single, .box = "Gang6"}},
+            {QStringLiteral("maxRpm"), {.typ = Typ::Single, .box = "UMinText"}},
             {QStringLiteral("acceleration[]"), {Typ::Single, beschleunigung}},
-            {QStringLiteral("mass"), {Typ::Single, benannteBox<Text1>}},
-            {QStringLiteral("steering"), {Typ::Single, benannteBox<Text2>}},
-            {QStringLiteral("tireMass"), {Typ::Single, benannteBox<Text5>}},
-            {QStringLiteral("tiltCurve"), {Typ::Single, benannteBox<Text3>}},
-            {QStringLiteral("tiltBraking"), {Typ::Single, benannteBox<Text4>}},
+            {QStringLiteral("mass"), {.typ = Typ::Single, .box = "Text1"}},
+            {QStringLiteral("steering"), {.typ = Typ::Single, .box = "Text2"}},
+            {QStringLiteral("tireMass"), {.typ = Typ::Single, .box = "Text5"}},
+            {QStringLiteral("tiltCurve"), {.typ = Typ::Single, .box = "Text3"}},
+            {QStringLiteral("tiltBraking"), {.typ = Typ::Single, .box = "Text4"}},
         },
         {},
         nullptr};
@@ -574,9 +565,12 @@ QStringList eintragen(Editorfenster& fenster, const QString& art,
     QStringList fehler = autosBearbeiten(fenster, aenderungen);
     for (const Aenderung& a : aenderungen) {
         const auto feld = felder->felder.find(a.muster);
-        if (feld == felder->felder.end() || !feld->second.finden) continue;
-        if (const QString f = setzen(feld->second.finden(fenster, a), a); !f.isEmpty())
-            fehler << a.schluessel + QStringLiteral(": ") + f;
+        if (feld == felder->felder.end()) continue;
+        const Feld& f = feld->second;
+        if (!f.finden && !f.box) continue;
+        const Ziel ziel = f.box ? box(fenster, QLatin1String(f.box)) : f.finden(fenster, a);
+        if (const QString meldung = setzen(ziel, a); !meldung.isEmpty())
+            fehler << a.schluessel + QStringLiteral(": ") + meldung;
     }
     return fehler;
 }
