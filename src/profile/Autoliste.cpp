@@ -18,6 +18,7 @@ QString textLesen(const AutoDaten& eintrag, Feld feld)
     return ::Textfeld::lesen(reinterpret_cast<const unsigned char*>(eintrag.Satz.constData()),
                              eintrag.Satz.size(), feld.offset, feld.breite);
 }
+
 void texteLesen(AutoDaten& eintrag)
 {
     eintrag.LangerName = textLesen(eintrag, LangerName);
