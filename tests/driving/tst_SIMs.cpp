@@ -96,6 +96,11 @@ void TestSIMs::init()
     Dialoghilfe::zuruecksetzen();
 }
 
+void TestSIMs::cleanup()
+{
+    Testumgebung::alleSchliessen();
+}
+
 void TestSIMs::gaengeNachAnzahl_data()
 {
     QTest::addColumn<int>("anzahl");

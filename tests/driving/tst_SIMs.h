@@ -9,6 +9,7 @@ class TestSIMs : public QObject
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void gaengeNachAnzahl_data();
     void gaengeNachAnzahl();
     void blaettern_data();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,6 +63,23 @@ QByteArray bildAuslesen(qint64 laenge)
 
 } // namespace Testumgebung
 
+namespace {
+
+QList<QPointer<Editorfenster>>& geoeffnet()
+{
+    static QList<QPointer<Editorfenster>> fenster;
+    return fenster;
+}
+
+} // namespace
+
+void Testumgebung::alleSchliessen()
+{
+    for (const QPointer<Editorfenster>& fenster : std::as_const(geoeffnet()))
+        delete fenster.data();
+    geoeffnet().clear();
+}
+
 Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* fenster)
 {
     fenster->setWindowTitle(Daten::Dateiname);
@@ -72,6 +90,7 @@ Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* fenster)
     }
     const QSize groesse = fenster->aussenGroesse();
     fenster->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    geoeffnet().append(fenster);
     fenster->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(fenster, *meldung);
     return fenster;

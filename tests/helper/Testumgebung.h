@@ -27,14 +27,24 @@ template <typename T> T* oeffnen()
 {
     return static_cast<T*>(fensterOeffnen(new T));
 }
+// Deletes every window fensterOeffnen opened that still lives: a test's cleanup, so the next
+// test starts with none.
+void alleSchliessen();
 // The widget or one of its parents was hidden (a closed window waiting for its deletion).
 bool verborgen(const QWidget* w);
-// The window of that class that is open, in a frame or on its own; none when none is.
+// The window of that class that is open, in a frame or on its own; none when none is. Two
+// open would make the answer depend on the order of QApplication::allWidgets(), which is not
+// fixed: that stops the test.
 template <typename T> T* offenesFenster()
 {
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && !verborgen(f)) return f;
-    return nullptr;
+    T* gefunden = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* f = qobject_cast<T*>(w);
+        if (!f || verborgen(f)) continue;
+        QTEST_ASSERT_X(!gefunden, "offenesFenster", "more than one window of the class is open");
+        gefunden = f;
+    }
+    return gefunden;
 }
 
 template <typename Test> int einenAusfuehren(int argc, char** argv)

@@ -58,20 +58,23 @@ QByteArray profil(const QList<QByteArray>& autos)
 }
 
 QTemporaryDir* g_ordner = nullptr;
+// The window the test opened last; none when the profile was refused.
+SaveGames* g_fenster = nullptr;
 
+// One file at a time, as in the frame: the window opened before goes first.
 void oeffnen(const QByteArray& datei)
 {
+    Testumgebung::alleSchliessen();
     Testumgebung::bildLaden(datei);
     Daten::Dateiname = QStringLiteral("0Ace.sav");
     Daten::Ladeverzeichnis = g_ordner->path() + u'/';
     Daten::Ladepfad = Daten::Ladeverzeichnis + Daten::Dateiname;
-    Testumgebung::oeffnen<SaveGames>();
+    g_fenster = Testumgebung::oeffnen<SaveGames>();
 }
 
 QListWidget* liste()
 {
-    return Testumgebung::offenesFenster<SaveGames>()->findChild<QListWidget*>(
-        QStringLiteral("ListAutobesitz"));
+    return g_fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"));
 }
 
 void knopf(QWidget* fenster, const char* name)
@@ -124,7 +127,8 @@ void TestAutos::init()
 
 void TestAutos::cleanup()
 {
-    delete Testumgebung::offenesFenster<SaveGames>();
+    Testumgebung::alleSchliessen();
+    g_fenster = nullptr;
     delete g_ordner;
     g_ordner = nullptr;
 }
@@ -155,7 +159,7 @@ void TestAutos::katalogImProfil()
     QFETCH(QString, ersterKatalogname);
 
     oeffnen(profil(besessen));
-    QVERIFY(Testumgebung::offenesFenster<SaveGames>());
+    QVERIFY(g_fenster);
     QCOMPARE(Autoanzahl, eintraege);
     QCOMPARE(liste()->count(), eintraege);
     QCOMPARE(liste()->item(besessen.size())->text(), ersterKatalogname);
@@ -200,7 +204,7 @@ void TestAutos::volleTabelle()
     QFETCH(bool, offen);
     if (!offen) Dialoghilfe::antworte(QMessageBox::Ok);
     oeffnen(profil(QList<QByteArray>(besessen, eigenesAuto())));
-    QCOMPARE(Testumgebung::offenesFenster<SaveGames>() != nullptr, offen);
+    QCOMPARE(g_fenster != nullptr, offen);
     QCOMPARE(Dialoghilfe::meldungen(), offen ? QStringList() : QStringList{NichtKorrekt});
     QVERIFY(Dialoghilfe::allesBeantwortet());
     if (offen) {
@@ -296,9 +300,8 @@ void TestAutos::neuesAutoWirdGespeichert()
         modal = qobject_cast<QDialog*>(w) && qobject_cast<QDialog*>(w)->isModal();
         QCOMPARE(w->objectName(), QStringLiteral("Auto1"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Add Car..."));
-        QCOMPARE(w->parentWidget(), Testumgebung::offenesFenster<SaveGames>()->window());
-        QCOMPARE(w->windowIcon().cacheKey(),
-                 Testumgebung::offenesFenster<SaveGames>()->windowIcon().cacheKey());
+        QCOMPARE(w->parentWidget(), g_fenster->window());
+        QCOMPARE(w->windowIcon().cacheKey(), g_fenster->windowIcon().cacheKey());
         QCOMPARE(box(w, "Text4"), QStringLiteral("'00"));
         auto* liste1 = w->findChild<QListWidget*>(QStringLiteral("List1"));
         QCOMPARE(liste1->count(), vorher);
@@ -310,7 +313,7 @@ void TestAutos::neuesAutoWirdGespeichert()
         box(w, "Text2", QStringLiteral("901test"));
         knopf(w, "Command1");
     });
-    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command1");
+    knopf(g_fenster, "Command1");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(modal);
 
@@ -319,7 +322,7 @@ void TestAutos::neuesAutoWirdGespeichert()
     QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
     QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
 
-    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
+    QVERIFY(g_fenster->speichern().ok());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 2);
     QCOMPARE(autos[0], eigenesAuto());
@@ -345,7 +348,7 @@ void TestAutos::neuesAutoBeiVollerTabelle()
         box(w, "Text3", QStringLiteral("One Too Many"));
         knopf(w, "Command1");
     });
-    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command1");
+    knopf(g_fenster, "Command1");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Autoanzahl, AutolisteGroesse);
     QCOMPARE(liste()->count(), AutolisteGroesse);
@@ -369,18 +372,18 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
         box(w, "Text2", QStringLiteral("GT2street"));
         knopf(w, "Command1");
     });
-    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
+    knopf(g_fenster, "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(BearbeitetesAuto, letztes);
     QCOMPARE(liste()->item(letztes)->text(), QStringLiteral("'97 911 GT2 Street"));
     QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
     QCOMPARE(Autoliste[letztes].Fahreigenschaften, QStringLiteral("GT2street"));
 
-    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
+    QVERIFY(g_fenster->speichern().ok());
     QCOMPARE(gespeicherteAutos().size(), 0);
 
     liste()->item(letztes)->setCheckState(Qt::Checked);
-    QVERIFY(Testumgebung::offenesFenster<SaveGames>()->speichern().ok());
+    QVERIFY(g_fenster->speichern().ok());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 1);
     QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogauto));
@@ -400,7 +403,7 @@ void TestAutos::bearbeitenOhneAenderung()
     oeffnen(profil({eigenesAuto(QStringLiteral("'5"))}));
     liste()->setCurrentRow(-1);
     Dialoghilfe::mitFenster([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
-    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
+    knopf(g_fenster, "Command2");
     QVERIFY(Dialoghilfe::gesehen().isEmpty());
 
     Dialoghilfe::zuruecksetzen();
@@ -413,7 +416,7 @@ void TestAutos::bearbeitenOhneAenderung()
         box(w, "Text5", QStringLiteral("Changed"));
         knopf(w, "Command2");
     });
-    knopf(Testumgebung::offenesFenster<SaveGames>(), "Command2");
+    knopf(g_fenster, "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Autoliste[0].LangerName, QStringLiteral("'5"));
     QCOMPARE(Autoliste[0].KurzerName, QStringLiteral("Falke 2.0"));

@@ -90,6 +90,11 @@ void TestSaveGames::init()
     Dialoghilfe::zuruecksetzen();
 }
 
+void TestSaveGames::cleanup()
+{
+    Testumgebung::alleSchliessen();
+}
+
 void TestSaveGames::oeffnen()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());

@@ -8,6 +8,7 @@ class TestSaveGames : public QObject
 
 private Q_SLOTS:
     void init();
+    void cleanup();
 
     void oeffnen();
     void nameOhneBildziffer();
