@@ -81,8 +81,9 @@ void textSpeichern(QString& box, bool geaendert, qint64 offset)
 void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
                    qint64 offset)
 {
-    // A count beyond 59:59.99 cannot be typed back; left untouched, it keeps its four bytes.
-    if (!geaendert && Rennzeit::zaehlerLesen(offset) > Rennzeit::GroessterZaehler) return;
+    // Reading drops a fraction of a hundredth and writing rounds, so a count off the writer's
+    // grid would come back one step smaller: only a time the user edited is written.
+    if (!geaendert) return;
     Zeit_schreiben(minuten, sekunden, hundertstel, offset);
 }
 

@@ -57,9 +57,8 @@ Seite seiteLesen(int strecke);
 // behind it.
 void textSpeichern(QString& box, bool geaendert, qint64 offset);
 
-// Stores a time from its three boxes through the race-time conversion. Only a count beyond
-// 59:59.99, which no boxes can express, is kept with all four bytes while its boxes are left as
-// they were shown.
+// Stores a time from its three boxes through the race-time conversion. A time the user did not
+// edit keeps all four bytes, a count off the 1/100 s grid or beyond 59:59.99 included.
 void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
                    qint64 offset);
 

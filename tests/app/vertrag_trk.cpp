@@ -1,6 +1,5 @@
 #include "Vertrag.h"
 
-#include "base/Bytefeld.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
@@ -15,7 +14,8 @@ using namespace Rekordlayout;
 namespace {
 
 // Fifteen blocks of noise without a zero byte: names and cars fill their whole fields. Odd
-// positions hold counts within 59:59.99, even ones counts beyond it.
+// positions hold counts within 59:59.99, most of them off the 1/100 s grid and all with a
+// fourth byte that is not 0; even ones counts beyond 59:59.99.
 QByteArray trkDatei()
 {
     QByteArray bytes(8 + 15 * 1192, '\0');
@@ -26,21 +26,6 @@ QByteArray trkDatei()
         for (int zeile = 1; zeile <= Zeilen; zeile += 2)
             bytes[zeitOffset(strecke, zeile) + 2] = char(zufall.bounded(3));
     return bytes;
-}
-
-// A stored page converts every time within 59:59.99 to hundredths and back, fourth byte 0;
-// a count beyond it stays as it was.
-void seiteGespeichert(QByteArray& bytes, int strecke)
-{
-    for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-        const qint64 p = zeitOffset(strecke, zeile);
-        const qint32 zaehler =
-            qint32(Bytefeld::ausBytes<quint32>(bytes.constData() + p) & 0xFFFFFF);
-        if (zaehler > Rennzeit::GroessterZaehler) continue;
-        const qint32 neu =
-            Rennzeit::zaehlerAusHundertstel(Rennzeit::hundertstelAusZaehler(zaehler));
-        Bytefeld::inBytes<quint32>(quint32(neu), bytes.data() + p);
-    }
 }
 
 void tippen(QLineEdit* box, const QString& text)
@@ -65,9 +50,8 @@ void trkBearbeiten(QWidget* fenster)
 
 QByteArray trkBearbeitet(const QByteArray& vorher)
 {
+    // Only the edited fields change: the times left alone on both pages keep their four bytes.
     QByteArray bytes = vorher;
-    seiteGespeichert(bytes, 1);
-    seiteGespeichert(bytes, 2);
     bytes.replace(namenOffset(1, 1), 4, QByteArray("Neu\0", 4));
     bytes.replace(autoOffset(1, 2), 20, QByteArray(19, 'c') + QByteArray(1, '\0'));
     bytes.replace(zeitOffset(1, 3), 4, QByteArray("\xDD\x14\x00\x00", 4));
@@ -77,9 +61,7 @@ QByteArray trkBearbeitet(const QByteArray& vorher)
 
 QByteArray trkUnbearbeitet(const QByteArray& vorher)
 {
-    QByteArray bytes = vorher;
-    seiteGespeichert(bytes, 1);
-    return bytes;
+    return vorher;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 constexpr qint64 Dateigroesse = 8 + 15 * 1192;
 
 // Every track's first holder is named after its track, so a page shows where it was read;
-// every time's fourth byte is set, so a stored page shows where it was written.
+// every time's fourth byte is set, so a written time shows where it was written.
 QByteArray datei()
 {
     QByteArray bytes(Dateigroesse, '\x5A');
@@ -46,11 +46,6 @@ QByteArray bytes(qint64 offset, qint64 laenge)
 QString name(qint64 offset)
 {
     return QString::fromLatin1(reinterpret_cast<const char*>(Daten::Puffer + offset));
-}
-
-bool gespeichert(int strecke)
-{
-    return Daten::Puffer[zeitOffset(strecke, 1) + 3] == 0;
 }
 
 template <typename T = QLineEdit> T* kind(const char* name)
@@ -114,7 +109,7 @@ void TestRekord::init()
 
 void TestRekord::cleanup()
 {
-    delete Testumgebung::offenesFenster<Rekord>();
+    Testumgebung::alleSchliessen();
 }
 
 void TestRekord::oeffnen()
@@ -158,16 +153,17 @@ void TestRekord::blaetternUmDieEcke()
 
 void TestRekord::vierzehnSchritte()
 {
+    const QByteArray vorher = Testumgebung::bildAuslesen(Dateigroesse);
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
-        QVERIFY(!gespeichert(fenster->aktuelleStrecke));
+        QCOMPARE(fenster->namenBox(1)->text(), QString("T%1R1").arg(fenster->aktuelleStrecke));
         blaettern(2);
     }
     QCOMPARE(fenster->aktuelleStrecke, 1);
     QCOMPARE(fenster->namenBox(1)->text(), QString("T1R1"));
-    for (int strecke = 1; strecke <= Strecken; ++strecke)
-        QVERIFY2(gespeichert(strecke), qPrintable(QString::number(strecke)));
-    QCOMPARE(Daten::Puffer[15504 + 424 + 75], '\x5A');
+    // Every page left is stored, and a page without an edit keeps its bytes, the times'
+    // fourth bytes included.
+    QCOMPARE(Testumgebung::bildAuslesen(Dateigroesse), vorher);
     // Paging stores what the file held; it is no edit of the user's.
     QVERIFY(!fenster->geaendert());
 }
@@ -223,7 +219,10 @@ void TestRekord::speichernZeigtGespeichertes()
     QCOMPARE(zeit(3), (QStringList{"1", "02", "01"})); // count 3969
     QCOMPARE(zeit(4), (QStringList{"0", "00", "00"}));
     QCOMPARE(zeit(5), (QStringList{"0", "01", "00"}));
-    QVERIFY(gespeichert(1));
+    // The edited times are written, fourth byte 0; the others keep their bytes.
+    QCOMPARE(bytes(zeitOffset(1, 3), 4), QByteArray("\x81\x0F\x00\x00", 4));
+    QCOMPARE(bytes(zeitOffset(1, 4), 4), QByteArray("\x00\x00\x00\x00", 4));
+    QCOMPARE(bytes(zeitOffset(1, 5), 4), QByteArray("\x40\x00\x00\x77", 4));
 }
 
 void TestRekord::textGekuerzt_data()

@@ -86,11 +86,11 @@ void TestRekordlayout::zeit_data()
     QTest::addColumn<bool>("geaendert");
     QTest::addColumn<QByteArray>("nachher");
 
-    // Count 5 shows as 0:00.07: reading drops the fraction, writing rounds, so it comes back
-    // as count 4 whether or not the boxes were touched.
-    QTest::newRow("unberuehrt wird umgerechnet")
+    // Count 5 shows as 0:00.07: reading drops the fraction, writing rounds, so written it
+    // comes back as count 4. Left alone it keeps its bytes, the fourth one too.
+    QTest::newRow("unberuehrt bleibt")
         << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << false
-        << QByteArray("\x04\x00\x00\x00", 4);
+        << QByteArray("\x05\x00\x00\x33", 4);
     QTest::newRow("bearbeitet wird umgerechnet")
         << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << true
         << QByteArray("\x04\x00\x00\x00", 4);
