@@ -7,6 +7,8 @@
 #include "records/Trk.h"
 #include "ui_Rekord.h"
 
+#include <QMouseEvent>
+
 #include <algorithm>
 
 using namespace Rekordlayout;
@@ -16,6 +18,8 @@ Rekord::Rekord(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Rekord::HScroll1_Change);
+    connect(ui->HScroll1, &QScrollBar::sliderReleased, this, &Rekord::HScroll1_Losgelassen);
+    ui->HScroll1->installEventFilter(this);
     connect(ui->Text1, &QLineEdit::textChanged, this, &Rekord::Text1_Change);
     // Neither the track name nor the scroll bar keeps the focus: the record boxes do.
     Fokus::umleiten(ui->Text1, ui->Text2);
@@ -54,20 +58,52 @@ std::array<QLineEdit*, 3> Rekord::zeitBoxen(int zeile) const
 
 void Rekord::HScroll1_Change(int wert)
 {
-    const int vorher = aktuelleStrecke;
-    bool geblaettert = false;
-    // Setting the bar back to 1 runs this again inside; that pass sees 1 and only tidies up.
-    if (wert == 2 || wert == 0) {
-        speichern();
-        aktuelleStrecke += wert == 2 ? 1 : -1;
-        geblaettert = true;
-        ui->HScroll1->setValue(1);
+    // The bar rests at 1: its left arrow or trough gives 0, its right ones 2. Setting it back
+    // runs this again with 1, which has nothing to do.
+    if (wert == 1) return;
+    ui->HScroll1->setValue(1);
+    blaettern(wert > 1 ? 1 : -1);
+}
+
+// The groove has no room for the thumb to move in, so where a drag leaves it says nothing: the
+// hand's direction does, and the drag pages once that way.
+void Rekord::HScroll1_Losgelassen()
+{
+    // A style that jumps the thumb to a click in the trough moves it without a drag.
+    const qreal weg = m_zugEnde != m_zugAnfang ? m_zugEnde - m_zugAnfang
+                                               : qreal(ui->HScroll1->sliderPosition() - 1);
+    // The bar then finds no new value to take on at the release.
+    ui->HScroll1->setSliderPosition(1);
+    if (weg != 0) blaettern(weg > 0 ? 1 : -1);
+}
+
+bool Rekord::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == ui->HScroll1) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+            m_zugAnfang = m_zugEnde = static_cast<QMouseEvent*>(ereignis)->position().x();
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            m_zugEnde = static_cast<QMouseEvent*>(ereignis)->position().x();
+            break;
+        default:
+            break;
+        }
     }
+    return Editorfenster::eventFilter(objekt, ereignis);
+}
+
+void Rekord::blaettern(int schritt)
+{
+    speichern();
+    aktuelleStrecke += schritt;
     if (aktuelleStrecke < 1) aktuelleStrecke = Strecken;
     if (aktuelleStrecke > Strecken) aktuelleStrecke = 1;
     Streckenname = Streckenliste()[aktuelleStrecke - 1].name;
     ui->Text1->setText(Streckenname);
-    if (geblaettert && aktuelleStrecke != vorher) Strecke_einlesen();
+    Strecke_einlesen();
 }
 
 void Rekord::Text1_Change(const QString& text)

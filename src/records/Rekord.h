@@ -41,6 +41,9 @@ public:
 private:
     void Form_Load();
     void HScroll1_Change(int wert);
+    void HScroll1_Losgelassen();
+    // One track forward (1) or back (-1), storing the page left.
+    void blaettern(int schritt);
     void Text1_Change(const QString& text);
 
     // Shows the current track's page from the image.
@@ -51,6 +54,11 @@ private:
 
     QLineEdit* box(int nummer) const;
 
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
     std::unique_ptr<Ui::Rekord> ui;
     Feldtabelle* m_felder;
+    // Where the hand pressed and last was on the scroll bar, in its own pixels.
+    qreal m_zugAnfang = 0;
+    qreal m_zugEnde = 0;
 };

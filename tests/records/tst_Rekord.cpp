@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +168,58 @@ void TestRekord::vierzehnSchritte()
     QCOMPARE(Testumgebung::bildAuslesen(Dateigroesse), vorher);
     // Paging stores what the file held; it is no edit of the user's.
     QVERIFY(!fenster->geaendert());
+}
+
+void TestRekord::blaetternMitDerMaus_data()
+{
+    QTest::addColumn<QString>("wo"); // "Schieber": the thumb, dragged; "links"/"rechts": a click
+    QTest::addColumn<int>("weg");    // pixels the hand moves while it holds the thumb
+    QTest::addColumn<int>("strecke");
+
+    QTest::newRow("Schieber nach rechts gezogen") << "Schieber" << 6 << 2;
+    QTest::newRow("Schieber weit nach rechts gezogen") << "Schieber" << 200 << 2;
+    QTest::newRow("Schieber nach links gezogen") << "Schieber" << -6 << 14;
+    QTest::newRow("Schieber nur gedrueckt") << "Schieber" << 0 << 1;
+    QTest::newRow("rechter Pfeil") << "rechts" << 0 << 2;
+    QTest::newRow("linker Pfeil") << "links" << 0 << 14;
+}
+
+// Any drag or click pages the way its direction says, one track at a time.
+void TestRekord::blaetternMitDerMaus()
+{
+    QFETCH(QString, wo);
+    QFETCH(int, weg);
+    QFETCH(int, strecke);
+
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    auto* leiste = kind<QScrollBar>("HScroll1");
+    QStyleOptionSlider option;
+    option.initFrom(leiste);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = leiste->minimum();
+    option.maximum = leiste->maximum();
+    option.sliderPosition = leiste->sliderPosition();
+    option.sliderValue = leiste->value();
+    option.singleStep = leiste->singleStep();
+    option.pageStep = leiste->pageStep();
+    const auto teil = wo == "Schieber" ? QStyle::SC_ScrollBarSlider
+                      : wo == "rechts" ? QStyle::SC_ScrollBarAddLine
+                                       : QStyle::SC_ScrollBarSubLine;
+    const QRect stelle =
+        leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
+    QVERIFY2(stelle.isValid(), qPrintable(wo));
+
+    const QPoint von = stelle.center();
+    const QPoint bis = von + QPoint(weg, 0);
+    QTest::mousePress(leiste, Qt::LeftButton, {}, von);
+    if (weg != 0) QTest::mouseMove(leiste, bis);
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, bis);
+
+    QCOMPARE(fenster->aktuelleStrecke, strecke);
+    QCOMPARE(fenster->namenBox(1)->text(), QString("T%1R1").arg(strecke));
+    QCOMPARE(leiste->value(), 1);
+    QCOMPARE(leiste->sliderPosition(), 1);
 }
 
 void TestRekord::text1UndFokus()

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void oeffnen();
     void blaetternUmDieEcke();
     void vierzehnSchritte();
+    void blaetternMitDerMaus_data();
+    void blaetternMitDerMaus();
     void text1UndFokus();
     void text1OhneCaret();
     void speichernZeigtGespeichertes();
