@@ -5,8 +5,6 @@
 #include "replay/Replaylayout.h"
 #include "ui_Replay.h"
 
-#include <QSignalBlocker>
-
 namespace {
 
 constexpr int Breite = 9200;
@@ -161,19 +159,20 @@ Speicherergebnis Replay::speichern()
     return Speicherergebnis::gespeichert();
 }
 
-// Every store writes both tables from the boxes, edited or not.
+// Only the times the user edited are written, into both tables; the boxes then show what the
+// writer made of them ("00" for what is no time part).
 void Replay::zeitenSpeichern()
 {
     const auto zeilen = this->zeilen();
     std::array<Zeittexte, RL::Positionen> zeiten;
-    std::array<bool, RL::Positionen> unberuehrt;
+    std::array<bool, RL::Positionen> bearbeitet;
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         zeiten[k - 1] = {z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
-        unberuehrt[k - 1] = !m_felder->bearbeitet(z.minuten) && !m_felder->bearbeitet(z.sekunden) &&
-                            !m_felder->bearbeitet(z.hundertstel);
+        bearbeitet[k - 1] = m_felder->bearbeitet(z.minuten) || m_felder->bearbeitet(z.sekunden) ||
+                            m_felder->bearbeitet(z.hundertstel);
     }
-    RL::zeitenSchreiben(zeiten, unberuehrt);
+    RL::zeitenSchreiben(zeiten, bearbeitet);
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         zeigen(z.minuten, zeiten[k - 1].minuten);
@@ -182,13 +181,10 @@ void Replay::zeitenSpeichern()
     }
 }
 
-// Every store writes the direction; neither button checked becomes forward, which is the
-// program's doing and no edit of the user's.
+// The direction is written once the user chose one; left alone it keeps its four bytes, a
+// value that is neither direction included, and the buttons show it as read.
 void Replay::richtungSpeichern()
 {
-    if (!ui->Option2->isChecked()) {
-        const QSignalBlocker still(ui->Richtung);
-        ui->Option1->setChecked(true);
-    }
+    if (!m_felder->bearbeitet(ui->Richtung)) return;
     RL::richtungSchreiben(ui->Option2->isChecked());
 }

@@ -172,22 +172,13 @@ QString tuningSchreiben(int i, const QString& eingabe)
 }
 
 void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
-                     const std::array<bool, Positionen>& unberuehrt)
+                     const std::array<bool, Positionen>& bearbeitet)
 {
-    // No box can show such a count, so only a time the user left alone can keep it.
-    std::array<std::optional<quint32>, Positionen> behalten{};
-    for (int k = 1; k <= Positionen; ++k) {
-        const qint32 gespeichert = Rennzeit::zaehlerLesen(ersteZeit(k));
-        if (unberuehrt[k - 1] && gespeichert > Rennzeit::GroessterZaehler)
-            behalten[k - 1] = quint32(gespeichert);
-    }
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {
+            if (!bearbeitet[k - 1]) continue;
             Zeittexte& t = zeiten[k - 1];
-            if (behalten[k - 1])
-                Bytefeld::schreiben<quint32>(offset(k), *behalten[k - 1]); // fourth byte 0
-            else
-                Zeit_schreiben(t.minuten, t.sekunden, t.hundertstel, offset(k));
+            Zeit_schreiben(t.minuten, t.sekunden, t.hundertstel, offset(k));
         }
     }
 }

@@ -68,9 +68,10 @@ void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);
 QString rekordautoSchreiben(int k, const QString& text);
-// Both tables, the second first; a box that becomes "00" is read so by the second pass.
-// A time the user left alone whose count lies beyond 59:59.99 keeps that count.
+// The times of the positions marked `bearbeitet` into both tables, the second first; a box
+// that becomes "00" is read so by the second pass. The other positions keep the bytes of both
+// tables: a count off the writer's grid, a stale fourth byte and a second table that differs.
 void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
-                     const std::array<bool, Positionen>& unberuehrt = {});
+                     const std::array<bool, Positionen>& bearbeitet);
 
 } // namespace Replaylayout

@@ -43,18 +43,11 @@ QByteArray replay()
     return bild;
 }
 
-// What a save must do to that file without any edit: the rules' own changes and nothing more.
-// The direction and both time tables are written on every save; the track is not.
-QByteArray regelnAngewendet(const QByteArray& vorher)
+// A save without an edit writes nothing the file did not hold: the direction's stale bytes,
+// the stale fourth bytes of the times and the second table that differs stay as they are.
+QByteArray unveraendert(const QByteArray& vorher)
 {
-    QByteArray erwartet = vorher;
-    setzen(erwartet, 72, QByteArray("\1\0\0\0", 4));
-    for (int k = 1; k <= 8; ++k) {
-        const QByteArray t = zeit(6400 + 64 * k, 0);
-        setzen(erwartet, 176 + 4 * (k - 1), t);
-        setzen(erwartet, 208 + 4 * (k - 1), t);
-    }
-    return erwartet;
+    return vorher;
 }
 
 template <typename T = QLineEdit> T* control(QWidget* fenster, const char* name)
@@ -89,7 +82,7 @@ void bearbeiten(QWidget* fenster)
 
 QByteArray bearbeitet(const QByteArray& vorher)
 {
-    QByteArray erwartet = regelnAngewendet(vorher);
+    QByteArray erwartet = vorher;
     erwartet[8] = 12;
     setzen(erwartet, 72, QByteArray("\0\0\0\0", 4));
     setzen(erwartet, 92, QByteArray("canyon\0\0\0\0\0", 11));
@@ -125,23 +118,13 @@ QByteArray eigenwillig()
     return bild;
 }
 
-QByteArray eigenwilligGespeichert(const QByteArray& vorher)
-{
-    QByteArray erwartet = regelnAngewendet(vorher);
-    setzen(erwartet, 72, QByteArray("\0\0\0\0", 4));
-    setzen(erwartet, 200, zeit(0xFFFFFF, 0));
-    setzen(erwartet, 232, zeit(0xFFFFFF, 0));
-    return erwartet;
-}
-
 } // namespace
 
 QList<Vertragsfall> rplVertragsfaelle()
 {
     return {
         {"rpl bearbeitet", "lauf.rpl", replay, bearbeiten, bearbeitet},
-        {"rpl ohne Aenderung", "lauf.rpl", replay, nullptr, regelnAngewendet},
-        {"rpl eigenwillige Werte ohne Aenderung", "LAUF.RPL", eigenwillig, nullptr,
-         eigenwilligGespeichert},
+        {"rpl ohne Aenderung", "lauf.rpl", replay, nullptr, unveraendert},
+        {"rpl eigenwillige Werte ohne Aenderung", "LAUF.RPL", eigenwillig, nullptr, unveraendert},
     };
 }

@@ -2,9 +2,6 @@
 
 #include <QMap>
 #include <QString>
-#include <QStringList>
-
-#include <array>
 
 class QWidget;
 
@@ -16,17 +13,8 @@ namespace Anzeigen {
 
 Anzeige aufnehmen(const QWidget& fenster);
 
-// The three boxes (minutes, seconds, hundredths) of one shown race time.
-using Zeitboxen = std::array<QString, 3>;
-
 // What differs between the window before a save and after the saved file was opened again,
-// or empty. A race time may come back as the nearest 1/64-second step of what was shown:
-// that is how the game stores it.
-QString vergleichen(const Anzeige& vorher, const Anzeige& nachher,
-                    const QList<Zeitboxen>& zeiten = {});
-
-// The time texts as they come back once stored: the count nearest to the shown hundredths,
-// shown again. Empty texts when the three do not form a shown time.
-QStringList zeitGerundet(const QStringList& texte);
+// or empty.
+QString vergleichen(const Anzeige& vorher, const Anzeige& nachher);
 
 } // namespace Anzeigen

@@ -133,10 +133,7 @@ QString wiederOeffnen(const Dateiart& art, Editorfenster& fenster, const Oeffnun
     const Oeffnung wieder = oeffnen(fenster);
     if (wieder.abgelehnt || wieder.meldung != erste.meldung)
         return QStringLiteral("the saved file opens with the message \"%1\"").arg(wieder.meldung);
-    Anzeige erwartet = erste.anzeige;
-    if (regel.ersetzen) regel.ersetzen(erwartet);
-    if (const QString d = Anzeigen::vergleichen(erwartet, wieder.anzeige, regel.zeiten);
-        !d.isEmpty())
+    if (const QString d = Anzeigen::vergleichen(erste.anzeige, wieder.anzeige); !d.isEmpty())
         return QStringLiteral("opened again after the save, ") + d;
     return {};
 }

@@ -1,7 +1,5 @@
 #include "Speicherregeln.h"
 
-#include "base/Bytefeld.h"
-#include "game/Streckenliste.h"
 #include "profile/Profil.h"
 
 #include <algorithm>
@@ -16,19 +14,6 @@ int byte(const Bytes& d, qint64 i)
     return static_cast<unsigned char>(d.at(i));
 }
 
-qint32 zaehler(const Bytes& d, qint64 p)
-{
-    char vier[4] = {d.at(p), d.at(p + 1), d.at(p + 2), '\0'};
-    return qint32(Bytefeld::ausBytes<quint32>(vier));
-}
-
-Bytes zeitBytes(qint32 zaehler)
-{
-    Bytes bytes(4, '\0');
-    Bytefeld::inBytes<quint32>(quint32(zaehler) & 0xFFFFFF, bytes.data());
-    return bytes;
-}
-
 QString geaendert(const Bytes& alt, const Bytes& neu, qint64 i)
 {
     return QStringLiteral("byte %1 changed from %2 to %3")
@@ -37,89 +22,14 @@ QString geaendert(const Bytes& alt, const Bytes& neu, qint64 i)
         .arg(byte(neu, i));
 }
 
-// Walks the bytes the save changed; `erlaubt` judges the field around a changed byte and
-// gives the first byte behind it, or -1 when the change is not allowed.
-template <typename Erlaubt> QString nurErlaubt(const Bytes& alt, const Bytes& neu, Erlaubt erlaubt)
+// Records, replays and driving properties are patched: a save without an edit changes nothing.
+QString nichtsGeaendert(const Bytes& alt, const Bytes& neu, const QString&, const QString&)
 {
     if (neu.size() != alt.size())
         return QStringLiteral("the length changed from %1 to %2").arg(alt.size()).arg(neu.size());
-    for (qint64 i = 0; i < alt.size(); ++i) {
-        if (alt.at(i) == neu.at(i)) continue;
-        const qint64 weiter = erlaubt(i);
-        if (weiter < 0) return geaendert(alt, neu, i);
-        i = weiter - 1;
-    }
+    for (qint64 i = 0; i < alt.size(); ++i)
+        if (alt.at(i) != neu.at(i)) return geaendert(alt, neu, i);
     return {};
-}
-
-// A race time at p may come back on the 1/64-second grid with its fourth byte 0; one that lies
-// only partly inside the file has no value of its own to judge.
-bool zeitErlaubt(const Bytes& alt, const Bytes& neu, qint64 p, qint32 gezeigt)
-{
-    if (p + 4 > alt.size()) return true;
-    const Bytes jetzt = neu.mid(p, 4);
-    // A count beyond 59:59.99 cannot be shown, so it may also be kept as it was.
-    return jetzt == zeitBytes(zaehlerGerundet(gezeigt)) ||
-           (gezeigt > 230399 && jetzt == zeitBytes(gezeigt));
-}
-
-// Only the first track's page is shown, and so stored: its eight times.
-QString trkPruefen(const Bytes& alt, const Bytes& neu, const QString&, const QString&)
-{
-    return nurErlaubt(alt, neu, [&](qint64 i) -> qint64 {
-        for (int zeile = 0; zeile < 8; ++zeile) {
-            const qint64 p = 8 + 424 + 76 * zeile + 72;
-            if (i < p || i >= p + 4) continue;
-            return zeitErlaubt(alt, neu, p, zaehler(alt, p)) ? p + 4 : -1;
-        }
-        return -1;
-    });
-}
-
-QString rplKennung(const Bytes& alt)
-{
-    if (alt.size() < 92) return {};
-    const Bytes feld = alt.mid(92, 12);
-    return QString::fromLatin1(feld.left(feld.indexOf('\0')));
-}
-
-// The identifier written back: padded with zeros to 10 bytes and one zero behind.
-bool streckeErlaubt(const Bytes& alt, const Bytes& neu)
-{
-    if (alt.size() < 103) return true;
-    const QString kennung = rplKennung(alt);
-    for (const Strecke& s : Streckenliste())
-        if (s.rplKennung == kennung)
-            return neu.mid(92, 11) == (kennung.toLatin1() + Bytes(11, '\0')).left(11);
-    return false;
-}
-
-bool richtungErlaubt(const Bytes& alt, const Bytes& neu)
-{
-    if (alt.size() < 76) return true;
-    const Bytes jetzt = neu.mid(72, 4);
-    return jetzt == Bytes(4, '\0') || (byte(alt, 72) == 1 && jetzt == Bytes("\x01\0\0\0", 4));
-}
-
-// Both time tables get the time the window shows, which is the first table's.
-QString rplPruefen(const Bytes& alt, const Bytes& neu, const QString&, const QString&)
-{
-    return nurErlaubt(alt, neu, [&](qint64 i) -> qint64 {
-        if (i >= 176 && i < 240) {
-            const qint64 p = 176 + (i - 176) / 4 * 4;
-            const qint64 erste = 176 + (p - 176) % 32;
-            if (erste + 3 > alt.size()) return p + 4;
-            return zeitErlaubt(alt, neu, p, zaehler(alt, erste)) ? p + 4 : -1;
-        }
-        if (i >= 72 && i < 76) return richtungErlaubt(alt, neu) ? 76 : -1;
-        if (i >= 92 && i < 103) return streckeErlaubt(alt, neu) ? 103 : -1;
-        return -1;
-    });
-}
-
-QString simPruefen(const Bytes& alt, const Bytes& neu, const QString&, const QString&)
-{
-    return nurErlaubt(alt, neu, [](qint64) -> qint64 { return -1; });
 }
 
 // Where the parts of a profile lie, read by the layout's rules.
@@ -196,53 +106,15 @@ QString savPruefen(const Bytes& alt, const Bytes& neu, const QString& dateiname,
     return {};
 }
 
-QList<Anzeigen::Zeitboxen> trkZeiten()
-{
-    QList<Anzeigen::Zeitboxen> zeiten;
-    for (int zeile = 1; zeile <= 8; ++zeile) {
-        const int n = 15 + 3 * zeile;
-        zeiten.append({QStringLiteral("Text%1").arg(n), QStringLiteral("Text%1").arg(n + 1),
-                       QStringLiteral("Text%1").arg(n + 2)});
-    }
-    return zeiten;
-}
-
-QList<Anzeigen::Zeitboxen> rplZeiten()
-{
-    // Row 1 counts up, the others down: minutes, seconds, hundredths.
-    QList<Anzeigen::Zeitboxen> zeiten{{"Text3", "Text4", "Text5"}};
-    for (int zeile = 2; zeile <= 8; ++zeile) {
-        const int n = 5 * zeile - 2;
-        zeiten.append({QStringLiteral("Text%1").arg(n), QStringLiteral("Text%1").arg(n - 1),
-                       QStringLiteral("Text%1").arg(n - 2)});
-    }
-    return zeiten;
-}
-
-// A direction that is neither shows neither button set, and is saved as forward.
-void rplErsetzen(Anzeige& gezeigt)
-{
-    const QString aus = QStringLiteral("clear");
-    if (gezeigt.value(QStringLiteral("Option1")) == aus &&
-        gezeigt.value(QStringLiteral("Option2")) == aus)
-        gezeigt.insert(QStringLiteral("Option1"), QStringLiteral("set"));
-}
-
 } // namespace
-
-qint32 zaehlerGerundet(qint32 zaehler)
-{
-    const qint64 hundertstel = std::min<qint64>(qint64(zaehler) * 25 / 16, 359999);
-    return qint32((hundertstel * 16 + 12) / 25);
-}
 
 const Regel* regel(const QString& endung)
 {
     static const QList<Regel> regeln = {
-        {QStringLiteral("trk"), QStringLiteral("fuzz.trk"), trkZeiten(), trkPruefen},
-        {QStringLiteral("rpl"), QStringLiteral("fuzz.rpl"), rplZeiten(), rplPruefen, rplErsetzen},
-        {QStringLiteral("sav"), QStringLiteral("0Ace.sav"), {}, savPruefen},
-        {QStringLiteral("sim"), QStringLiteral("fuzz.sim"), {}, simPruefen},
+        {QStringLiteral("trk"), QStringLiteral("fuzz.trk"), nichtsGeaendert},
+        {QStringLiteral("rpl"), QStringLiteral("fuzz.rpl"), nichtsGeaendert},
+        {QStringLiteral("sav"), QStringLiteral("0Ace.sav"), savPruefen},
+        {QStringLiteral("sim"), QStringLiteral("fuzz.sim"), nichtsGeaendert},
     };
     for (const Regel& r : regeln)
         if (r.endung == endung) return &r;

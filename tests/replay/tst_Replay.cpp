@@ -119,7 +119,7 @@ void TestReplay::init()
 
 void TestReplay::cleanup()
 {
-    delete fenster();
+    Testumgebung::alleSchliessen();
 }
 
 void TestReplay::strecke_data()
@@ -186,9 +186,10 @@ void TestReplay::richtung_data()
     QTest::addColumn<bool>("rueckwaerts");
     QTest::addColumn<QString>("klick"); // the option the user clicks; empty: none
     QTest::addColumn<QByteArray>("gespeichert");
-    QTest::newRow("vorwaerts") << 0 << true << false << "" << QByteArray("\0\0\0\0", 4);
-    QTest::newRow("rueckwaerts") << 1 << false << true << "" << QByteArray("\1\0\0\0", 4);
-    QTest::newRow("weder noch") << 2 << false << false << "" << QByteArray("\0\0\0\0", 4);
+    // Left alone, the direction keeps its four bytes, a value that is neither included.
+    QTest::newRow("vorwaerts") << 0 << true << false << "" << QByteArray("\0\7\7\7", 4);
+    QTest::newRow("rueckwaerts") << 1 << false << true << "" << QByteArray("\1\7\7\7", 4);
+    QTest::newRow("weder noch") << 2 << false << false << "" << QByteArray("\2\7\7\7", 4);
     QTest::newRow("Rewind geklickt")
         << 0 << true << false << "Option2" << QByteArray("\1\0\0\0", 4);
     QTest::newRow("Forward geklickt")
@@ -211,10 +212,8 @@ void TestReplay::richtung()
     if (!klick.isEmpty()) QTest::mouseClick(control<QRadioButton>(klick), Qt::LeftButton);
     speichern();
     QCOMPARE(bytes(72, 4), gespeichert);
-    const bool rewind = gespeichert.at(0) == 1;
-    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), !rewind);
-    QCOMPARE(control<QRadioButton>("Option2")->isChecked(), rewind);
-    // Checking forward where neither was is the store's doing, not the user's.
+    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), gespeichert.at(0) == 0);
+    QCOMPARE(control<QRadioButton>("Option2")->isChecked(), gespeichert.at(0) == 1);
     QCOMPARE(fenster()->geaendert(), !klick.isEmpty());
 }
 
@@ -418,8 +417,8 @@ void TestReplay::zeitenInBeidenTabellen()
         const int zaehler = 3840 + 64 * k; // 1:00.00 plus k seconds
         setzen(bild, 176 + 4 * (k - 1), zeit(zaehler, '\x55'));
     }
-    setzen(bild, 200, zeit(7, '\x55'));        // shows 0:00.10, stores 6
-    setzen(bild, 204, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99, untouched
+    setzen(bild, 200, zeit(7, '\x55'));        // shows 0:00.10, off the writer's grid
+    setzen(bild, 204, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99
     setzen(bild, 208, QByteArray(32, '\xEE'));
     oeffnen(bild);
     QCOMPARE(control("Text33")->text() + control("Text32")->text() + control("Text31")->text(),
@@ -439,19 +438,23 @@ void TestReplay::zeitenInBeidenTabellen()
     QCOMPARE(control("Text12")->text(), QStringLiteral("00"));
     QCOMPARE(control("Text23")->text(), QStringLiteral("00"));
     QCOMPARE(control("Text22")->text(), QStringLiteral("05"));
-    const QByteArray erwartet[] = {
-        QByteArray("\xFF\x83\3\0", 4), // the largest count a time stores
-        QByteArray("\1\0\0\0", 4),     // 0:00.02 on the 1/64 grid
-        QByteArray("\0\x0F\0\0", 4),   // 1:00.00
-        QByteArray("\0\x10\0\0", 4),   // unchanged
-        QByteArray("\x40\x01\0\0", 4), // 0:05.00
-        QByteArray("\x80\x10\0\0", 4), // unchanged
-        QByteArray("\6\0\0\0", 4),
-        QByteArray("\xFF\xFF\xFF\0", 4), // kept while its boxes are untouched
+    // The typed times go into both tables with a fourth byte of 0; the others keep the bytes
+    // of both: a stale fourth byte, a count off the grid, one beyond 59:59.99, a second table
+    // that differs.
+    const QByteArray alteZweite(4, '\xEE');
+    const std::pair<QByteArray, QByteArray> erwartet[] = {
+        {QByteArray("\xFF\x83\3\0", 4), QByteArray("\xFF\x83\3\0", 4)}, // the largest count
+        {QByteArray("\1\0\0\0", 4), QByteArray("\1\0\0\0", 4)},         // 0:00.02, 1/64 grid
+        {QByteArray("\0\x0F\0\0", 4), QByteArray("\0\x0F\0\0", 4)},     // 1:00.00
+        {zeit(3840 + 64 * 4, '\x55'), alteZweite},
+        {QByteArray("\x40\x01\0\0", 4), QByteArray("\x40\x01\0\0", 4)}, // 0:05.00
+        {zeit(3840 + 64 * 6, '\x55'), alteZweite},
+        {zeit(7, '\x55'), alteZweite},
+        {zeit(0xFFFFFF, '\x55'), alteZweite},
     };
     for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(bytes(176 + 4 * (k - 1), 4), erwartet[k - 1]);
-        QCOMPARE(bytes(208 + 4 * (k - 1), 4), erwartet[k - 1]);
+        QCOMPARE(bytes(176 + 4 * (k - 1), 4), erwartet[k - 1].first);
+        QCOMPARE(bytes(208 + 4 * (k - 1), 4), erwartet[k - 1].second);
     }
 }
 

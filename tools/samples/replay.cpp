@@ -35,7 +35,9 @@ void beispielReplay(const QString& ordner)
         zeiten[k - 1] = {QStringLiteral("2"), QString::number(sekunden),
                          QString::number(25 * (k % 4))};
     }
-    RL::zeitenSchreiben(zeiten);
+    std::array<bool, RL::Positionen> alle;
+    alle.fill(true);
+    RL::zeitenSchreiben(zeiten, alle);
 
     QFile datei(ordner + QStringLiteral("/replay.rpl"));
     if (datei.open(QIODevice::WriteOnly))
