@@ -33,6 +33,8 @@ void Feldtabelle::beobachten(QListWidget* liste)
     m_beruehrt.insert(liste, false);
     connect(liste, &QListWidget::currentRowChanged, this, [this, liste] { beruehrt(liste); });
     connect(liste, &QListWidget::itemChanged, this, [this, liste] { beruehrt(liste); });
+    // Ctrl+click takes the selection away without moving the current row: a pick all the same.
+    connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste] { beruehrt(liste); });
 }
 
 void Feldtabelle::beobachten(QButtonGroup* gruppe)

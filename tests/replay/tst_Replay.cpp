@@ -179,6 +179,24 @@ void TestReplay::strecke()
     QCOMPARE(bytes(92, 12), nachher.isEmpty() ? bild.mid(92, 12) : nachher);
 }
 
+// Ctrl+click takes the selection away, which is a pick of the user's: the rule for no
+// selection then stores the first track.
+void TestReplay::streckeAbgewaehlt()
+{
+    QByteArray bild = leer();
+    setzen(bild, 92, QByteArray(12, 'x'));
+    setzen(bild, 92, mitNull("alps"));
+    oeffnen(bild);
+    auto* liste = control<QListWidget>("List1");
+    QCOMPARE(gewaehlteZeile(liste), 3);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      liste->visualItemRect(liste->item(3)).center());
+    QCOMPARE(gewaehlteZeile(liste), -1);
+    QVERIFY(fenster()->geaendert());
+    speichern();
+    QCOMPARE(bytes(92, 12), QByteArray("coastal\0\0\0\0x", 12));
+}
+
 void TestReplay::richtung_data()
 {
     QTest::addColumn<int>("byte");

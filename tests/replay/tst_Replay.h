@@ -12,6 +12,7 @@ private Q_SLOTS:
 
     void strecke_data();
     void strecke();
+    void streckeAbgewaehlt();
     void richtung_data();
     void richtung();
     void runden_data();
