@@ -203,6 +203,50 @@ void TestAnwenden::aendern()
                  .isEmpty());
 }
 
+// A change rewrites the bytes of its field and no others, though --apply passes the pages
+// before it and the window stores every page it leaves: untouched times keep their bytes.
+void TestAnwenden::nurDasFeld_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QByteArray>("aenderungen");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("feld");
+
+    QTest::newRow("trk holder on the last track")
+        << QStringLiteral("brevanto.trk") << beispiel(QStringLiteral("brevanto.trk"))
+        << "{\"tracks\": [" + leereEintraege(13) + R"({"records": [{"holder": "Zed"}]}]})"
+        << Rekordlayout::namenOffset(14, 1) << QByteArray("Zed\0", 4);
+
+    // Bytes the window shows but cannot store as they are: a direction with stale high bytes,
+    // a stale fourth byte of a time and a second time table that differs from the first.
+    QByteArray rpl = beispiel(QStringLiteral("replay.rpl"));
+    rpl.replace(Replaylayout::RichtungOffset + 1, 3, QByteArray("\x21\x22\x23"));
+    rpl.replace(Replaylayout::ZweiteZeitenOffset, 32, QByteArray(32, '\xEE'));
+    rpl[Replaylayout::ErsteZeitenOffset + 3] = '\x55';
+    QTest::newRow("rpl laps") << QStringLiteral("a.rpl") << rpl << QByteArray(R"({"laps": 7})")
+                              << Replaylayout::RundenOffset << QByteArray("\7", 1);
+}
+
+void TestAnwenden::nurDasFeld()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QByteArray, aenderungen);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, feld);
+
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(name);
+    schreiben(pfad, inhalt);
+    const Programmlauf lauf = anwenden(heim, pfad, aenderungen);
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+    QByteArray erwartet = inhalt;
+    erwartet.replace(offset, feld.size(), feld);
+    QCOMPARE(Testumgebung::dateiLesen(pfad), erwartet);
+}
+
 void TestAnwenden::profilautos_data()
 {
     QTest::addColumn<QString>("langerName");

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void identitaet();
     void aendern_data();
     void aendern();
+    void nurDasFeld_data();
+    void nurDasFeld();
     void profilautos_data();
     void profilautos();
     void abgelehnt_data();
