@@ -2,8 +2,11 @@
 
 #include "base/Editorfenster.h"
 #include "base/Textfeld.h"
+#include "profile/Autotexte.h"
+#include "profile/Profil.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
+#include "replay/Replaylayout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -24,11 +28,21 @@ namespace {
 
 using Stellen = QList<int>;
 
-// The control that takes a value; for a list, the item too.
+// The control that takes a value; for a list, the item too. Without a control, `fehler` may
+// say why.
 struct Ziel
 {
+    Ziel(QWidget* s = nullptr, int z = -1) : steuerelement(s), zeile(z) {}
+    static Ziel ohne(QString grund)
+    {
+        Ziel ziel;
+        ziel.fehler = std::move(grund);
+        return ziel;
+    }
+
     QWidget* steuerelement = nullptr;
     int zeile = -1;
+    QString fehler;
 };
 
 // Finds the control for a value in the open window, paging there first as a user would.
@@ -41,6 +55,8 @@ struct Feld
     // Instead of `finden`: the box of this name takes the value. Neither: a profile car's text,
     // which only the edit dialog changes.
     const char* box = nullptr;
+    // The most characters a text of the field stores; 0: a value that is not cut.
+    int hoechstens = 0;
 };
 
 struct Artfelder
@@ -55,6 +71,12 @@ struct Artfelder
 template <typename T> T* kind(Editorfenster& fenster, const QString& name)
 {
     return fenster.findChild<T*>(name);
+}
+
+QString kompakt(const QJsonValue& wert)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
 Ziel box(Editorfenster& fenster, const QString& name)
@@ -99,8 +121,10 @@ const Artfelder& trk()
 {
     static const Artfelder art{
         {
-            {QStringLiteral("tracks[].records[].holder"), {Typ::Text, rekordbox<0>}},
-            {QStringLiteral("tracks[].records[].car"), {Typ::Text, rekordbox<1>}},
+            {QStringLiteral("tracks[].records[].holder"),
+             {Typ::Text, rekordbox<0>, nullptr, Rekordlayout::GroessteLaenge}},
+            {QStringLiteral("tracks[].records[].car"),
+             {Typ::Text, rekordbox<1>, nullptr, Rekordlayout::GroessteLaenge}},
             {QStringLiteral("tracks[].records[].minutes"), {Typ::Text, rekordbox<2>}},
             {QStringLiteral("tracks[].records[].seconds"), {Typ::Text, rekordbox<3>}},
             {QStringLiteral("tracks[].records[].hundredths"), {Typ::Text, rekordbox<4>}},
@@ -111,6 +135,8 @@ const Artfelder& trk()
 }
 
 // --- replay
+
+namespace RL = Replaylayout;
 
 // Field f (0 holder, 1 car, 2 minutes, 3 seconds, 4 hundredths) of position r (0-based): the
 // first row counts up from Text1, the others down from Text5·(r + 1).
@@ -142,8 +168,10 @@ const Artfelder& rpl()
 {
     static const Artfelder art{
         {
-            {QStringLiteral("driver"), {.typ = Typ::Text, .box = "tName"}},
-            {QStringLiteral("car"), {.typ = Typ::Text, .box = "tAuto"}},
+            {QStringLiteral("driver"),
+             {.typ = Typ::Text, .box = "tName", .hoechstens = RL::FahrerHoechstens}},
+            {QStringLiteral("car"),
+             {.typ = Typ::Text, .box = "tAuto", .hoechstens = RL::AutoHoechstens}},
             {QStringLiteral("laps"), {.typ = Typ::Zahl, .box = "tRunden"}},
             {QStringLiteral("track"), {Typ::Text, replaystrecke}},
             {QStringLiteral("direction"), {Typ::Text, replayrichtung}},
@@ -151,8 +179,10 @@ const Artfelder& rpl()
             {QStringLiteral("holdsRoadBack"), {.typ = Typ::Zahl, .box = "Text42"}},
             {QStringLiteral("tirePressureFront"), {.typ = Typ::Zahl, .box = "Text43"}},
             {QStringLiteral("tirePressureBack"), {.typ = Typ::Zahl, .box = "Text44"}},
-            {QStringLiteral("records[].holder"), {Typ::Text, replayzeile<0>}},
-            {QStringLiteral("records[].car"), {Typ::Text, replayzeile<1>}},
+            {QStringLiteral("records[].holder"),
+             {Typ::Text, replayzeile<0>, nullptr, RL::HalterHoechstens}},
+            {QStringLiteral("records[].car"),
+             {Typ::Text, replayzeile<1>, nullptr, RL::RekordautoHoechstens}},
             {QStringLiteral("records[].minutes"), {Typ::Text, replayzeile<2>}},
             {QStringLiteral("records[].seconds"), {Typ::Text, replayzeile<3>}},
             {QStringLiteral("records[].hundredths"), {Typ::Text, replayzeile<4>}},
@@ -174,15 +204,23 @@ Ziel profilfortschritt(Editorfenster& fenster, const Aenderung& a)
     return {kind<QListWidget>(fenster, QStringLiteral("Level")), int(a.wert.toInteger(-1))};
 }
 
-// A car of the profile by position; a catalogue car by its long name, after the profile's own.
+// A car of the profile by position; a catalogue car by its long name, after the profile's own,
+// and where several share that name by its place among them.
 Ziel profilauto(Editorfenster& fenster, const Aenderung& a)
 {
     auto* liste = kind<QListWidget>(fenster, QStringLiteral("ListAutobesitz"));
     if (!liste || a.katalogname.isEmpty()) return {liste, a.stellen[0]};
+    QList<int> zeilen;
     // For a catalogue car `vorher` holds the number of the profile's own cars.
     for (int zeile = a.vorher.toInt(); zeile < liste->count(); ++zeile)
-        if (liste->item(zeile)->text() == a.katalogname) return {liste, zeile};
-    return {liste, -1};
+        if (liste->item(zeile)->text() == a.katalogname) zeilen << zeile;
+    if (a.vorkommen == 0 && zeilen.size() > 1)
+        return Ziel::ohne(
+            QStringLiteral("%1 catalogue cars are named %2: give \"occurrence\" from 1 to %1")
+                .arg(zeilen.size())
+                .arg(kompakt(a.katalogname)));
+    const int stelle = std::max(a.vorkommen, 1) - 1;
+    return {liste, stelle < zeilen.size() ? zeilen[stelle] : -1};
 }
 
 // The profile's own cars are all ticked; their record does not say so.
@@ -202,15 +240,21 @@ const Artfelder& sav()
     static const Artfelder art{
         .felder =
             {
-                {QStringLiteral("name"), {.typ = Typ::Text, .box = "Text1"}},
+                {QStringLiteral("name"),
+                 {.typ = Typ::Text, .box = "Text1", .hoechstens = Profil::NameHoechstens}},
                 {QStringLiteral("money"), {.typ = Typ::Zahl, .box = "Text2"}},
                 {QStringLiteral("picture"), {Typ::Ganzzahl, profilbild}},
                 {QStringLiteral("progress"), {Typ::Ganzzahl, profilfortschritt}},
                 {QStringLiteral("cars[].owned"), {Typ::Wahrheit, profilauto}},
-                {QStringLiteral("cars[].longName"), {Typ::Text}},
-                {QStringLiteral("cars[].shortName"), {Typ::Text}},
-                {QStringLiteral("cars[].textures"), {Typ::Text}},
-                {QStringLiteral("cars[].drivingProperties"), {Typ::Text}},
+                {QStringLiteral("cars[].longName"),
+                 {.typ = Typ::Text,
+                  .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens}},
+                {QStringLiteral("cars[].shortName"),
+                 {.typ = Typ::Text, .hoechstens = Autotexte::KurzHoechstens}},
+                {QStringLiteral("cars[].textures"),
+                 {.typ = Typ::Text, .hoechstens = Autotexte::DateinameHoechstens}},
+                {QStringLiteral("cars[].drivingProperties"),
+                 {.typ = Typ::Text, .hoechstens = Autotexte::DateinameHoechstens}},
             },
         .katalogliste = QStringLiteral("cars"),
         .ergaenzen = autosBesessen};
@@ -266,11 +310,15 @@ const Artfelder* artfelder(const QString& name)
 
 // --- comparing and checking values
 
+// Numbers by value, with -0 and +0 apart: the file stores them apart.
 bool gleich(const QJsonValue& a, const QJsonValue& b, Typ typ)
 {
     if (a.isDouble() && b.isDouble()) {
-        if (typ == Typ::Single) return float(a.toDouble()) == float(b.toDouble());
-        return a.toDouble() == b.toDouble();
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        if (std::signbit(x) != std::signbit(y)) return false;
+        if (typ == Typ::Single) return float(x) == float(y);
+        return x == y;
     }
     return a == b;
 }
@@ -294,12 +342,6 @@ QString typFehler(const QJsonValue& wert, Typ typ)
         return wert.isBool() ? QString() : QStringLiteral("expected true or false");
     }
     return {};
-}
-
-QString kompakt(const QJsonValue& wert)
-{
-    const QByteArray json = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
 // Walks the given changes alongside the record of the file.
@@ -346,7 +388,8 @@ private:
         const Typ typ = feld->second.typ;
         if (gleich(gegeben, jetzt, typ)) return;
         if (const QString t = typFehler(gegeben, typ); !t.isEmpty()) return fehler(schluessel, t);
-        ergebnis.aenderungen.append({schluessel, muster, stellen, gegeben, jetzt, typ, {}});
+        ergebnis.aenderungen.append(
+            {schluessel, muster, stellen, gegeben, jetzt, typ, {}, 0, feld->second.hoechstens});
     }
 
     void liste(const QJsonArray& gegeben, const QJsonArray& jetzt, const QString& schluessel,
@@ -355,16 +398,22 @@ private:
         for (int i = 0; i < gegeben.size(); ++i) {
             const QString s = schluessel + QStringLiteral("[%1]").arg(i);
             const QString m = muster + QStringLiteral("[]");
-            if (i < jetzt.size())
-                wert(gegeben[i], jetzt[i], s, m, Stellen(stellen) << i);
-            else if (muster == m_art.katalogliste)
+            const bool katalog = i >= jetzt.size() && muster == m_art.katalogliste;
+            if (i >= jetzt.size() && !katalog)
+                fehler(s, QStringLiteral("no such position, the list has %1").arg(jetzt.size()));
+            // In every list, {} and null keep an entry as it is.
+            else if (gegeben[i].isNull() ||
+                     (gegeben[i].isObject() && gegeben[i].toObject().isEmpty()))
+                continue;
+            else if (katalog)
                 katalogauto(gegeben[i], s, m, int(jetzt.size()));
             else
-                fehler(s, QStringLiteral("no such position, the list has %1").arg(jetzt.size()));
+                wert(gegeben[i], jetzt[i], s, m, Stellen(stellen) << i);
         }
     }
 
-    // An entry past the profile's own cars: a catalogue car, ticked or not, by its long name.
+    // An entry past the profile's own cars: a catalogue car, ticked or not, by its long name
+    // and, where several share it, by its place among them.
     void katalogauto(const QJsonValue& gegeben, const QString& schluessel, const QString& muster,
                      int eigene)
     {
@@ -372,17 +421,30 @@ private:
             return fehler(schluessel, QStringLiteral("expected an object with longName and owned"));
         const QJsonObject eintrag = gegeben.toObject();
         for (const QString& k : eintrag.keys())
-            if (k != QLatin1String("longName") && k != QLatin1String("owned"))
-                fehler(schluessel + u'.' + k,
-                       QStringLiteral("unknown key for a catalogue car (longName and owned)"));
+            if (k != QLatin1String("longName") && k != QLatin1String("owned") &&
+                k != QLatin1String("occurrence"))
+                fehler(schluessel + u'.' + k, QStringLiteral("unknown key for a catalogue car "
+                                                             "(longName, occurrence and owned)"));
         const QJsonValue name = eintrag.value(QLatin1String("longName"));
         const QJsonValue besessen = eintrag.value(QLatin1String("owned"));
+        const QJsonValue vorkommen = eintrag.value(QLatin1String("occurrence"));
         if (!name.isString())
             return fehler(schluessel + QStringLiteral(".longName"),
                           QStringLiteral("expected a string"));
         if (!besessen.isBool())
             return fehler(schluessel + QStringLiteral(".owned"),
                           QStringLiteral("expected true or false"));
+        if (!vorkommen.isUndefined() &&
+            (!typFehler(vorkommen, Typ::Ganzzahl).isEmpty() || vorkommen.toDouble() < 1))
+            return fehler(schluessel + QStringLiteral(".occurrence"),
+                          QStringLiteral("expected a whole number from 1"));
+        const int stelle = vorkommen.toInt(0);
+        const auto gemeint = std::make_pair(name.toString(), std::max(stelle, 1));
+        if (const auto frueher = m_katalogautos.constFind(gemeint);
+            frueher != m_katalogautos.cend())
+            return fehler(schluessel,
+                          QStringLiteral("names the same catalogue car as ") + frueher.value());
+        m_katalogautos.insert(gemeint, schluessel);
         // Catalogue cars start unticked.
         if (!besessen.toBool()) return;
         ergebnis.aenderungen.append({schluessel + QStringLiteral(".owned"),
@@ -391,7 +453,9 @@ private:
                                      besessen,
                                      eigene,
                                      Typ::Wahrheit,
-                                     name.toString()});
+                                     name.toString(),
+                                     stelle,
+                                     0});
     }
 
     // A value shown but not edited in the window may only be given as it is.
@@ -408,6 +472,8 @@ private:
 
     const Artfelder& m_art;
     QString m_artname;
+    // The catalogue cars named so far, by long name and place among equal names.
+    QMap<std::pair<QString, int>, QString> m_katalogautos;
 };
 
 // --- putting values into controls
@@ -417,6 +483,8 @@ QString alsText(const QJsonValue& wert)
 {
     if (wert.isString()) return wert.toString();
     const double zahl = wert.toDouble();
+    // As a user types it: the sign of a zero is kept, as the file keeps it.
+    if (zahl == 0 && std::signbit(zahl)) return QStringLiteral("-0");
     if (std::trunc(zahl) == zahl && std::abs(zahl) < 1e18) return QString::number(qint64(zahl));
     QLocale ort;
     ort.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -435,6 +503,7 @@ void eintippen(QLineEdit* box, const QString& text)
 QString setzen(const Ziel& ziel, const Aenderung& a)
 {
     QWidget* w = ziel.steuerelement;
+    if (!ziel.fehler.isEmpty()) return ziel.fehler;
     if (!w) return QStringLiteral("the window has no place for ") + kompakt(a.wert);
     if (!w->isEnabled()) return QStringLiteral("the window does not let it be changed now");
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
@@ -594,12 +663,13 @@ QStringList abweichungen(const QList<Aenderung>& aenderungen, const QJsonObject&
         }
         const QJsonValue gespeichert = nachschlagen(nachher, a.muster, stellen);
         if (gleich(gespeichert, a.wert, a.typ)) continue;
+        // A cut keeps the field's most characters, of which the record may read fewer back; a
+        // text changed otherwise (a number read from it, a character the code page lacks) is
+        // no cut.
         const QString gefragt = a.wert.toString();
-        const QString jetzt = gespeichert.toString();
-        if (a.wert.isString() && gespeichert.isString() && gefragt.startsWith(jetzt) &&
-            jetzt.size() < gefragt.size())
-            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters")
-                                         .arg(Textfeld::zeichenzahl(jetzt));
+        if (a.hoechstens > 0 && Textfeld::zeichenzahl(gefragt) > a.hoechstens &&
+            gefragt.startsWith(gespeichert.toString()))
+            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters").arg(a.hoechstens);
         else
             zeilen << a.schluessel + QStringLiteral(": stored as ") + kompakt(gespeichert);
     }

@@ -30,8 +30,12 @@ struct Aenderung
     QJsonValue wert;
     QJsonValue vorher; // what `--dump` showed
     Typ typ = Typ::Text;
-    // A catalogue car of a profile, ticked or unticked by its long name rather than position.
+    // A catalogue car of a profile, ticked or unticked by its long name rather than position,
+    // and where several share that name, by its place among them from 1 (0: not given).
     QString katalogname;
+    int vorkommen = 0;
+    // The most characters the field stores; 0: a value that is not cut.
+    int hoechstens = 0;
 };
 
 struct Pruefung

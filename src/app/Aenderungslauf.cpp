@@ -2,6 +2,7 @@
 
 #include "app/Aenderungen.h"
 #include "app/Auszugsausgabe.h"
+#include "app/Dispatch.h"
 #include "app/Hauptform.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
@@ -79,7 +80,20 @@ bool speichern(const QString& pfad, const QString& art,
     if (!fenster || ohneBenutzer.meldungen > 0) return false;
     const QStringList eintragfehler = Aenderungen::eintragen(*fenster, art, aenderungen);
     zeilenAusgeben(eintragfehler, fehler);
-    return eintragfehler.isEmpty() && hauptform.Speichern();
+    if (!eintragfehler.isEmpty()) return false;
+    // The window stores what its rules allow, some of which its own reader refuses (eleven
+    // gears): such a file is not written.
+    hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> std::optional<QString> {
+        const Dateiart* zeile = Dispatch::suchen(Dispatch::tabelle(), art);
+        const Auszug gespeichert = zeile && zeile->auszug ? zeile->auszug() : Auszug();
+        if (gespeichert.fehler.isEmpty()) return std::nullopt;
+        QStringList schluessel;
+        for (const Aenderungen::Aenderung& a : aenderungen)
+            schluessel << a.schluessel;
+        return schluessel.join(QStringLiteral(", ")) +
+               QStringLiteral(": the editor could not open the file again: ") + gespeichert.fehler;
+    });
+    return hauptform.Speichern();
 }
 
 } // namespace

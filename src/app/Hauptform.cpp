@@ -270,6 +270,8 @@ bool Hauptform::Speichern()
         case Speicherergebnis::Art::Gespeichert:
             break;
         }
+        if (m_vorDemSchreiben)
+            if (const auto grund = m_vorDemSchreiben()) return fehlschlagMelden(*grund);
     }
     Err.loeschen();
 
@@ -287,6 +289,11 @@ bool Hauptform::Speichern()
     if (fehler) return fehlschlagMelden(*fehler);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
+}
+
+void Hauptform::vorDemSchreibenPruefen(Pruefung pruefung)
+{
+    m_vorDemSchreiben = std::move(pruefung);
 }
 
 bool Hauptform::unveraendert(const QString& pfad) const

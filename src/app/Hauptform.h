@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Hauptform;
@@ -51,6 +53,12 @@ public:
     // The open editor window, or none.
     Editorfenster* editor() const;
 
+    // Looks at the image the window stored, before Save writes it: a reason refuses the save.
+    // The window's Save writes whatever its rules stored; --apply refuses what the editor could
+    // not open again.
+    using Pruefung = std::function<std::optional<QString>()>;
+    void vorDemSchreibenPruefen(Pruefung pruefung);
+
     static QString filterliste();
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
@@ -87,4 +95,5 @@ private:
     const Dateiart* m_art = nullptr;
     // The files as this window read or last wrote them, by path.
     QHash<QString, Dateistand> m_staende;
+    Pruefung m_vorDemSchreiben;
 };

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 void schreiben(const QString& pfad, const QByteArray& inhalt)
@@ -132,7 +134,21 @@ void TestAnwenden::aendern_data()
                        {"tracks[13].records[7].hundredths", "50"}}
         << QString();
 
+    // A report says what happened: a text read as a number is stored as that number, not cut.
+    QTest::newRow("trk minutes with a fraction")
+        << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "4.5"}]}]})") << trk
+        << QJsonObject{{"tracks[0].records[0].minutes", "4"}}
+        << QStringLiteral("tracks[0].records[0].minutes: stored as \"4\"\n");
+    QTest::newRow("trk minutes that are no number")
+        << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "0x10"}]}]})") << trk
+        << QJsonObject{{"tracks[0].records[0].minutes", "0"}}
+        << QStringLiteral("tracks[0].records[0].minutes: stored as \"0\"\n");
+
     const QString rpl = QStringLiteral("replay.rpl");
+    // 31 characters are stored, of which the record reads 15 back.
+    QTest::newRow("rpl car of 40 characters")
+        << rpl << rpl << "{\"car\": \"" + QByteArray(40, 'c') + "\"}" << rpl
+        << QJsonObject{{"car", QString(15, 'c')}} << QStringLiteral("car: cut to 31 characters\n");
     QTest::newRow("rpl boxes, list and option")
         << rpl << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
                           "records": [{}, {"car": "Other car"}]})")
@@ -174,6 +190,12 @@ void TestAnwenden::aendern_data()
                        {"acceleration[20]", 0.5},
                        {"acceleration[21]", 99.5}}
         << QString();
+    QTest::newRow("sim null and {} skip points of the curve")
+        << sim << sim << QByteArray(R"({"acceleration": [null, {}, 99.5]})") << sim
+        << QJsonObject{{"acceleration[2]", 99.5}} << QString();
+    QTest::newRow("sim mass of -0, as typing -0 stores it")
+        << sim << sim << QByteArray(R"({"mass": -0.0})") << sim << QJsonObject{{"mass", -0.0}}
+        << QString();
 }
 
 void TestAnwenden::aendern()
@@ -195,8 +217,12 @@ void TestAnwenden::aendern()
     const QString neuerPfad = heim.filePath(neuerName);
     QCOMPARE(QFile::exists(pfad), pfad == neuerPfad);
     const QJsonObject nachher = auszug(heim, neuerPfad);
-    for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
+    for (auto it = erwartet.begin(); it != erwartet.end(); ++it) {
         QCOMPARE(wertBei(nachher, it.key()), it.value());
+        // JSON compares -0 and +0 equal; the file does not.
+        QCOMPARE(std::signbit(wertBei(nachher, it.key()).toDouble()),
+                 std::signbit(it.value().toDouble()));
+    }
     // Saved as Save saves: with a copy of the file as it was.
     QVERIFY(!QDir(heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups")))
                  .entryList({QLatin1String("*.") + QFileInfo(name).suffix()}, QDir::Files)
@@ -259,6 +285,35 @@ void TestAnwenden::profilautos_data()
     QTest::newRow("emoji in the year")
         << QStringLiteral("'7\U0001F600 Renamed") << QStringLiteral("'7? Renamed")
         << QStringLiteral("cars[1].longName: stored as \"'7? Renamed\"\n");
+}
+
+// Every catalogue row can be ticked: where rows share a long name, by their place among them.
+void TestAnwenden::katalogGleicheNamen()
+{
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
+    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    const QJsonArray vorher = auszug(heim, pfad).value("cars").toArray();
+    // Row 62 of the catalogue has the long name of row 61.
+    const QString name = QString::fromUtf8(Katalog::Tabelle[61].langerName);
+    QCOMPARE(name, QString::fromUtf8(Katalog::Tabelle[60].langerName));
+
+    QJsonArray autos;
+    for (int i = 0; i < vorher.size(); ++i)
+        autos.append(QJsonObject{});
+    autos.append(QJsonObject{{"longName", name}, {"occurrence", 2}, {"owned", true}});
+    autos.append(QJsonObject{{"longName", name}, {"occurrence", 1}, {"owned", true}});
+    const Programmlauf lauf =
+        anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.code, 0);
+
+    const QJsonArray nachher = auszug(heim, pfad).value("cars").toArray();
+    QCOMPARE(nachher.size(), vorher.size() + 2);
+    QCOMPARE(nachher[vorher.size()]["longName"], QJsonValue(name));
+    QCOMPARE(nachher[vorher.size() + 1]["longName"], QJsonValue(name));
+    // The two are the catalogue's two different cars.
+    QVERIFY(nachher[vorher.size()] != nachher[vorher.size() + 1]);
 }
 
 // A profile's own car unticked and another one's texts changed through the edit dialog; a
@@ -349,6 +404,23 @@ void TestAnwenden::abgelehnt_data()
         << sav << beispiel(sav)
         << QByteArray(R"({"cars": [{}, {}, {}, {"longName": "No such car"}]})")
         << QStringLiteral("cars[3].owned: expected true or false");
+    const QByteArray doppelt = Katalog::Tabelle[61].langerName;
+    QTest::newRow("catalogue car of a name two rows share")
+        << sav << beispiel(sav)
+        << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt + R"(", "owned": true}]})"
+        << QStringLiteral("cars[3].owned: 2 catalogue cars are named \"") +
+               QString::fromUtf8(doppelt) + QStringLiteral("\": give \"occurrence\" from 1 to 2");
+    QTest::newRow("the same catalogue car twice")
+        << sav << beispiel(sav)
+        << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
+               R"(", "occurrence": 2, "owned": true}, {"longName": ")" + doppelt +
+               R"(", "occurrence": 2, "owned": false}]})"
+        << QStringLiteral("cars[4]: names the same catalogue car as cars[3]");
+    QTest::newRow("catalogue car at place 0")
+        << sav << beispiel(sav)
+        << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
+               R"(", "occurrence": 0, "owned": true}]})"
+        << QStringLiteral("cars[3].occurrence: expected a whole number from 1");
     QTest::newRow("name of another profile")
         << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
         << QStringLiteral("The File ");
@@ -367,6 +439,12 @@ void TestAnwenden::abgelehnt_data()
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gear6": 2.5})")
         << QStringLiteral("gear6: the window does not let it be changed now");
+    // The window stores eleven gears, but its reader refuses more than ten.
+    QTest::newRow("gears the file cannot have")
+        << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
+        << QByteArray(R"({"gears": 11})")
+        << QStringLiteral("gears: the editor could not open the file again: This is no orginal "
+                          "Brevanto GT File!");
     QTest::newRow("file the window refuses")
         << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
         << QStringLiteral("This is no orginal Brevanto GT File!");

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void aendern();
     void nurDasFeld_data();
     void nurDasFeld();
+    void katalogGleicheNamen();
     void profilautos_data();
     void profilautos();
     void abgelehnt_data();
