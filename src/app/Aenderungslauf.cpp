@@ -41,27 +41,6 @@ std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& f
     return dokument.object();
 }
 
-// No user answers the window's messages: each is printed, and a question whether to replace a
-// file another program changed is answered No.
-class OhneBenutzer
-{
-public:
-    explicit OhneBenutzer(QTextStream& fehler)
-    {
-        Meldung::testantwortSetzen([&fehler, this](const Meldung::Anfrage& anfrage) {
-            ++meldungen;
-            fehler << anfrage.text << '\n';
-            fehler.flush();
-            return anfrage.knoepfe.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
-    }
-    ~OhneBenutzer() { Meldung::testantwortSetzen({}); }
-    OhneBenutzer(const OhneBenutzer&) = delete;
-    OhneBenutzer& operator=(const OhneBenutzer&) = delete;
-
-    int meldungen = 0;
-};
-
 void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
 {
     for (const QString& zeile : zeilen)
@@ -72,12 +51,14 @@ void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
 bool speichern(const QString& pfad, const QString& art,
                const QList<Aenderungen::Aenderung>& aenderungen, QTextStream& fehler)
 {
-    OhneBenutzer ohneBenutzer(fehler);
+    // No user answers the window's messages: each is printed, and a question whether to
+    // replace a file another program changed is answered No.
+    const Meldung::OhneBenutzer ohneBenutzer(fehler);
     Hauptform hauptform;
     hauptform.pfadOeffnen(pfad);
     // A file the window refuses, or shows with a warning, is not changed.
     Editorfenster* fenster = hauptform.editor();
-    if (!fenster || ohneBenutzer.meldungen > 0) return false;
+    if (!fenster || ohneBenutzer.meldungen() > 0) return false;
     const QStringList eintragfehler = Aenderungen::eintragen(*fenster, art, aenderungen);
     zeilenAusgeben(eintragfehler, fehler);
     if (!eintragfehler.isEmpty()) return false;

@@ -1,12 +1,25 @@
 #include "base/Meldung.h"
 
+#include <QTextStream>
+
 namespace Meldung {
+
+QMessageBox::StandardButton beantworten(OhneBenutzer& modus, const QMessageBox& box)
+{
+    ++modus.m_meldungen;
+    modus.m_ausgabe << box.text() << '\n';
+    modus.m_ausgabe.flush();
+    return box.standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+}
+
 namespace {
 
 Testantwort g_testantwort;
+OhneBenutzer* g_ohneBenutzer = nullptr;
 
 QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
+    if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
         const QMessageBox::StandardButton knopf =
             g_testantwort({box.windowTitle(), box.text(), box.standardButtons()});
@@ -46,6 +59,16 @@ bool jaNein(QWidget* besitzer, const QString& text)
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return ausfuehren(box) == QMessageBox::Yes;
+}
+
+OhneBenutzer::OhneBenutzer(QTextStream& ausgabe) : m_ausgabe(ausgabe)
+{
+    g_ohneBenutzer = this;
+}
+
+OhneBenutzer::~OhneBenutzer()
+{
+    g_ohneBenutzer = nullptr;
 }
 
 void testantwortSetzen(Testantwort antwort)

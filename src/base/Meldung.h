@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QTextStream;
 class QWidget;
 
 // Plain message boxes with exactly the given texts; an empty title means none of its own.
@@ -24,9 +25,28 @@ Antwort frage(QWidget* besitzer, const QString& text);
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 
-// Answers without a user, unset while a user sits at the window: asked with what the box would
-// show instead of showing it; NoButton lets the real box be shown. Tests set it, and so does
-// the window-less --apply, which prints each message instead.
+// The application's mode without a user (--apply) while one of these lives: every message is
+// written to `ausgabe` instead of shown, and a question gets the answer that changes nothing
+// (No, where the box has it).
+class OhneBenutzer
+{
+public:
+    explicit OhneBenutzer(QTextStream& ausgabe);
+    ~OhneBenutzer();
+    OhneBenutzer(const OhneBenutzer&) = delete;
+    OhneBenutzer& operator=(const OhneBenutzer&) = delete;
+
+    // How many messages were written.
+    int meldungen() const { return m_meldungen; }
+
+private:
+    friend QMessageBox::StandardButton beantworten(OhneBenutzer&, const QMessageBox&);
+    QTextStream& m_ausgabe;
+    int m_meldungen = 0;
+};
+
+// Answers for tests, unset while a user sits at the window: asked with what the box would show
+// instead of showing it; NoButton lets the real box be shown.
 struct Anfrage
 {
     QString titel;

@@ -1,6 +1,7 @@
 #include "Testumgebung.h"
 #include "tst_Dialoghilfe.h"
+#include "tst_Meldung.h"
 #include "tst_Textfeld.h"
 #include "tst_Zahltext.h"
 
-BREVANTO_TEST_MAIN(TestTextfeld, TestZahltext, TestDialoghilfe)
+BREVANTO_TEST_MAIN(TestTextfeld, TestZahltext, TestDialoghilfe, TestMeldung)
