@@ -52,10 +52,11 @@ Auftrag fehler(const QString& programm, const QString& meldung)
 }
 
 void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
-              const QCommandLineOption& version)
+              const QCommandLineOption& version, const std::vector<Dateiart>& tabelle)
 {
-    parser.setApplicationDescription(
-        versionsText + QStringLiteral(": edits the game's .trk, .rpl, .sav and .sim files."));
+    parser.setApplicationDescription(versionsText + QStringLiteral(": edits the game's ") +
+                                     Dispatch::endungen(tabelle, QStringLiteral("and")) +
+                                     QStringLiteral(" files."));
     parser.addOption(hilfe);
     parser.addOption(version);
     for (const Fensterlos& option : fensterlose)
@@ -63,7 +64,8 @@ void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
                                             QString::fromLatin1(option.beschreibung),
                                             QString::fromLatin1(option.wertname)));
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The file to open: .trk, .rpl, .sav or .sim."),
+                                 QStringLiteral("The file to open: ") +
+                                     Dispatch::endungen(tabelle, QStringLiteral("or")) + u'.',
                                  QStringLiteral("[FILE]"));
 }
 
@@ -97,7 +99,7 @@ QStringList argumente(int argc, char* argv[])
     return liste;
 }
 
-Auftrag lesen(const QStringList& argumente)
+Auftrag lesen(const QStringList& argumente, const std::vector<Dateiart>& tabelle)
 {
     const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
                                                  : QFileInfo(argumente.first()).fileName();
@@ -106,7 +108,7 @@ Auftrag lesen(const QStringList& argumente)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
     QCommandLineParser parser;
-    anmelden(parser, hilfe, version);
+    anmelden(parser, hilfe, version, tabelle);
     if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
     if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm), {}};
     if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n', {}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Dispatch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,9 @@ constexpr int Nutzungsfehler = 2;
 
 QStringList argumente(int argc, char* argv[]);
 
-// `argumente` starts with the program's name, as argv does.
-Auftrag lesen(const QStringList& argumente);
+// `argumente` starts with the program's name, as argv does; the help names the kinds of
+// `tabelle`.
+Auftrag lesen(const QStringList& argumente,
+              const std::vector<Dateiart>& tabelle = Dispatch::tabelle());
 
 } // namespace Befehlszeile

@@ -13,7 +13,8 @@ class Editorfenster;
 struct Dateiart
 {
     QString endung;
-    QString fenster; // objectName of the kind's window and the text of aktivesFenster
+    QString fenster;     // objectName of the kind's window and the text of aktivesFenster
+    QString filtertitel; // the caption of the kind's filter in the open dialog
     Editorfenster* (*erzeugen)() = nullptr;
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
@@ -25,5 +26,12 @@ namespace Dispatch {
 // The kinds in the order Close closes their windows.
 const std::vector<Dateiart>& tabelle();
 const Dateiart* suchen(const std::vector<Dateiart>& tabelle, const QString& endung);
+
+// The open dialog's filters, "Caption (*.ext)|*.ext" pairs joined by "|": first every kind's
+// extension together, then each kind's on its own, in the order of the rows.
+QString filterliste(const std::vector<Dateiart>& tabelle);
+// The kinds' extensions as a sentence names them: ".trk, .rpl, .sav and .sim" with `und`
+// being "and".
+QString endungen(const std::vector<Dateiart>& tabelle, const QString& und);
 
 } // namespace Dispatch

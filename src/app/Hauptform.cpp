@@ -85,11 +85,9 @@ void Hauptform::hilfemenueVerbinden()
             [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
 }
 
-QString Hauptform::filterliste()
+QString Hauptform::filterliste() const
 {
-    return QStringLiteral("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
-                          "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
-                          "Car-Drivingproperties-Files (*.sim)|*.sim");
+    return Dispatch::filterliste(m_tabelle);
 }
 
 QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname)

@@ -59,7 +59,8 @@ public:
     using Pruefung = std::function<std::optional<QString>()>;
     void vorDemSchreibenPruefen(Pruefung pruefung);
 
-    static QString filterliste();
+    // The open dialog's filters, from the kinds of the frame's table.
+    QString filterliste() const;
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();

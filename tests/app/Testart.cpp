@@ -19,6 +19,7 @@ Dateiart zeile(bool speichertZuerst)
 {
     return {.endung = QStringLiteral("tst"),
             .fenster = QStringLiteral("Testfenster"),
+            .filtertitel = QStringLiteral("Test files"),
             .erzeugen = []() -> Editorfenster* { return new Testfenster; },
             .speichertZuerst = speichertZuerst};
 }

@@ -130,7 +130,10 @@ void TestHauptform::oeffnenPerDialog()
     QTemporaryDir ordner;
     const QString pfad = Testumgebung::dateiAnlegen(ordner, "r.tst", "abcd");
     Einstellungen::letztesVerzeichnisSetzen(ordnerVon(ordner));
-    Hauptform hauptform(testtabelle());
+    // The filters come from the rows: a fifth kind shows with its own.
+    std::vector<Dateiart> tabelle = Dispatch::tabelle();
+    tabelle.push_back(Testart::zeile());
+    Hauptform hauptform(tabelle);
 
     // The real dialog, to check how it is set up.
     Dialoghilfe::echteDialoge(true);
@@ -150,9 +153,14 @@ void TestHauptform::oeffnenPerDialog()
     hauptform.Oeffnen();
 
     QCOMPARE(startordner, ordner.path());
-    QCOMPARE(filter, QStringList({"All available Formats (*.trk *.rpl *.sav *.sim)",
+    QCOMPARE(filter, QStringList({"All available Formats (*.trk *.rpl *.sav *.sim *.tst)",
                                   "Records (*.trk)", "Replays (*.rpl)", "Saved Games (*.sav)",
-                                  "Car-Drivingproperties-Files (*.sim)"}));
+                                  "Car-Drivingproperties-Files (*.sim)", "Test files (*.tst)"}));
+    // The four kinds alone give the filter list of the open dialog, exactly.
+    QCOMPARE(Dispatch::filterliste(Dispatch::tabelle()),
+             QString("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
+                     "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
+                     "Car-Drivingproperties-Files (*.sim)|*.sim"));
     QVERIFY(hauptform.editorFenster("Testfenster"));
     QCOMPARE(aktivesFenster, QString("Testfenster"));
     QCOMPARE(Pfad, pfad);

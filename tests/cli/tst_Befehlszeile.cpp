@@ -96,6 +96,20 @@ void TestBefehlszeile::hilfe()
     for (const char* teil :
          {"-h, --help", "-v, --version", "--dump", "--apply <CHANGES.json>", "FILE"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
+    QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
+    QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
+
+    // The kinds come from the rows: a fifth kind is named with the others.
+    std::vector<Dateiart> tabelle = Dispatch::tabelle();
+    Dateiart fuenfte;
+    fuenfte.endung = QStringLiteral("tst");
+    tabelle.push_back(fuenfte);
+    const QString fuenf =
+        Befehlszeile::lesen({QStringLiteral("brevanto-editor"), QStringLiteral("-h")}, tabelle)
+            .text;
+    QVERIFY2(fuenf.contains(QLatin1String("edits the game's .trk, .rpl, .sav, .sim and .tst")),
+             qPrintable(fuenf));
+    QVERIFY(fuenf.contains(QLatin1String("The file to open: .trk, .rpl, .sav, .sim or .tst.")));
 }
 
 // The built program, run as on a machine without any display.
