@@ -4,21 +4,19 @@
 #include "base/Textfeld.h"
 #include "profile/Autotexte.h"
 #include "profile/Profil.h"
+#include "profile/SaveGames.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
 #include "replay/Replaylayout.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <cmath>
 #include <map>
@@ -89,18 +87,16 @@ Ziel textbox(Editorfenster& fenster, int nummer)
     return box(fenster, QStringLiteral("Text%1").arg(nummer));
 }
 
-// --- records: one track a page, paged with the arrow of HScroll1; paging stores the page left.
+// --- records: one track a page; the window pages there as its scroll bar does, storing the
+// page left.
 
 // The records window on track `strecke` (0-based), or none.
-const Rekord* streckeZeigen(Editorfenster& fenster, int strecke)
+Rekord* streckeZeigen(Editorfenster& fenster, int strecke)
 {
     auto* rekord = qobject_cast<Rekord*>(&fenster);
-    auto* leiste = kind<QScrollBar>(fenster, QStringLiteral("HScroll1"));
-    if (!rekord || !leiste || strecke < 0 || strecke >= Rekordlayout::Strecken) return nullptr;
-    for (int schritt = 0;
-         schritt < Rekordlayout::Strecken && rekord->aktuelleStrecke != strecke + 1; ++schritt)
-        leiste->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    return rekord->aktuelleStrecke == strecke + 1 ? rekord : nullptr;
+    if (!rekord || strecke < 0 || strecke >= Rekordlayout::Strecken) return nullptr;
+    rekord->streckeZeigen(strecke + 1);
+    return rekord;
 }
 
 // The box of position `stellen[1]` on track `stellen[0]`: 0 holder, 1 car, 2 to 4 the time.
@@ -524,78 +520,45 @@ QString setzen(const Ziel& ziel, const Aenderung& a)
     return {};
 }
 
-// The texts of one car as its edit dialog takes them: the long name in a year box of three
-// characters and a model box after the separating space.
-struct Autotexte
+// The texts of one car, changed together as one OK of Edit Car changes them.
+struct Autoaenderungen
 {
     int zeile = -1;
     QList<const Aenderung*> aenderungen;
 };
 
-void dialogAusfuellen(QWidget& dialog, const Autotexte& autotexte)
+QString autoBearbeiten(Editorfenster& fenster, const Autoaenderungen& autoaenderungen)
 {
-    const auto boxSetzen = [&dialog](const char* name, const QString& text) {
-        if (auto* b = dialog.findChild<QLineEdit*>(QLatin1String(name))) {
-            eintippen(b, text);
+    auto* profil = qobject_cast<SaveGames*>(&fenster);
+    const auto tippen = [&autoaenderungen](Autoboxen& boxen) {
+        for (const Aenderung* a : autoaenderungen.aenderungen) {
+            const QString text = a->wert.toString();
+            if (a->muster.endsWith(QLatin1String(".longName")))
+                Autotexte::langenNamenSetzen(boxen, text);
+            else if (a->muster.endsWith(QLatin1String(".shortName")))
+                boxen.kurzerName = text;
+            else if (a->muster.endsWith(QLatin1String(".textures")))
+                boxen.texturen = text;
+            else
+                boxen.fahreigenschaften = text;
         }
     };
-    for (const Aenderung* a : autotexte.aenderungen) {
-        const QString text = a->wert.toString();
-        if (a->muster.endsWith(QLatin1String(".longName"))) {
-            // Three characters, not UTF-16 units: an emoji in the year is one character.
-            const QString jahr = Textfeld::kuerzen(text, 3);
-            QStringView modell = QStringView(text).sliced(jahr.size());
-            if (modell.startsWith(u' ')) modell = modell.sliced(1);
-            boxSetzen("Text4", jahr);
-            boxSetzen("Text3", modell.toString());
-        } else if (a->muster.endsWith(QLatin1String(".shortName"))) {
-            boxSetzen("Text5", text);
-        } else if (a->muster.endsWith(QLatin1String(".textures"))) {
-            boxSetzen("Text1", text);
-        } else {
-            boxSetzen("Text2", text);
-        }
-    }
-}
-
-// Selects the car and changes its texts through "Edit...", as a user does.
-QString autoBearbeiten(Editorfenster& fenster, const Autotexte& autotexte)
-{
-    auto* liste = kind<QListWidget>(fenster, QStringLiteral("ListAutobesitz"));
-    auto* bearbeiten = kind<QAbstractButton>(fenster, QStringLiteral("Command2"));
-    if (!liste || !bearbeiten || !liste->item(autotexte.zeile))
+    if (!profil || !profil->autoBearbeiten(autoaenderungen.zeile, tippen))
         return QStringLiteral("the window has no car there");
-    liste->setCurrentRow(autotexte.zeile);
-    bool ausgefuellt = false;
-    // The dialog waits for its user; the timer answers inside its wait and presses OK.
-    QTimer antwort;
-    antwort.setSingleShot(true);
-    QObject::connect(&antwort, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("Auto2")) return;
-        dialogAusfuellen(*dialog, autotexte);
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"))) {
-            ok->click();
-            ausgefuellt = true;
-        }
-    });
-    antwort.start(0);
-    bearbeiten->click();
-    antwort.stop();
-    return ausgefuellt ? QString() : QStringLiteral("the edit dialog did not open");
+    return {};
 }
 
 QStringList autosBearbeiten(Editorfenster& fenster, const QList<Aenderung>& aenderungen)
 {
-    std::map<int, Autotexte> autos;
+    std::map<int, Autoaenderungen> autos;
     for (const Aenderung& a : aenderungen)
         if (a.typ == Typ::Text && a.muster.startsWith(QLatin1String("cars[]."))) {
             autos[a.stellen[0]].zeile = a.stellen[0];
             autos[a.stellen[0]].aenderungen << &a;
         }
     QStringList fehler;
-    for (const auto& [zeile, autotexte] : autos)
-        if (const QString f = autoBearbeiten(fenster, autotexte); !f.isEmpty())
+    for (const auto& [zeile, autoaenderungen] : autos)
+        if (const QString f = autoBearbeiten(fenster, autoaenderungen); !f.isEmpty())
             fehler << QStringLiteral("cars[%1]: ").arg(zeile) + f;
     return fehler;
 }

@@ -30,12 +30,9 @@ void Auto2::oeffnen(SaveGames* profil)
 
 void Auto2::Command1_Click()
 {
-    if (m_profil && BearbeitetesAuto >= 0 && BearbeitetesAuto < Autoanzahl) {
-        AutoDaten& eintrag = Autoliste[BearbeitetesAuto];
-        Autoboxen boxen = Autoboxenform::lesen(*ui);
-        Autotexte::uebernehmen(boxen, eintrag);
-        Autoboxenform::zeigen(*ui, boxen);
-        m_profil->autoUmbenennen(BearbeitetesAuto, eintrag.LangerName);
-    }
+    if (m_profil)
+        if (const auto gespeichert = m_profil->autoBearbeiten(
+                BearbeitetesAuto, [this](Autoboxen& boxen) { boxen = Autoboxenform::lesen(*ui); }))
+            Autoboxenform::zeigen(*ui, *gespeichert);
     accept();
 }

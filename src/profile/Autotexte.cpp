@@ -13,6 +13,15 @@ Autoboxen ausEintrag(const AutoDaten& eintrag)
             eintrag.Fahreigenschaften};
 }
 
+void langenNamenSetzen(Autoboxen& boxen, const QString& langerName)
+{
+    // Three characters, not UTF-16 units: an emoji in the year is one character.
+    boxen.jahr = Textfeld::kuerzen(langerName, Jahrlaenge);
+    QStringView modell = QStringView(langerName).sliced(boxen.jahr.size());
+    if (modell.startsWith(u' ')) modell = modell.sliced(1);
+    boxen.modell = modell.toString();
+}
+
 namespace {
 // What the record can hold: a character the code page lacks becomes "?" in the box and the
 // list too, so box, list and record agree.

@@ -25,6 +25,9 @@ inline const QString LeeresJahr = QStringLiteral("'00");
 
 // The boxes for an entry: year and model split off the long name.
 Autoboxen ausEintrag(const AutoDaten& eintrag);
+// Puts a long name into the year and model boxes as the edit dialog splits it: the first three
+// characters, then the model after the separating space.
+void langenNamenSetzen(Autoboxen& boxen, const QString& langerName);
 // Cuts the boxes to what their fields hold, so they show what is stored, and stores the four
 // texts in the entry and, zero-padded, in its record.
 void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag);

@@ -3,6 +3,7 @@
 #include "base/Feldtabelle.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
+#include "profile/Autoliste.h"
 
 #include "ui_SaveGames.h"
 
@@ -79,6 +80,18 @@ void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
     if (!item) return;
     item->setText(langerName);
     alsGeaendertMarkieren();
+}
+
+std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
+                                                   const std::function<void(Autoboxen&)>& tippen)
+{
+    if (eintrag < 0 || eintrag >= Autoanzahl) return std::nullopt;
+    AutoDaten& daten = Autoliste[eintrag];
+    Autoboxen boxen = Autotexte::ausEintrag(daten);
+    tippen(boxen);
+    Autotexte::uebernehmen(boxen, daten);
+    autoUmbenennen(eintrag, daten.LangerName);
+    return boxen;
 }
 
 int SaveGames::aktuellesAuto() const

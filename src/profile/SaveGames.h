@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/Editorfenster.h"
+#include "profile/Autotexte.h"
 #include "profile/Profil.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -41,6 +43,11 @@ public:
     // Makes the list's last car its current item.
     void letztesAutoWaehlen();
     void autoUmbenennen(int eintrag, const QString& langerName);
+    // Changes a car's texts as OK of Edit Car does: `tippen` gets the boxes the dialog shows
+    // for the car and changes them as a user types. Gives the boxes as stored (cut, "?" for
+    // what the code page lacks); none when the list has no such car.
+    std::optional<Autoboxen> autoBearbeiten(int eintrag,
+                                            const std::function<void(Autoboxen&)>& tippen);
     // The current item's entry; -1 when there is none.
     int aktuellesAuto() const;
     QStringList autonamen() const;

@@ -95,6 +95,12 @@ bool Rekord::eventFilter(QObject* objekt, QEvent* ereignis)
     return Editorfenster::eventFilter(objekt, ereignis);
 }
 
+void Rekord::streckeZeigen(int strecke)
+{
+    for (int schritt = 0; schritt < Strecken && aktuelleStrecke != strecke; ++schritt)
+        blaettern(1);
+}
+
 void Rekord::blaettern(int schritt)
 {
     speichern();

@@ -33,6 +33,9 @@ public:
     int aktuelleStrecke = 1; // 1..14
     QString Streckenname;    // always what Text1 shows
 
+    // Pages there as the scroll bar does, one track at a time, storing each page it leaves.
+    void streckeZeigen(int strecke);
+
     // The boxes of position `zeile` (1..8).
     QLineEdit* namenBox(int zeile) const;
     QLineEdit* autoBox(int zeile) const;
