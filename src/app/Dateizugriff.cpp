@@ -16,6 +16,9 @@ using Daten::PufferGroesse;
 
 Fehlschlag laden(const QString& pfad, qint64& laenge)
 {
+    // A FIFO or a device would keep the read waiting, or never end: only a plain file is read.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile()) return QStringLiteral("not a regular file");
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         return datei.errorString();

@@ -14,7 +14,8 @@ namespace Dateizugriff {
 using Fehlschlag = std::optional<QString>;
 
 // Reads the whole file into Puffer from index 0 and gives its length. A file that cannot be
-// read, or that is longer than the image, leaves the image untouched and says why.
+// read, that is no regular file (a FIFO, a device) or that is longer than the image leaves the
+// image untouched and says why.
 Fehlschlag laden(const QString& pfad, qint64& laenge);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk

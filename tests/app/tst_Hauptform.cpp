@@ -443,10 +443,21 @@ void TestHauptform::zuGrosseDatei()
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
+void TestHauptform::unlesbareDatei_data()
+{
+    QTest::addColumn<QString>("was");
+    QTest::newRow("a folder") << "ordner";
+    // A read from it would wait for a writer for ever.
+    QTest::newRow("a FIFO") << "fifo";
+}
+
 void TestHauptform::unlesbareDatei()
 {
+    QFETCH(QString, was);
     QTemporaryDir ordner;
-    QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
+    if (was == "ordner") QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
+    if (was == "fifo" && !Testumgebung::fifoAnlegen(ordner.filePath("ordner.tst")))
+        QSKIP("no FIFO on this system");
     Hauptform hauptform(testtabelle());
     Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(ordner.filePath("ordner.tst"));
