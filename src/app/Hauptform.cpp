@@ -260,14 +260,7 @@ bool Hauptform::Speichern()
             neuerDateiname = ergebnis.neuerDateiname;
             Pfad = Ladeverzeichnis + neuerDateiname;
         }
-        switch (ergebnis.art) {
-        case Speicherergebnis::Art::StillAbgelehnt:
-            return true;
-        case Speicherergebnis::Art::Abgelehnt:
-            return fehlschlagMelden(ergebnis.meldung);
-        case Speicherergebnis::Art::Gespeichert:
-            break;
-        }
+        if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
             if (const auto grund = m_vorDemSchreiben()) return fehlschlagMelden(*grund);
     }

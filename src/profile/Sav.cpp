@@ -97,8 +97,13 @@ std::optional<quint32> SaveGames::geldUebernehmen()
 
 Speicherergebnis SaveGames::speichern()
 {
-    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt.
-    if (!m_lage.vollstaendig()) return Speicherergebnis::stillAbgelehnt();
+    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
+    // the user must learn that the edits did not reach the file.
+    if (!m_lage.vollstaendig()) {
+        return Speicherergebnis::abgelehnt(
+            QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
+                           "cars, money and name lie"));
+    }
 
     const int bild = bildnummer();
     const bool nameBearbeitet = m_felder->bearbeitet(ui->Text1);

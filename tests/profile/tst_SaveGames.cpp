@@ -282,8 +282,50 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 83);
 
     offen.control<QRadioButton>("OptionBild4")->setChecked(true);
-    QVERIFY(offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen().size(), 1);
+    Dialoghilfe::antworte(QMessageBox::Ok); // the save's failure
+    QVERIFY(!offen.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen().size(), 2);
+    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
+}
+
+void TestSaveGames::ohneMarkeMeldetFehlschlag_data()
+{
+    QTest::addColumn<bool>("schliessen");
+    QTest::newRow("Save") << false;
+    QTest::newRow("Yes in Save Changes?") << true;
+}
+
+// A save that writes nothing says so, and the close question keeps the window with the edits.
+void TestSaveGames::ohneMarkeMeldetFehlschlag()
+{
+    QFETCH(bool, schliessen);
+    QByteArray datei = Profilbau::beispielprofil();
+    datei.replace("PlayerInfo", "PlayerInfx");
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    Offen offen(QStringLiteral("0Ace.sav"), datei);
+    QTest::mouseClick(offen.control<QWidget>("ImageBild4"), Qt::LeftButton);
+
+    QStringList erwartet{NichtKorrekt};
+    if (schliessen) {
+        Dialoghilfe::antworte(QMessageBox::Yes);
+        erwartet << "Save Changes?";
+    }
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    erwartet << Hauptform::speicherfehlerMeldung(
+        offen.pfad("0Ace.sav"), "the profile has no \"PlayerInfo\" marker, so nothing says "
+                                "where its cars, money and name lie");
+    if (schliessen) {
+        offen.hauptform.Schliessen();
+        QCOMPARE(Daten::Abbruch, Daten::Wahr);
+    } else {
+        QVERIFY(!offen.hauptform.Speichern());
+    }
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen(), erwartet);
+    QVERIFY(offen.fenster());
+    QVERIFY(offen.control<QRadioButton>("OptionBild4")->isChecked());
     QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
 }

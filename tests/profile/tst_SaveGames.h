@@ -22,6 +22,8 @@ private Q_SLOTS:
     void fehlgeschlagenesSpeichernBeanspruchtNichts();
     void eigeneDateienSindKeineKollision();
     void ohneMarkeWirdNichtsGeschrieben();
+    void ohneMarkeMeldetFehlschlag_data();
+    void ohneMarkeMeldetFehlschlag();
     void kaputtesProfilOhneFenster_data();
     void kaputtesProfilOhneFenster();
     void schliessfrageSpeichertNichtZuerst();
