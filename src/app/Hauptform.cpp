@@ -266,6 +266,8 @@ bool Hauptform::Speichern()
     }
     Err.loeschen();
 
+    if (fremdeDatei(Pfad))
+        return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
     const auto fehler = Dateizugriff::schreiben(Pfad);
@@ -287,16 +289,33 @@ void Hauptform::vorDemSchreibenPruefen(Pruefung pruefung)
     m_vorDemSchreiben = std::move(pruefung);
 }
 
+const Dateistand* Hauptform::stand(const QString& pfad) const
+{
+    if (const auto stand = m_staende.constFind(pfad); stand != m_staende.cend()) return &*stand;
+    // The same file under another spelling, as the file system compares names.
+    const QFileInfo datei(pfad);
+    if (!datei.exists()) return nullptr;
+    for (const Dateistand& stand : m_staende)
+        if (QFileInfo(stand.pfad) == datei) return &stand;
+    return nullptr;
+}
+
 bool Hauptform::unveraendert(const QString& pfad) const
 {
-    const auto stand = m_staende.constFind(pfad);
-    return stand != m_staende.cend() && stand->aufPlatte();
+    const Dateistand* bekannt = stand(pfad);
+    return bekannt && bekannt->aufPlatte();
+}
+
+bool Hauptform::fremdeDatei(const QString& pfad) const
+{
+    // A file this window neither read nor wrote, or one it removed since, is another's: a new
+    // name (a renamed profile) must not take its place.
+    return QFileInfo::exists(pfad) && !stand(pfad);
 }
 
 bool Hauptform::darfErsetzen(const QString& pfad)
 {
-    // A path this window never read nor wrote is a new name; the kind's own rules guard it.
-    if (!m_staende.contains(pfad) || unveraendert(pfad)) return true;
+    if (!stand(pfad) || unveraendert(pfad)) return true;
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 

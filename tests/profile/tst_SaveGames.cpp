@@ -270,6 +270,42 @@ void TestSaveGames::eigeneDateienSindKeineKollision()
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
 }
 
+void TestSaveGames::entfernterNameGehoertNichtMehrDazu_data()
+{
+    QTest::addColumn<QByteArray>("neu"); // what another program puts at the removed name
+    QTest::newRow("made anew by another program") << QByteArray("another profile");
+    QTest::newRow("still gone") << QByteArray();
+}
+
+// The rename removed the opened file; a file that appears under its name later is not the one
+// this window read, and renaming back must not replace it.
+void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
+{
+    QFETCH(QByteArray, neu);
+    Offen offen(QStringLiteral("3Ace.sav"), Profilbau::beispielprofil());
+    QTest::mouseClick(offen.control<QWidget>("ImageBild5"), Qt::LeftButton);
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    QVERIFY(offen.hauptform.Speichern());
+    QCOMPARE(offen.dateien(), QStringList{"5Ace.sav"});
+    if (!neu.isEmpty()) Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), neu);
+
+    QTest::mouseClick(offen.control<QWidget>("ImageBild3"), Qt::LeftButton);
+    if (!neu.isEmpty()) Dialoghilfe::antworte(QMessageBox::Ok); // the refusal
+    QCOMPARE(offen.hauptform.Speichern(), neu.isEmpty());
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    if (neu.isEmpty()) {
+        QCOMPARE(Dialoghilfe::meldungen().size(), 1);
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), Profilbau::beispielprofil());
+    } else {
+        QCOMPARE(Dialoghilfe::meldungen().last(),
+                 Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
+                                                  "a file of that name already exists"));
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), neu);
+    }
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
+}
+
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
 {
     QByteArray datei = Profilbau::beispielprofil();

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void fremdeDateiBleibt();
     void fehlgeschlagenesSpeichernBeanspruchtNichts();
     void eigeneDateienSindKeineKollision();
+    void entfernterNameGehoertNichtMehrDazu_data();
+    void entfernterNameGehoertNichtMehrDazu();
     void ohneMarkeWirdNichtsGeschrieben();
     void ohneMarkeMeldetFehlschlag_data();
     void ohneMarkeMeldetFehlschlag();
