@@ -99,6 +99,12 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
            QStringLiteral(".");
 }
 
+QString Hauptform::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("The old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
+}
+
 QString Hauptform::fremdeAenderungFrage()
 {
     return QStringLiteral("The file has been changed by another program since it was opened. "
@@ -271,14 +277,18 @@ bool Hauptform::Speichern()
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
     const auto fehler = Dateizugriff::schreiben(Pfad);
+    std::optional<QString> behalten;
     if (!fehler) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
-        if (art && art->benenntUm) alterNameEntfernen();
+        if (art && art->benenntUm) behalten = alterNameEntfernen();
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
+    // The new file holds everything, so the save stands; but the player must learn that the
+    // profile now lies under both names.
+    if (behalten) Meldung::zeigen(this, alterNameBehaltenMeldung(Ladepfad, *behalten));
     if (fehler) return fehlschlagMelden(*fehler);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
@@ -319,15 +329,18 @@ bool Hauptform::darfErsetzen(const QString& pfad)
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
-void Hauptform::alterNameEntfernen()
+std::optional<QString> Hauptform::alterNameEntfernen()
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this window read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return;
-    if (Sicherungen::anlegen(Ladepfad)) return;
-    if (QFile::remove(Ladepfad)) m_staende.remove(Ladepfad);
+        return std::nullopt;
+    if (const auto fehler = Sicherungen::anlegen(Ladepfad)) return fehler;
+    QFile alt(Ladepfad);
+    if (!alt.remove()) return QStringLiteral("it cannot be removed: ") + alt.errorString();
+    m_staende.remove(Ladepfad);
+    return std::nullopt;
 }
 
 void Hauptform::Wiederherstellen()

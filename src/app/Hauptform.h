@@ -64,6 +64,8 @@ public:
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();
+    // After a rename: the file under the old name stays, and why.
+    static QString alterNameBehaltenMeldung(const QString& pfad, const QString& grund);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -86,7 +88,9 @@ private:
     // there, or the user says so.
     bool darfErsetzen(const QString& pfad);
     bool unveraendert(const QString& pfad) const;
-    void alterNameEntfernen();
+    // After a rename: removes the file under the old name, once a copy of it is kept. Why it
+    // had to stay, when it did.
+    std::optional<QString> alterNameEntfernen();
 
     void hilfemenueVerbinden();
 

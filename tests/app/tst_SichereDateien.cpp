@@ -2,6 +2,7 @@
 
 #include "Dialoghilfe.h"
 #include "Profilbau.h"
+#include "Sperre.h"
 #include "Testart.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 using namespace Daten;
 
@@ -242,6 +245,56 @@ void TestSichereDateien::umbenennungLaesstFremdeDateiStehen()
     if (fremd) QCOMPARE(Testumgebung::dateiLesen(alt), dort);
     // Whatever the rename removed can be had back.
     if (!fremd) QCOMPARE(inhalte(alt), QByteArrayList{profil});
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+}
+
+void TestSichereDateien::umbenennungBehaeltAlteDatei_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("no backup can be made") << "sicherung"
+                                           << "could not keep a backup: ";
+    QTest::newRow("the old file cannot be removed") << "entfernen"
+                                                    << "it cannot be removed: ";
+}
+
+// The new name is written, the old file stays: the save stands, and says that the profile now
+// lies under both names.
+void TestSichereDateien::umbenennungBehaeltAlteDatei()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const QByteArray profil = Profilbau::beispielprofil();
+    const QString alt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), profil);
+    Hauptform hauptform;
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    QVERIFY(hauptform.editor());
+    std::optional<Sperre> sperre;
+    if (fall == "sicherung") {
+        // A file where the backups folder belongs: no copy can be made there.
+        QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
+        QFile imWeg(Sicherungen::ordner());
+        QVERIFY(imWeg.open(QIODevice::WriteOnly));
+    } else {
+        sperre.emplace(alt);
+        if (!sperre->gesperrt) QSKIP("chattr +i does not work here, and root may remove any file");
+    }
+
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    Dialoghilfe::antworte(QMessageBox::Ok); // the old file kept
+    QVERIFY(hauptform.Speichern());
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen().value(0),
+             Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"));
+    const QString meldung = Dialoghilfe::meldungen().value(1);
+    QVERIFY2(meldung.startsWith(Hauptform::alterNameBehaltenMeldung(alt, grund)),
+             qPrintable(meldung));
+    QCOMPARE(Testumgebung::dateiLesen(alt), profil);
+    QCOMPARE(Testumgebung::dateiLesen(ordner.filePath(QStringLiteral("3Ace.sav"))), profil);
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

@@ -19,4 +19,6 @@ private Q_SLOTS:
     void wiederherstellen();
     void umbenennungLaesstFremdeDateiStehen_data();
     void umbenennungLaesstFremdeDateiStehen();
+    void umbenennungBehaeltAlteDatei_data();
+    void umbenennungBehaeltAlteDatei();
 };

@@ -1,6 +1,7 @@
 #include "tst_Sicherungen.h"
 
 #include "Fehlgeraet.h"
+#include "Sperre.h"
 #include "Testumgebung.h"
 #include "app/Dateistand.h"
 #include "app/Dateizugriff.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -60,22 +60,6 @@ ino_t inode(const QString& pfad)
     };
     return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_ino : 0;
 }
-
-// Closes a folder to writing for root too, and opens it again however the test ends.
-struct GesperrterOrdner
-{
-    QString pfad;
-    bool gesperrt = false;
-
-    explicit GesperrterOrdner(const QString& ordner) : pfad(ordner)
-    {
-        gesperrt = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pfad}) == 0;
-    }
-    ~GesperrterOrdner()
-    {
-        if (gesperrt) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pfad});
-    }
-};
 
 } // namespace
 
@@ -350,7 +334,7 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QCOMPARE(dateiLesen(offen), QByteArray("neu"));
     QVERIFY(inode(offen) != vorher);
 
-    GesperrterOrdner sperre(QFileInfo(zu).absolutePath());
+    Sperre sperre(QFileInfo(zu).absolutePath());
     if (!sperre.gesperrt)
         QSKIP("chattr +i does not work here (no ext4-like file system or no right to it), and "
               "root ignores a folder's permission bits");
