@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 // Moving whole files between disk and the image Puffer.
@@ -24,6 +25,11 @@ Fehlschlag laden(const QString& pfad, qint64& laenge);
 Fehlschlag schreiben(const QString& pfad);
 // The same for any bytes.
 Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes);
+
+// Writes `bytes` over the file's own bytes, for a file whose folder takes no new file. A
+// longer file is grown first, so a full disk is found before anything changes; a write that
+// fails later puts the old bytes back, and the failure says whether it could.
+Fehlschlag anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 
 // Writes all of `bytes` to `ziel`; false when the device takes fewer.
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);

@@ -1,6 +1,8 @@
 #include "tst_Sicherungen.h"
 
+#include "Fehldatei.h"
 #include "Fehlgeraet.h"
+#include "Groessengrenze.h"
 #include "Sperre.h"
 #include "Testumgebung.h"
 #include "app/Dateistand.h"
@@ -27,6 +29,9 @@ using namespace Testumgebung;
 using Sicherungen::Sicherung;
 
 namespace {
+
+// A file's bytes before an in-place write.
+const QByteArray Alt("abcdefg");
 
 QSettings einstellungen()
 {
@@ -350,6 +355,59 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     // A file that is not there yet cannot be made in such a folder.
     QVERIFY(Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+}
+
+void TestSicherungen::anOrtSchreiben_data()
+{
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<qint64>("grenze"); // bytes written before the write fails
+    QTest::addColumn<bool>("platte");   // a real file size limit instead of a failing file
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("danach");
+    const QByteArray laenger("0123456789AB");
+    const QString zurueck =
+        QStringLiteral("No space left on device; the file's old bytes were put back");
+    QTest::newRow("longer") << laenger << qint64(100) << false << QString() << laenger;
+    QTest::newRow("shorter") << QByteArray("012") << qint64(100) << false << QString()
+                             << QByteArray("012");
+    // No room for the longer file is found before an old byte is overwritten.
+    QTest::newRow("longer, no room")
+        << laenger << qint64(2) << false << QStringLiteral("No space left on device") << Alt;
+#ifdef Q_OS_UNIX
+    QTest::newRow("longer, the disk is full")
+        << laenger << qint64(Alt.size() + 2) << true << QStringLiteral("File too large") << Alt;
+#endif
+    QTest::newRow("longer, overwriting fails")
+        << laenger << qint64(5 + 3) << false << zurueck << Alt;
+    QTest::newRow("same length, overwriting fails")
+        << QByteArray("0123456") << qint64(4) << false << zurueck << Alt;
+    QTest::newRow("shorter, overwriting fails")
+        << QByteArray("012") << qint64(1) << false << zurueck << Alt;
+}
+
+// The writer for a folder that takes no new file: it keeps the old file whole when it fails.
+void TestSicherungen::anOrtSchreiben()
+{
+    QFETCH(QByteArray, neu);
+    QFETCH(qint64, grenze);
+    QFETCH(bool, platte);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, danach);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "a.trk", Alt);
+
+    Dateizugriff::Fehlschlag fehler;
+    if (platte) {
+        QFile datei(pfad);
+        QVERIFY(unterGroessengrenze(grenze,
+                                    [&] { fehler = Dateizugriff::anOrtSchreiben(datei, neu); }));
+    } else {
+        Fehldatei datei(pfad, grenze);
+        fehler = Dateizugriff::anOrtSchreiben(datei, neu);
+    }
+
+    QCOMPARE(fehler.value_or(QString()), meldung);
+    QCOMPARE(dateiLesen(pfad), danach);
 }
 
 void TestSicherungen::zuruecklesen_data()

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void dateistandAusBytes();
 
     void anOrtNurImGesperrtenOrdner();
+    void anOrtSchreiben_data();
+    void anOrtSchreiben();
     void zuruecklesen_data();
     void zuruecklesen();
     void ausschreibenMeldetKurzesSchreiben();
