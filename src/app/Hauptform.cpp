@@ -350,9 +350,16 @@ void Hauptform::Wiederherstellen()
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;
-    Schliessen();
-    if (Abbruch) return;
-    if (const auto fehler = Sicherungen::wiederherstellen(*gewaehlt)) {
+    // Read before the close question: the Save it may run cleans up old copies, the chosen one
+    // among them.
+    const Sicherungen::Wiederherstellung wiederherstellung(*gewaehlt);
+    std::optional<QString> fehler = wiederherstellung.fehler();
+    if (!fehler) {
+        Schliessen();
+        if (Abbruch) return;
+        fehler = wiederherstellung.ausfuehren();
+    }
+    if (fehler) {
         Meldung::zeigen(this, speicherfehlerMeldung(gewaehlt->original, *fehler));
         return;
     }

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -22,6 +23,13 @@ const QString Zeitformat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 QString indexpfad()
 {
     return ordner() + QStringLiteral("/index.json");
+}
+
+// The copies a restore is using, which clean-up leaves alone.
+QStringList& gehalten()
+{
+    static QStringList kopien;
+    return kopien;
 }
 
 QString fehlschlag(const QString& grund)
@@ -183,7 +191,7 @@ void aufraeumen(const QString& original)
     bool geaendert = false;
     const QList<Sicherung> alle = eintraege(*index, herkunft);
     for (qsizetype i = anzahl; i < alle.size(); ++i) {
-        if (!QFile::remove(alle.at(i).pfad)) continue;
+        if (gehalten().contains(alle.at(i).pfad) || !QFile::remove(alle.at(i).pfad)) continue;
         index->remove(QFileInfo(alle.at(i).pfad).fileName());
         geaendert = true;
     }
@@ -207,14 +215,32 @@ QList<Sicherung> liste(const QString& original)
 
 std::optional<QString> wiederherstellen(const Sicherung& s)
 {
+    const Wiederherstellung wiederherstellung(s);
+    return wiederherstellung.ausfuehren();
+}
+
+Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
+{
     QFile kopie(s.pfad);
-    if (!kopie.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
-    const QByteArray bytes = kopie.readAll();
-    if (kopie.error() != QFileDevice::NoError)
-        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
-    if (const auto f = anlegen(s.original)) return f;
-    if (const auto grund = Dateizugriff::schreiben(s.original, bytes))
+    if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
+    if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
+        m_fehler =
+            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
+        return;
+    }
+    gehalten().append(s.pfad);
+}
+
+Wiederherstellung::~Wiederherstellung()
+{
+    if (!m_fehler) gehalten().removeOne(m_sicherung.pfad);
+}
+
+std::optional<QString> Wiederherstellung::ausfuehren() const
+{
+    if (m_fehler) return m_fehler;
+    if (const auto f = anlegen(m_sicherung.original)) return f;
+    if (const auto grund = Dateizugriff::schreiben(m_sicherung.original, m_bytes))
         return QStringLiteral("could not restore the backup: ") + *grund;
     return std::nullopt;
 }

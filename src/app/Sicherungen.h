@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -34,6 +35,27 @@ QList<Sicherung> liste(const QString& original = {});
 // Puts the copy's bytes back at its original path, after keeping a copy of what is there now.
 // A failure message, or nothing.
 std::optional<QString> wiederherstellen(const Sicherung& s);
+
+// The same in two steps. The copy is read, and held back from clean-up, when the restore is
+// made: whatever runs before it is carried out (the close question's Save, which keeps a backup
+// and cleans up) can no longer take it away.
+class Wiederherstellung
+{
+public:
+    explicit Wiederherstellung(const Sicherung& s);
+    ~Wiederherstellung();
+    Wiederherstellung(const Wiederherstellung&) = delete;
+    Wiederherstellung& operator=(const Wiederherstellung&) = delete;
+
+    // Why the copy cannot be restored; nothing when it can.
+    const std::optional<QString>& fehler() const { return m_fehler; }
+    std::optional<QString> ausfuehren() const;
+
+private:
+    Sicherung m_sicherung;
+    QByteArray m_bytes;
+    std::optional<QString> m_fehler;
+};
 // One line a copy of `original`, newest first: path, time and size, tab-separated.
 void auflisten(const QString& original, QTextStream& aus);
 

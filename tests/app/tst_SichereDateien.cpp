@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -76,6 +77,8 @@ void TestSichereDateien::init()
     Testart::schreiberVerweigert = false;
     QFile::remove(Sicherungen::ordner());
     QDir(Sicherungen::ordner()).removeRecursively();
+    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
+        .remove(QStringLiteral("Backups"));
     Abbruch = Falsch;
 }
 
@@ -207,6 +210,38 @@ void TestSichereDateien::wiederherstellen()
     // The restore can itself be undone.
     QCOMPARE(inhalte(f.pfad).value(0), QByteArray("1234XYZ"));
     // Opened again, as Open would.
+    QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+}
+
+// Yes in the close question saves first, and that save's clean-up would remove the oldest copy:
+// the one being restored.
+void TestSichereDateien::wiederherstellenDesAeltesten()
+{
+    Offen f;
+    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
+        .setValue(QStringLiteral("Backups/Keep"), 2);
+    QVERIFY(f.hauptform.Speichern());
+    f.tippen(QStringLiteral("1234"));
+    QVERIFY(f.hauptform.Speichern());
+    const QString aelteste = Sicherungen::liste(f.pfad).last().pfad;
+    QCOMPARE(Testumgebung::dateiLesen(aelteste), QByteArray("abcdXYZ"));
+    f.tippen(QStringLiteral("5678"));
+
+    Dialoghilfe::mitFenster([](QWidget* dialog) {
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        liste->setCurrentItem(liste->topLevelItem(liste->topLevelItemCount() - 1));
+        dialog->findChild<QPushButton*>(QStringLiteral("WiederherstellenKnopf"))->click();
+    });
+    Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
+    f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(Testumgebung::dateiLesen(aelteste), QByteArray("abcdXYZ"));
+    // What the Save before it wrote is kept as well.
+    QCOMPARE(inhalte(f.pfad).value(0), QByteArray("5678XYZ"));
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Testart::box()->text(), QString("abcd"));
 }

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void gleicheBytesFragenNicht();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
+    void wiederherstellenDesAeltesten();
     void umbenennungLaesstFremdeDateiStehen_data();
     void umbenennungLaesstFremdeDateiStehen();
     void umbenennungBehaeltAlteDatei_data();
