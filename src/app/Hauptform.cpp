@@ -346,7 +346,8 @@ std::optional<QString> Hauptform::alterNameEntfernen()
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    Sicherungsdialog dialog(Sicherungen::liste(original), this);
+    Sicherungsdialog dialog(Sicherungen::liste(original), this,
+                            Sicherungen::indexschaden().value_or(QString()));
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;
@@ -360,7 +361,9 @@ void Hauptform::Wiederherstellen()
         fehler = wiederherstellung.ausfuehren();
     }
     if (fehler) {
-        Meldung::zeigen(this, speicherfehlerMeldung(gewaehlt->original, *fehler));
+        Meldung::zeigen(this, gewaehlt->original.isEmpty()
+                                  ? *fehler
+                                  : speicherfehlerMeldung(gewaehlt->original, *fehler));
         return;
     }
     pfadLaden(gewaehlt->original);

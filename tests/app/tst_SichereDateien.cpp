@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -243,6 +244,43 @@ void TestSichereDateien::wiederherstellenDesAeltesten()
     // What the Save before it wrote is kept as well.
     QCOMPARE(inhalte(f.pfad).value(0), QByteArray("5678XYZ"));
     QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+}
+
+// With the index damaged, the dialog says so and offers the open file's copies by their names.
+void TestSichereDateien::wiederherstellenOhneIndex()
+{
+    Offen f;
+    QVERIFY(f.hauptform.Speichern());
+    QFile index(Sicherungen::ordner() + QStringLiteral("/index.json"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("{kaputt");
+    index.close();
+
+    QString hinweis;
+    QStringList zeilen;
+    Dialoghilfe::mitFenster([&](QWidget* dialog) {
+        auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("Hinweis"));
+        if (zeile && zeile->isVisible()) hinweis = zeile->text();
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            zeilen << liste->topLevelItem(i)->text(3);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        // An empty list leaves Restore disabled: Cancel, so the test fails instead of waiting.
+        dialog
+            ->findChild<QPushButton*>(zeilen.isEmpty() ? QStringLiteral("AbbrechenKnopf")
+                                                       : QStringLiteral("WiederherstellenKnopf"))
+            ->click();
+    });
+    Dialoghilfe::antworte(QMessageBox::No); // Save Changes?
+    f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(hinweis, Sicherungen::indexschaden().value_or("no damage"));
+    QCOMPARE(zeilen, QStringList{QFileInfo(f.pfad).canonicalFilePath()});
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
+    QCOMPARE(Testumgebung::dateiLesen(index.fileName()), QByteArray("{kaputt"));
     QCOMPARE(Testart::box()->text(), QString("abcd"));
 }
 

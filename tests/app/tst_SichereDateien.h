@@ -18,6 +18,7 @@ private Q_SLOTS:
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
     void wiederherstellenDesAeltesten();
+    void wiederherstellenOhneIndex();
     void umbenennungLaesstFremdeDateiStehen_data();
     void umbenennungLaesstFremdeDateiStehen();
     void umbenennungBehaeltAlteDatei_data();

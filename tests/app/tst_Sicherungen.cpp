@@ -235,6 +235,54 @@ void TestSicherungen::wiederherstellenIstUmkehrbar()
     QVERIFY(!Daten::Err.gesetzt());
 }
 
+void TestSicherungen::beschaedigterIndex_data()
+{
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("the copies named like the open file") << true;
+    QTest::newRow("every copy, without a file") << false;
+}
+
+// The copies are on disk though their index cannot be read: they are found by their names, and
+// only a copy whose original is known can be restored.
+void TestSicherungen::beschaedigterIndex()
+{
+    QFETCH(bool, mitDatei);
+    QTemporaryDir spiel;
+    QCOMPARE(Sicherungen::anlegen(dateiAnlegen(spiel, "b.trk", "fremd")), std::nullopt);
+    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zwei");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "drei");
+    const QString indexdatei = Sicherungen::ordner() + "/index.json";
+    ersetzen(indexdatei, "{kaputt");
+
+    const QList<Sicherung> liste = Sicherungen::liste(mitDatei ? pfad : QString());
+    QCOMPARE(inhalte(liste), mitDatei ? (QByteArrayList{"zwei", "eins"})
+                                      : (QByteArrayList{"zwei", "eins", "fremd"}));
+    for (const Sicherung& s : liste)
+        QCOMPARE(s.original, mitDatei ? QFileInfo(pfad).canonicalFilePath() : QString());
+    QCOMPARE(Sicherungen::dateinameVon(liste.at(1).pfad), QString("3Ace.sav"));
+    const QString schaden = Sicherungen::indexschaden().value_or(QString());
+    QVERIFY2(schaden.startsWith("The index of the backups is damaged, so the copies are found by "
+                                "their names: cannot read the index "),
+             qPrintable(schaden));
+
+    const std::optional<QString> fehler = Sicherungen::wiederherstellen(liste.at(1));
+    QCOMPARE(fehler.has_value(), !mitDatei);
+    if (mitDatei) {
+        QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
+        // What the restore replaced is kept, found by its name as well.
+        QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
+    } else {
+        QCOMPARE(*fehler, QString("The index of the backups is damaged, so nothing says which "
+                                  "folder \"3Ace.sav\" came from: open that file, then restore "
+                                  "its copy."));
+        QCOMPARE(dateiLesen(pfad), QByteArray("drei"));
+    }
+    QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
+}
+
 void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;

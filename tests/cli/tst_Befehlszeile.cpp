@@ -175,3 +175,24 @@ void TestBefehlszeile::keineGewoehnlicheDatei()
     QCOMPARE(lauf.fehler, QStringLiteral("Can not open the File!\n"));
     QVERIFY(lauf.aus.isEmpty());
 }
+
+// The copies are on disk though their index cannot be read: listed by their names, and the
+// damage said, with exit 1.
+void TestBefehlszeile::sicherungenOhneIndex()
+{
+    const QTemporaryDir heim;
+    const QString pfad = Testumgebung::dateiAnlegen(heim, QStringLiteral("a.trk"), "neu");
+    const QString kopie = Testumgebung::dateiAnlegen(
+        heim,
+        QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/a.20261216-143005-120.trk"),
+        "alt");
+    Testumgebung::dateiAnlegen(
+        heim, QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/index.json"), "{kaputt");
+
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
+    QCOMPARE(lauf.code, 1);
+    QVERIFY2(lauf.aus.startsWith(kopie + QLatin1Char('\t')), qPrintable(lauf.aus));
+    QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
+    QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
+             qPrintable(lauf.fehler));
+}

@@ -14,4 +14,5 @@ private Q_SLOTS:
     void ohneAnzeige();
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
+    void sicherungenOhneIndex();
 };
