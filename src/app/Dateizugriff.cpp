@@ -16,6 +16,9 @@ using Daten::PufferGroesse;
 
 Fehlschlag laden(const QString& pfad, qint64& laenge)
 {
+    // A FIFO or a device would keep the read waiting, or never end: only a plain file is read.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile()) return QStringLiteral("not a regular file");
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         return datei.errorString();
@@ -62,16 +65,13 @@ Fehlschlag atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
     return std::nullopt;
 }
 
-// Overwrites the old bytes first and cuts the rest afterwards, so a file that does not grow
-// needs no new room on the disk while it is rewritten.
-Fehlschlag anOrtSchreiben(const QString& pfad, QByteArrayView bytes)
+// After a failed in-place write: the old bytes back, and the reason saying whether they are.
+QString zurueckschreiben(QFile& datei, const QByteArray& alt, const QString& grund)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return datei.errorString();
-    if (!ausschreiben(datei, bytes) || !datei.resize(bytes.size()) || !datei.flush() ||
-        datei.size() != bytes.size())
-        return datei.errorString();
-    return std::nullopt;
+    if (datei.seek(0) && ausschreiben(datei, alt) && datei.resize(alt.size()) && datei.flush())
+        return grund + QStringLiteral("; the file's old bytes were put back");
+    return grund + QStringLiteral("; the file's old bytes could not be put back: ") +
+           datei.errorString();
 }
 
 Fehlschlag zuruecklesen(const QString& pfad, QByteArrayView bytes)
@@ -105,12 +105,36 @@ Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes)
         fehler = atomarSchreiben(datei, bytes);
     // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
     // closed otherwise (immutable, or by a security module), so the fallback is ours.
-    else if (nurDateiBeschreibbar(pfad))
-        fehler = anOrtSchreiben(pfad, bytes);
-    else
+    else if (nurDateiBeschreibbar(pfad)) {
+        QFile vorhanden(pfad);
+        fehler = anOrtSchreiben(vorhanden, bytes);
+    } else
         fehler = datei.errorString();
     if (fehler) return fehler;
     return zuruecklesen(pfad, bytes);
+}
+
+Fehlschlag anOrtSchreiben(QFile& datei, QByteArrayView bytes)
+{
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return datei.errorString();
+    const QByteArray alt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError || alt.size() != datei.size())
+        return datei.errorString();
+    // The room a longer file needs is taken first, past the old end: a full disk shows there,
+    // before any old byte is overwritten, and cutting the new tail off again undoes it.
+    if (bytes.size() > alt.size()) {
+        if (!datei.seek(alt.size()) || !ausschreiben(datei, bytes.sliced(alt.size())) ||
+            !datei.flush()) {
+            const QString grund = datei.errorString();
+            if (datei.resize(alt.size())) return grund;
+            return zurueckschreiben(datei, alt, grund);
+        }
+    }
+    // Overwriting needs no new room; the old bytes are at hand should it fail all the same.
+    if (!datei.seek(0) || !ausschreiben(datei, bytes.first(qMin(alt.size(), bytes.size()))) ||
+        !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size())
+        return zurueckschreiben(datei, alt, datei.errorString());
+    return std::nullopt;
 }
 
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)

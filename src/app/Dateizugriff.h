@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QFile;
 class QIODevice;
 
 // Moving whole files between disk and the image Puffer.
@@ -14,7 +15,8 @@ namespace Dateizugriff {
 using Fehlschlag = std::optional<QString>;
 
 // Reads the whole file into Puffer from index 0 and gives its length. A file that cannot be
-// read, or that is longer than the image, leaves the image untouched and says why.
+// read, that is no regular file (a FIFO, a device) or that is longer than the image leaves the
+// image untouched and says why.
 Fehlschlag laden(const QString& pfad, qint64& laenge);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
@@ -23,6 +25,11 @@ Fehlschlag laden(const QString& pfad, qint64& laenge);
 Fehlschlag schreiben(const QString& pfad);
 // The same for any bytes.
 Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes);
+
+// Writes `bytes` over the file's own bytes, for a file whose folder takes no new file. A
+// longer file is grown first, so a full disk is found before anything changes; a write that
+// fails later puts the old bytes back, and the failure says whether it could.
+Fehlschlag anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 
 // Writes all of `bytes` to `ziel`; false when the device takes fewer.
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);

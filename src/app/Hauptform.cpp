@@ -99,6 +99,12 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
            QStringLiteral(".");
 }
 
+QString Hauptform::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("The old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
+}
+
 QString Hauptform::fremdeAenderungFrage()
 {
     return QStringLiteral("The file has been changed by another program since it was opened. "
@@ -260,30 +266,29 @@ bool Hauptform::Speichern()
             neuerDateiname = ergebnis.neuerDateiname;
             Pfad = Ladeverzeichnis + neuerDateiname;
         }
-        switch (ergebnis.art) {
-        case Speicherergebnis::Art::StillAbgelehnt:
-            return true;
-        case Speicherergebnis::Art::Abgelehnt:
-            return fehlschlagMelden(ergebnis.meldung);
-        case Speicherergebnis::Art::Gespeichert:
-            break;
-        }
+        if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
             if (const auto grund = m_vorDemSchreiben()) return fehlschlagMelden(*grund);
     }
     Err.loeschen();
 
+    if (fremdeDatei(Pfad))
+        return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
     const auto fehler = Dateizugriff::schreiben(Pfad);
+    std::optional<QString> behalten;
     if (!fehler) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
-        if (art && art->benenntUm) alterNameEntfernen();
+        if (art && art->benenntUm) behalten = alterNameEntfernen();
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
+    // The new file holds everything, so the save stands; but the player must learn that the
+    // profile now lies under both names.
+    if (behalten) Meldung::zeigen(this, alterNameBehaltenMeldung(Ladepfad, *behalten));
     if (fehler) return fehlschlagMelden(*fehler);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
@@ -294,41 +299,71 @@ void Hauptform::vorDemSchreibenPruefen(Pruefung pruefung)
     m_vorDemSchreiben = std::move(pruefung);
 }
 
+const Dateistand* Hauptform::stand(const QString& pfad) const
+{
+    if (const auto stand = m_staende.constFind(pfad); stand != m_staende.cend()) return &*stand;
+    // The same file under another spelling, as the file system compares names.
+    const QFileInfo datei(pfad);
+    if (!datei.exists()) return nullptr;
+    for (const Dateistand& stand : m_staende)
+        if (QFileInfo(stand.pfad) == datei) return &stand;
+    return nullptr;
+}
+
 bool Hauptform::unveraendert(const QString& pfad) const
 {
-    const auto stand = m_staende.constFind(pfad);
-    return stand != m_staende.cend() && stand->aufPlatte();
+    const Dateistand* bekannt = stand(pfad);
+    return bekannt && bekannt->aufPlatte();
+}
+
+bool Hauptform::fremdeDatei(const QString& pfad) const
+{
+    // A file this window neither read nor wrote, or one it removed since, is another's: a new
+    // name (a renamed profile) must not take its place.
+    return QFileInfo::exists(pfad) && !stand(pfad);
 }
 
 bool Hauptform::darfErsetzen(const QString& pfad)
 {
-    // A path this window never read nor wrote is a new name; the kind's own rules guard it.
-    if (!m_staende.contains(pfad) || unveraendert(pfad)) return true;
+    if (!stand(pfad) || unveraendert(pfad)) return true;
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
-void Hauptform::alterNameEntfernen()
+std::optional<QString> Hauptform::alterNameEntfernen()
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this window read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return;
-    if (Sicherungen::anlegen(Ladepfad)) return;
-    if (QFile::remove(Ladepfad)) m_staende.remove(Ladepfad);
+        return std::nullopt;
+    if (const auto fehler = Sicherungen::anlegen(Ladepfad)) return fehler;
+    QFile alt(Ladepfad);
+    if (!alt.remove()) return QStringLiteral("it cannot be removed: ") + alt.errorString();
+    m_staende.remove(Ladepfad);
+    return std::nullopt;
 }
 
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    Sicherungsdialog dialog(Sicherungen::liste(original), this);
+    Sicherungsdialog dialog(Sicherungen::liste(original), this,
+                            Sicherungen::indexschaden().value_or(QString()));
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;
-    Schliessen();
-    if (Abbruch) return;
-    if (const auto fehler = Sicherungen::wiederherstellen(*gewaehlt)) {
-        Meldung::zeigen(this, speicherfehlerMeldung(gewaehlt->original, *fehler));
+    // Read before the close question: the Save it may run cleans up old copies, the chosen one
+    // among them.
+    const Sicherungen::Wiederherstellung wiederherstellung(*gewaehlt);
+    std::optional<QString> fehler = wiederherstellung.fehler();
+    if (!fehler) {
+        Schliessen();
+        if (Abbruch) return;
+        fehler = wiederherstellung.ausfuehren();
+    }
+    if (fehler) {
+        Meldung::zeigen(this, gewaehlt->original.isEmpty()
+                                  ? *fehler
+                                  : speicherfehlerMeldung(gewaehlt->original, *fehler));
         return;
     }
     pfadLaden(gewaehlt->original);

@@ -64,6 +64,8 @@ public:
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();
+    // After a rename: the file under the old name stays, and why.
+    static QString alterNameBehaltenMeldung(const QString& pfad, const QString& grund);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -78,11 +80,17 @@ private:
     void fensterOeffnen(const Dateiart& art);
     void zuruecksetzenNachLesefehler();
     bool fehlschlagMelden(const QString& beschreibung);
-    // Whether the file at `pfad` may be replaced: it is still what was read or written there,
-    // or the user says so.
+    // What this window read or last wrote at `pfad`; none for a path it does not know.
+    const Dateistand* stand(const QString& pfad) const;
+    // A file is there that this window does not know.
+    bool fremdeDatei(const QString& pfad) const;
+    // Whether the known file at `pfad` may be replaced: it is still what was read or written
+    // there, or the user says so.
     bool darfErsetzen(const QString& pfad);
     bool unveraendert(const QString& pfad) const;
-    void alterNameEntfernen();
+    // After a rename: removes the file under the old name, once a copy of it is kept. Why it
+    // had to stay, when it did.
+    std::optional<QString> alterNameEntfernen();
 
     void hilfemenueVerbinden();
 
@@ -94,7 +102,8 @@ private:
     QPointer<Editorfenster> m_editor;
     QPointer<QMdiSubWindow> m_editorFenster;
     const Dateiart* m_art = nullptr;
-    // The files as this window read or last wrote them, by path.
+    // The files as this window read or last wrote them, by path; a path counts as the
+    // window's own only while its entry is here and its bytes are still these.
     QHash<QString, Dateistand> m_staende;
     Pruefung m_vorDemSchreiben;
 };

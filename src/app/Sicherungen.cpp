@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -24,18 +25,31 @@ QString indexpfad()
     return ordner() + QStringLiteral("/index.json");
 }
 
+// The copies a restore is using, which clean-up leaves alone.
+QStringList& gehalten()
+{
+    static QStringList kopien;
+    return kopien;
+}
+
 QString fehlschlag(const QString& grund)
 {
     return QStringLiteral("could not keep a backup: ") + grund;
 }
 
-// The time stamp inside a copy's name; empty for a name this program does not make. The index
+// A copy's name: the original's base name, the time stamp, the original's suffix. The index
 // names the files that clean-up removes, so nothing but a plain name of ours is taken from it.
-QString stempelVon(const QString& name)
+QRegularExpressionMatch kopienamenteile(const QString& name)
 {
     static const QRegularExpression muster(
         QStringLiteral(R"(^[^/\\]*\.(\d{8}-\d{6}-\d{3})(\.[^./\\]*)?$)"));
-    return muster.match(name).captured(1);
+    return muster.match(name);
+}
+
+// The time stamp inside a copy's name; empty for a name this program does not make.
+QString stempelVon(const QString& name)
+{
+    return kopienamenteile(name).captured(1);
 }
 
 // The base name, the time, then the suffix, so the copies of one file sort by time.
@@ -101,6 +115,21 @@ QList<Sicherung> eintraege(const QJsonObject& index, const QString& original)
     return ergebnis;
 }
 
+// Without a readable index: the copies in the folder, by their names. The name tells the
+// original's file name, not its folder: only for a known original (`herkunft`) are its copies
+// those named like it; without one, every copy is listed and none knows its original.
+QList<Sicherung> nachNamen(const QString& herkunft)
+{
+    const QString name = QFileInfo(herkunft).fileName();
+    QJsonObject gefunden;
+    for (const QString& kopie : QDir(ordner()).entryList(QDir::Files)) {
+        const QString original = dateinameVon(kopie);
+        if (!original.isEmpty() && (herkunft.isEmpty() || original == name))
+            gefunden.insert(kopie, herkunft);
+    }
+    return eintraege(gefunden, herkunft);
+}
+
 // A name no copy has yet, and later than the newest copy of the same path, so the order of a
 // path's copies holds even when the clock goes back.
 QString freierName(const QString& dateiname, const QJsonObject& index, const QList<Sicherung>& alte)
@@ -134,6 +163,39 @@ bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
     return datei.open(QIODevice::ReadOnly) && Dateizugriff::vergleichen(datei, bytes).isEmpty();
 }
 
+// Keeps a copy of the file's current bytes. `ohneIndex`: a damaged index does not stop it.
+std::optional<QString> kopieren(const QString& original, bool ohneIndex)
+{
+    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile())
+        return std::nullopt;
+    QString fehler;
+    std::optional<QJsonObject> index = indexLesen(fehler);
+    if (!index && !ohneIndex) return fehlschlag(fehler);
+    const QString herkunft = schluessel(original);
+    const QList<Sicherung> alte = index ? eintraege(*index, herkunft) : nachNamen(herkunft);
+    QFile datei(original);
+    const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+        return fehlschlag(QStringLiteral("cannot read ") + original);
+    if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return std::nullopt;
+
+    if (!QDir().mkpath(ordner()))
+        return fehlschlag(QStringLiteral("cannot create the folder ") + ordner());
+    const QString name =
+        freierName(QFileInfo(herkunft).fileName(), index.value_or(QJsonObject()), alte);
+    const QString kopie = QDir(ordner()).filePath(name);
+    if (const auto f = Dateizugriff::schreiben(kopie, jetzt))
+        return fehlschlag(QStringLiteral("cannot write %1: %2").arg(kopie, *f));
+    // The damaged index stays as it is; the copy's name is enough for the listing by names.
+    if (!index) return std::nullopt;
+    index->insert(name, herkunft);
+    if (const auto f = indexSchreiben(*index)) {
+        QFile::remove(kopie);
+        return fehlschlag(*f);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString ordner()
@@ -144,31 +206,7 @@ QString ordner()
 
 std::optional<QString> anlegen(const QString& original)
 {
-    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile())
-        return std::nullopt;
-    QString fehler;
-    std::optional<QJsonObject> index = indexLesen(fehler);
-    if (!index) return fehlschlag(fehler);
-    const QString herkunft = schluessel(original);
-    const QList<Sicherung> alte = eintraege(*index, herkunft);
-    QFile datei(original);
-    const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
-        return fehlschlag(QStringLiteral("cannot read ") + original);
-    if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return std::nullopt;
-
-    if (!QDir().mkpath(ordner()))
-        return fehlschlag(QStringLiteral("cannot create the folder ") + ordner());
-    const QString name = freierName(QFileInfo(herkunft).fileName(), *index, alte);
-    const QString kopie = QDir(ordner()).filePath(name);
-    if (const auto f = Dateizugriff::schreiben(kopie, jetzt))
-        return fehlschlag(QStringLiteral("cannot write %1: %2").arg(kopie, *f));
-    index->insert(name, herkunft);
-    if (const auto f = indexSchreiben(*index)) {
-        QFile::remove(kopie);
-        return fehlschlag(*f);
-    }
-    return std::nullopt;
+    return kopieren(original, false);
 }
 
 void aufraeumen(const QString& original)
@@ -183,7 +221,7 @@ void aufraeumen(const QString& original)
     bool geaendert = false;
     const QList<Sicherung> alle = eintraege(*index, herkunft);
     for (qsizetype i = anzahl; i < alle.size(); ++i) {
-        if (!QFile::remove(alle.at(i).pfad)) continue;
+        if (gehalten().contains(alle.at(i).pfad) || !QFile::remove(alle.at(i).pfad)) continue;
         index->remove(QFileInfo(alle.at(i).pfad).fileName());
         geaendert = true;
     }
@@ -202,19 +240,61 @@ QList<Sicherung> liste(const QString& original)
 {
     QString fehler;
     const std::optional<QJsonObject> index = indexLesen(fehler);
-    return index ? eintraege(*index, schluessel(original)) : QList<Sicherung>();
+    return index ? eintraege(*index, schluessel(original)) : nachNamen(schluessel(original));
+}
+
+std::optional<QString> indexschaden()
+{
+    QString fehler;
+    if (indexLesen(fehler)) return std::nullopt;
+    return QStringLiteral("The index of the backups is damaged, so the copies are found by their "
+                          "names: ") +
+           fehler;
+}
+
+QString dateinameVon(const QString& kopie)
+{
+    const QRegularExpressionMatch teile = kopienamenteile(QFileInfo(kopie).fileName());
+    if (!teile.hasMatch()) return {};
+    return teile.captured(0).left(teile.capturedStart(1) - 1) + teile.captured(2);
 }
 
 std::optional<QString> wiederherstellen(const Sicherung& s)
 {
+    const Wiederherstellung wiederherstellung(s);
+    return wiederherstellung.ausfuehren();
+}
+
+Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
+{
+    if (s.original.isEmpty()) {
+        m_fehler = QStringLiteral("The index of the backups is damaged, so nothing says which "
+                                  "folder \"%1\" came from: open that file, then restore its "
+                                  "copy.")
+                       .arg(dateinameVon(s.pfad));
+        return;
+    }
     QFile kopie(s.pfad);
-    if (!kopie.open(QIODevice::ReadOnly))
-        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
-    const QByteArray bytes = kopie.readAll();
-    if (kopie.error() != QFileDevice::NoError)
-        return QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
-    if (const auto f = anlegen(s.original)) return f;
-    if (const auto grund = Dateizugriff::schreiben(s.original, bytes))
+    if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
+    if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
+        m_fehler =
+            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
+        return;
+    }
+    gehalten().append(s.pfad);
+}
+
+Wiederherstellung::~Wiederherstellung()
+{
+    if (!m_fehler) gehalten().removeOne(m_sicherung.pfad);
+}
+
+std::optional<QString> Wiederherstellung::ausfuehren() const
+{
+    if (m_fehler) return m_fehler;
+    // Even from a damaged index the restore keeps what it replaces, by name only.
+    if (const auto f = kopieren(m_sicherung.original, true)) return f;
+    if (const auto grund = Dateizugriff::schreiben(m_sicherung.original, m_bytes))
         return QStringLiteral("could not restore the backup: ") + *grund;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -29,11 +30,40 @@ std::optional<QString> anlegen(const QString& original);
 // Keeps the newest copies of that path, as many as the settings ask, and removes the older
 // ones.
 void aufraeumen(const QString& original);
-// Newest first; without a path the copies of every path.
+// Newest first; without a path the copies of every path. While the index is damaged, the
+// copies are found by their names; those of a path are the ones named like it, and without a
+// path, `original` is empty, as nothing tells where a copy came from.
 QList<Sicherung> liste(const QString& original = {});
+// What the user must know when the index cannot be read; nothing while it can.
+std::optional<QString> indexschaden();
+// The original's file name, as a copy's name tells it; empty for a name this program does not
+// make.
+QString dateinameVon(const QString& kopie);
 // Puts the copy's bytes back at its original path, after keeping a copy of what is there now.
 // A failure message, or nothing.
 std::optional<QString> wiederherstellen(const Sicherung& s);
+
+// The same in two steps. The copy is read, and held back from clean-up, when the restore is
+// made: whatever runs before it is carried out (the close question's Save, which keeps a backup
+// and cleans up) can no longer take it away.
+class Wiederherstellung
+{
+public:
+    explicit Wiederherstellung(const Sicherung& s);
+    ~Wiederherstellung();
+    Wiederherstellung(const Wiederherstellung&) = delete;
+    Wiederherstellung& operator=(const Wiederherstellung&) = delete;
+
+    // Why the copy cannot be restored; nothing when it can. For a copy whose original is not
+    // known, a whole sentence, as there is no file to name.
+    const std::optional<QString>& fehler() const { return m_fehler; }
+    std::optional<QString> ausfuehren() const;
+
+private:
+    Sicherung m_sicherung;
+    QByteArray m_bytes;
+    std::optional<QString> m_fehler;
+};
 // One line a copy of `original`, newest first: path, time and size, tab-separated.
 void auflisten(const QString& original, QTextStream& aus);
 

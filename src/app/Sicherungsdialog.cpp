@@ -9,10 +9,12 @@
 #include <algorithm>
 
 Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherungen,
-                                   QWidget* besitzer)
+                                   QWidget* besitzer, const QString& hinweis)
     : QDialog(besitzer), ui(std::make_unique<Ui::Sicherungsdialog>()), m_sicherungen(sicherungen)
 {
     ui->setupUi(this);
+    ui->Hinweis->setText(hinweis);
+    ui->Hinweis->setVisible(!hinweis.isEmpty());
     std::stable_sort(m_sicherungen.begin(), m_sicherungen.end(),
                      [](const auto& a, const auto& b) { return a.zeit > b.zeit; });
     fuellen();
@@ -36,8 +38,11 @@ void Sicherungsdialog::fuellen()
         zeile->setText(1, s.zeit.toString(QStringLiteral("HH:mm:ss")));
         zeile->setText(2, sprache.toString(s.groesse));
         zeile->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        zeile->setText(3, s.original);
-        zeile->setToolTip(3, s.original);
+        // A copy found only by its name knows the original's file name, not its folder.
+        const QString original =
+            s.original.isEmpty() ? Sicherungen::dateinameVon(s.pfad) : s.original;
+        zeile->setText(3, original);
+        zeile->setToolTip(3, original);
     }
     for (int spalte = 0; spalte < 3; ++spalte)
         ui->SicherungenListe->resizeColumnToContents(spalte);

@@ -17,7 +17,9 @@ class Sicherungsdialog : public QDialog
     Q_OBJECT
 
 public:
-    Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherungen, QWidget* besitzer);
+    // `hinweis`: a line above the list, shown when not empty.
+    Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherungen, QWidget* besitzer,
+                     const QString& hinweis = {});
     ~Sicherungsdialog() override;
 
     // The row chosen with Restore; nothing after Cancel.

@@ -38,6 +38,10 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
     QTextStream aus(stdout);
     aus.setEncoding(QStringConverter::Utf8);
     Sicherungen::auflisten(pfad, aus);
+    if (const auto schaden = Sicherungen::indexschaden()) {
+        aus.flush();
+        return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);
+    }
     return 0;
 }
 

@@ -10,9 +10,8 @@
 struct Speicherergebnis
 {
     enum class Art {
-        Gespeichert,   // the image holds the window's values and may be written
-        Abgelehnt,     // nothing may be written; `meldung` says why, for Save's failure message
-        StillAbgelehnt // nothing may be written, and there is nothing to tell the user
+        Gespeichert, // the image holds the window's values and may be written
+        Abgelehnt,   // nothing may be written; `meldung` says why, for Save's failure message
     };
 
     Art art = Art::Gespeichert;
@@ -30,7 +29,6 @@ struct Speicherergebnis
     {
         return {Art::Abgelehnt, meldung, neuerDateiname};
     }
-    static Speicherergebnis stillAbgelehnt() { return {Art::StillAbgelehnt, {}, {}}; }
 
     bool ok() const { return art == Art::Gespeichert; }
 };

@@ -11,35 +11,13 @@
 #include "ui_SaveGames.h"
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QJsonArray>
 
 using namespace Daten;
 
-namespace {
-
-bool gleicheDatei(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty()) return false;
-    if (a == b) return true;
-    const QFileInfo infoA(a);
-    const QFileInfo infoB(b);
-    return infoA.exists() && infoB.exists() && infoA == infoB;
-}
-
-} // namespace
-
 Editorfenster* SavNeuesFenster()
 {
     return new SaveGames;
-}
-
-bool SaveGames::fremdeDatei(const QString& pfad) const
-{
-    if (!QFileInfo::exists(pfad) || gleicheDatei(pfad, Ladepfad)) return false;
-    for (const QString& eigene : m_geschrieben)
-        if (gleicheDatei(pfad, eigene)) return false;
-    return true;
 }
 
 std::optional<QString> SaveGames::fuellen()
@@ -47,7 +25,6 @@ std::optional<QString> SaveGames::fuellen()
     Feldtabelle::Fuellung fuellung(*m_felder);
     geaendertZuruecksetzen();
     m_lage = {};
-    m_geschrieben.clear();
     ui->ListAutobesitz->clear();
 
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
@@ -97,17 +74,20 @@ std::optional<quint32> SaveGames::geldUebernehmen()
 
 Speicherergebnis SaveGames::speichern()
 {
-    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt.
-    if (!m_lage.vollstaendig()) return Speicherergebnis::stillAbgelehnt();
+    // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
+    // the user must learn that the edits did not reach the file.
+    if (!m_lage.vollstaendig()) {
+        return Speicherergebnis::abgelehnt(
+            QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
+                           "cars, money and name lie"));
+    }
 
     const int bild = bildnummer();
     const bool nameBearbeitet = m_felder->bearbeitet(ui->Text1);
     const QString name = nameUebernehmen();
+    // Whether another profile carries that name is the frame's to judge: it knows which files
+    // it read and wrote.
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
-    if (fremdeDatei(Ladeverzeichnis + dateiname)) {
-        return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"),
-                                           dateiname);
-    }
 
     // Untouched fields keep their stored bytes: the missions as they are, the money and the
     // name as the file holds them.
@@ -130,13 +110,6 @@ void SaveGames::gespeichertZeigen(const QString& name)
     m_felder->unberuehrt(ui->Level);
     m_felder->unberuehrt(m_bildgruppe);
     m_felder->unberuehrt(ui->ListAutobesitz);
-}
-
-void SaveGames::geschrieben(const QString& pfad)
-{
-    Editorfenster::geschrieben(pfad);
-    // Only a path written to is the window's own: a failed save to a name claims nothing.
-    m_geschrieben << pfad;
 }
 
 Auszug SavAuszug()

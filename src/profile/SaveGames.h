@@ -32,7 +32,6 @@ public:
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;
-    void geschrieben(const QString& pfad) override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
 
     // The car list: item i shows entry i of the car table.
@@ -67,8 +66,6 @@ private:
     int bildnummer() const;
     // A number outside 0 to 8 leaves OptionBild0 set.
     void bildSetzen(int nummer);
-    // Another profile already carries the name at `pfad`: saving must not replace it.
-    bool fremdeDatei(const QString& pfad) const;
     // The name the file gets, as the box shows it from now on.
     QString nameUebernehmen();
     // The money to store; none while the box is untouched.
@@ -82,6 +79,4 @@ private:
     QList<QWidget*> m_bilder;
     // Where the open profile's parts lie; incomplete when its marker was not found.
     Profil::Lage m_lage;
-    // The paths this window wrote to; saving there again is no collision.
-    QStringList m_geschrieben;
 };

@@ -1,6 +1,7 @@
 #include "tst_Hauptform.h"
 
 #include "Dialoghilfe.h"
+#include "Groessengrenze.h"
 #include "Testart.h"
 #include "Testumgebung.h"
 #include "app/Auszugsausgabe.h"
@@ -21,9 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Daten;
 
@@ -357,17 +355,9 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 {
     MitOffenerDatei f;
     QVERIFY(f.hauptform.editor()->speichern().ok());
-    // A file size limit makes the write fail for root too; the signal would end the test.
-    // Only the write runs under it: a message box would try to write too.
-    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit alt{};
-    getrlimit(RLIMIT_FSIZE, &alt);
-    rlimit eng = alt;
-    eng.rlim_cur = 3;
-    setrlimit(RLIMIT_FSIZE, &eng);
-    const auto fehler = Dateizugriff::schreiben(Pfad);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alterHandler);
+    Dateizugriff::Fehlschlag fehler;
+    if (!unterGroessengrenze(3, [&fehler] { fehler = Dateizugriff::schreiben(Pfad); }))
+        QSKIP("no file size limit on this system");
 
     QVERIFY(fehler && !fehler->isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
@@ -443,10 +433,21 @@ void TestHauptform::zuGrosseDatei()
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
+void TestHauptform::unlesbareDatei_data()
+{
+    QTest::addColumn<QString>("was");
+    QTest::newRow("a folder") << "ordner";
+    // A read from it would wait for a writer for ever.
+    QTest::newRow("a FIFO") << "fifo";
+}
+
 void TestHauptform::unlesbareDatei()
 {
+    QFETCH(QString, was);
     QTemporaryDir ordner;
-    QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
+    if (was == "ordner") QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
+    if (was == "fifo" && !Testumgebung::fifoAnlegen(ordner.filePath("ordner.tst")))
+        QSKIP("no FIFO on this system");
     Hauptform hauptform(testtabelle());
     Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(ordner.filePath("ordner.tst"));

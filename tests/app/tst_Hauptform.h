@@ -27,6 +27,7 @@ private Q_SLOTS:
     void jaMitFehlschlagBehaeltFenster();
     void verweigerterSchreiber();
     void zuGrosseDatei();
+    void unlesbareDatei_data();
     void unlesbareDatei();
     void einstellungen();
     void befehlszeile();

@@ -2,6 +2,7 @@
 
 #include "Dialoghilfe.h"
 #include "Profilbau.h"
+#include "Sperre.h"
 #include "Testart.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -12,12 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 using namespace Daten;
 
@@ -73,6 +78,8 @@ void TestSichereDateien::init()
     Testart::schreiberVerweigert = false;
     QFile::remove(Sicherungen::ordner());
     QDir(Sicherungen::ordner()).removeRecursively();
+    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
+        .remove(QStringLiteral("Backups"));
     Abbruch = Falsch;
 }
 
@@ -208,6 +215,75 @@ void TestSichereDateien::wiederherstellen()
     QCOMPARE(Testart::box()->text(), QString("abcd"));
 }
 
+// Yes in the close question saves first, and that save's clean-up would remove the oldest copy:
+// the one being restored.
+void TestSichereDateien::wiederherstellenDesAeltesten()
+{
+    Offen f;
+    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
+        .setValue(QStringLiteral("Backups/Keep"), 2);
+    QVERIFY(f.hauptform.Speichern());
+    f.tippen(QStringLiteral("1234"));
+    QVERIFY(f.hauptform.Speichern());
+    const QString aelteste = Sicherungen::liste(f.pfad).last().pfad;
+    QCOMPARE(Testumgebung::dateiLesen(aelteste), QByteArray("abcdXYZ"));
+    f.tippen(QStringLiteral("5678"));
+
+    Dialoghilfe::mitFenster([](QWidget* dialog) {
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        liste->setCurrentItem(liste->topLevelItem(liste->topLevelItemCount() - 1));
+        dialog->findChild<QPushButton*>(QStringLiteral("WiederherstellenKnopf"))->click();
+    });
+    Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
+    f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(Testumgebung::dateiLesen(aelteste), QByteArray("abcdXYZ"));
+    // What the Save before it wrote is kept as well.
+    QCOMPARE(inhalte(f.pfad).value(0), QByteArray("5678XYZ"));
+    QVERIFY(f.hauptform.editorFenster());
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+}
+
+// With the index damaged, the dialog says so and offers the open file's copies by their names.
+void TestSichereDateien::wiederherstellenOhneIndex()
+{
+    Offen f;
+    QVERIFY(f.hauptform.Speichern());
+    QFile index(Sicherungen::ordner() + QStringLiteral("/index.json"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("{kaputt");
+    index.close();
+
+    QString hinweis;
+    QStringList zeilen;
+    Dialoghilfe::mitFenster([&](QWidget* dialog) {
+        auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("Hinweis"));
+        if (zeile && zeile->isVisible()) hinweis = zeile->text();
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            zeilen << liste->topLevelItem(i)->text(3);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        // An empty list leaves Restore disabled: Cancel, so the test fails instead of waiting.
+        dialog
+            ->findChild<QPushButton*>(zeilen.isEmpty() ? QStringLiteral("AbbrechenKnopf")
+                                                       : QStringLiteral("WiederherstellenKnopf"))
+            ->click();
+    });
+    Dialoghilfe::antworte(QMessageBox::No); // Save Changes?
+    f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(hinweis, Sicherungen::indexschaden().value_or("no damage"));
+    QCOMPARE(zeilen, QStringList{QFileInfo(f.pfad).canonicalFilePath()});
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
+    QCOMPARE(Testumgebung::dateiLesen(index.fileName()), QByteArray("{kaputt"));
+    QCOMPARE(Testart::box()->text(), QString("abcd"));
+}
+
 void TestSichereDateien::umbenennungLaesstFremdeDateiStehen_data()
 {
     QTest::addColumn<bool>("fremd");
@@ -242,6 +318,56 @@ void TestSichereDateien::umbenennungLaesstFremdeDateiStehen()
     if (fremd) QCOMPARE(Testumgebung::dateiLesen(alt), dort);
     // Whatever the rename removed can be had back.
     if (!fremd) QCOMPARE(inhalte(alt), QByteArrayList{profil});
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+}
+
+void TestSichereDateien::umbenennungBehaeltAlteDatei_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("no backup can be made") << "sicherung"
+                                           << "could not keep a backup: ";
+    QTest::newRow("the old file cannot be removed") << "entfernen"
+                                                    << "it cannot be removed: ";
+}
+
+// The new name is written, the old file stays: the save stands, and says that the profile now
+// lies under both names.
+void TestSichereDateien::umbenennungBehaeltAlteDatei()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const QByteArray profil = Profilbau::beispielprofil();
+    const QString alt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), profil);
+    Hauptform hauptform;
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    QVERIFY(hauptform.editor());
+    std::optional<Sperre> sperre;
+    if (fall == "sicherung") {
+        // A file where the backups folder belongs: no copy can be made there.
+        QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
+        QFile imWeg(Sicherungen::ordner());
+        QVERIFY(imWeg.open(QIODevice::WriteOnly));
+    } else {
+        sperre.emplace(alt);
+        if (!sperre->gesperrt) QSKIP("chattr +i does not work here, and root may remove any file");
+    }
+
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    Dialoghilfe::antworte(QMessageBox::Ok); // the old file kept
+    QVERIFY(hauptform.Speichern());
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen().value(0),
+             Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"));
+    const QString meldung = Dialoghilfe::meldungen().value(1);
+    QVERIFY2(meldung.startsWith(Hauptform::alterNameBehaltenMeldung(alt, grund)),
+             qPrintable(meldung));
+    QCOMPARE(Testumgebung::dateiLesen(alt), profil);
+    QCOMPARE(Testumgebung::dateiLesen(ordner.filePath(QStringLiteral("3Ace.sav"))), profil);
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

@@ -17,6 +17,10 @@ private Q_SLOTS:
     void gleicheBytesFragenNicht();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
+    void wiederherstellenDesAeltesten();
+    void wiederherstellenOhneIndex();
     void umbenennungLaesstFremdeDateiStehen_data();
     void umbenennungLaesstFremdeDateiStehen();
+    void umbenennungBehaeltAlteDatei_data();
+    void umbenennungBehaeltAlteDatei();
 };

@@ -1,6 +1,9 @@
 #include "tst_Sicherungen.h"
 
+#include "Fehldatei.h"
 #include "Fehlgeraet.h"
+#include "Groessengrenze.h"
+#include "Sperre.h"
 #include "Testumgebung.h"
 #include "app/Dateistand.h"
 #include "app/Dateizugriff.h"
@@ -14,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -27,6 +29,9 @@ using namespace Testumgebung;
 using Sicherungen::Sicherung;
 
 namespace {
+
+// A file's bytes before an in-place write.
+const QByteArray Alt("abcdefg");
 
 QSettings einstellungen()
 {
@@ -60,22 +65,6 @@ ino_t inode(const QString& pfad)
     };
     return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_ino : 0;
 }
-
-// Closes a folder to writing for root too, and opens it again however the test ends.
-struct GesperrterOrdner
-{
-    QString pfad;
-    bool gesperrt = false;
-
-    explicit GesperrterOrdner(const QString& ordner) : pfad(ordner)
-    {
-        gesperrt = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pfad}) == 0;
-    }
-    ~GesperrterOrdner()
-    {
-        if (gesperrt) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pfad});
-    }
-};
 
 } // namespace
 
@@ -246,6 +235,54 @@ void TestSicherungen::wiederherstellenIstUmkehrbar()
     QVERIFY(!Daten::Err.gesetzt());
 }
 
+void TestSicherungen::beschaedigterIndex_data()
+{
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("the copies named like the open file") << true;
+    QTest::newRow("every copy, without a file") << false;
+}
+
+// The copies are on disk though their index cannot be read: they are found by their names, and
+// only a copy whose original is known can be restored.
+void TestSicherungen::beschaedigterIndex()
+{
+    QFETCH(bool, mitDatei);
+    QTemporaryDir spiel;
+    QCOMPARE(Sicherungen::anlegen(dateiAnlegen(spiel, "b.trk", "fremd")), std::nullopt);
+    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zwei");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "drei");
+    const QString indexdatei = Sicherungen::ordner() + "/index.json";
+    ersetzen(indexdatei, "{kaputt");
+
+    const QList<Sicherung> liste = Sicherungen::liste(mitDatei ? pfad : QString());
+    QCOMPARE(inhalte(liste), mitDatei ? (QByteArrayList{"zwei", "eins"})
+                                      : (QByteArrayList{"zwei", "eins", "fremd"}));
+    for (const Sicherung& s : liste)
+        QCOMPARE(s.original, mitDatei ? QFileInfo(pfad).canonicalFilePath() : QString());
+    QCOMPARE(Sicherungen::dateinameVon(liste.at(1).pfad), QString("3Ace.sav"));
+    const QString schaden = Sicherungen::indexschaden().value_or(QString());
+    QVERIFY2(schaden.startsWith("The index of the backups is damaged, so the copies are found by "
+                                "their names: cannot read the index "),
+             qPrintable(schaden));
+
+    const std::optional<QString> fehler = Sicherungen::wiederherstellen(liste.at(1));
+    QCOMPARE(fehler.has_value(), !mitDatei);
+    if (mitDatei) {
+        QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
+        // What the restore replaced is kept, found by its name as well.
+        QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
+    } else {
+        QCOMPARE(*fehler, QString("The index of the backups is damaged, so nothing says which "
+                                  "folder \"3Ace.sav\" came from: open that file, then restore "
+                                  "its copy."));
+        QCOMPARE(dateiLesen(pfad), QByteArray("drei"));
+    }
+    QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
+}
+
 void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;
@@ -350,7 +387,7 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QCOMPARE(dateiLesen(offen), QByteArray("neu"));
     QVERIFY(inode(offen) != vorher);
 
-    GesperrterOrdner sperre(QFileInfo(zu).absolutePath());
+    Sperre sperre(QFileInfo(zu).absolutePath());
     if (!sperre.gesperrt)
         QSKIP("chattr +i does not work here (no ext4-like file system or no right to it), and "
               "root ignores a folder's permission bits");
@@ -366,6 +403,59 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     // A file that is not there yet cannot be made in such a folder.
     QVERIFY(Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+}
+
+void TestSicherungen::anOrtSchreiben_data()
+{
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<qint64>("grenze"); // bytes written before the write fails
+    QTest::addColumn<bool>("platte");   // a real file size limit instead of a failing file
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("danach");
+    const QByteArray laenger("0123456789AB");
+    const QString zurueck =
+        QStringLiteral("No space left on device; the file's old bytes were put back");
+    QTest::newRow("longer") << laenger << qint64(100) << false << QString() << laenger;
+    QTest::newRow("shorter") << QByteArray("012") << qint64(100) << false << QString()
+                             << QByteArray("012");
+    // No room for the longer file is found before an old byte is overwritten.
+    QTest::newRow("longer, no room")
+        << laenger << qint64(2) << false << QStringLiteral("No space left on device") << Alt;
+#ifdef Q_OS_UNIX
+    QTest::newRow("longer, the disk is full")
+        << laenger << qint64(Alt.size() + 2) << true << QStringLiteral("File too large") << Alt;
+#endif
+    QTest::newRow("longer, overwriting fails")
+        << laenger << qint64(5 + 3) << false << zurueck << Alt;
+    QTest::newRow("same length, overwriting fails")
+        << QByteArray("0123456") << qint64(4) << false << zurueck << Alt;
+    QTest::newRow("shorter, overwriting fails")
+        << QByteArray("012") << qint64(1) << false << zurueck << Alt;
+}
+
+// The writer for a folder that takes no new file: it keeps the old file whole when it fails.
+void TestSicherungen::anOrtSchreiben()
+{
+    QFETCH(QByteArray, neu);
+    QFETCH(qint64, grenze);
+    QFETCH(bool, platte);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, danach);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "a.trk", Alt);
+
+    Dateizugriff::Fehlschlag fehler;
+    if (platte) {
+        QFile datei(pfad);
+        QVERIFY(unterGroessengrenze(grenze,
+                                    [&] { fehler = Dateizugriff::anOrtSchreiben(datei, neu); }));
+    } else {
+        Fehldatei datei(pfad, grenze);
+        fehler = Dateizugriff::anOrtSchreiben(datei, neu);
+    }
+
+    QCOMPARE(fehler.value_or(QString()), meldung);
+    QCOMPARE(dateiLesen(pfad), danach);
 }
 
 void TestSicherungen::zuruecklesen_data()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void ohneKopieKeinErfolg_data();
     void ohneKopieKeinErfolg();
     void wiederherstellenIstUmkehrbar();
+    void beschaedigterIndex_data();
+    void beschaedigterIndex();
     void auflisten();
 
     void dateistand_data();
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void dateistandAusBytes();
 
     void anOrtNurImGesperrtenOrdner();
+    void anOrtSchreiben_data();
+    void anOrtSchreiben();
     void zuruecklesen_data();
     void zuruecklesen();
     void ausschreibenMeldetKurzesSchreiben();

@@ -1,6 +1,7 @@
 #include "tst_Befehlszeile.h"
 
 #include "Programmlauf.h"
+#include "Testumgebung.h"
 #include "app/Befehlszeile.h"
 
 #include <QTemporaryDir>
@@ -148,4 +149,50 @@ void TestBefehlszeile::ohneAnzeige()
     QVERIFY2(lauf.code == code, qPrintable(err));
     QVERIFY2(aus.startsWith(ausgabe) && (!ausgabe.isEmpty() || aus.isEmpty()), qPrintable(aus));
     QVERIFY2(err.startsWith(fehler) && (!fehler.isEmpty() || err.isEmpty()), qPrintable(err));
+}
+
+void TestBefehlszeile::keineGewoehnlicheDatei_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--dump") << QStringLiteral("--dump");
+    QTest::newRow("--apply") << QStringLiteral("--apply");
+}
+
+// A FIFO named like a game file: a read from it would wait for a writer for ever.
+void TestBefehlszeile::keineGewoehnlicheDatei()
+{
+    QFETCH(QString, option);
+    const QTemporaryDir heim;
+    const QString fifo = heim.filePath(QStringLiteral("a.trk"));
+    if (!Testumgebung::fifoAnlegen(fifo)) QSKIP("no FIFO on this system");
+    const QString aenderungen =
+        Testumgebung::dateiAnlegen(heim, QStringLiteral("changes.json"), "{}");
+    QStringList argumente{option, fifo};
+    if (option == QLatin1String("--apply")) argumente.insert(1, aenderungen);
+
+    const Programmlauf lauf = Programmlauf::starten(heim, argumente);
+    QCOMPARE(lauf.code, 1);
+    QCOMPARE(lauf.fehler, QStringLiteral("Can not open the File!\n"));
+    QVERIFY(lauf.aus.isEmpty());
+}
+
+// The copies are on disk though their index cannot be read: listed by their names, and the
+// damage said, with exit 1.
+void TestBefehlszeile::sicherungenOhneIndex()
+{
+    const QTemporaryDir heim;
+    const QString pfad = Testumgebung::dateiAnlegen(heim, QStringLiteral("a.trk"), "neu");
+    const QString kopie = Testumgebung::dateiAnlegen(
+        heim,
+        QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/a.20261216-143005-120.trk"),
+        "alt");
+    Testumgebung::dateiAnlegen(
+        heim, QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/index.json"), "{kaputt");
+
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
+    QCOMPARE(lauf.code, 1);
+    QVERIFY2(lauf.aus.startsWith(kopie + QLatin1Char('\t')), qPrintable(lauf.aus));
+    QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
+    QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
+             qPrintable(lauf.fehler));
 }

@@ -12,4 +12,7 @@ private Q_SLOTS:
     void hilfe();
     void ohneAnzeige_data();
     void ohneAnzeige();
+    void keineGewoehnlicheDatei_data();
+    void keineGewoehnlicheDatei();
+    void sicherungenOhneIndex();
 };

@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace Testumgebung {
 
 void einrichten(QApplication& app)
@@ -48,6 +52,16 @@ QByteArray dateiLesen(const QString& pfad)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return {};
     return datei.readAll();
+}
+
+bool fifoAnlegen(const QString& pfad)
+{
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
+#else
+    Q_UNUSED(pfad);
+    return false;
+#endif
 }
 
 void bildLaden(const QByteArray& inhalt)

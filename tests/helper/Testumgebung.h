@@ -17,6 +17,8 @@ void einrichten(QApplication& app);
 // Fixtures: a file with given bytes, a file's bytes, and an image loaded as if opened.
 QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt);
 QByteArray dateiLesen(const QString& pfad);
+// A FIFO at `pfad`; false where the system has none.
+bool fifoAnlegen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
 QByteArray bildAuslesen(qint64 laenge);
 

@@ -270,6 +270,42 @@ void TestSaveGames::eigeneDateienSindKeineKollision()
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
 }
 
+void TestSaveGames::entfernterNameGehoertNichtMehrDazu_data()
+{
+    QTest::addColumn<QByteArray>("neu"); // what another program puts at the removed name
+    QTest::newRow("made anew by another program") << QByteArray("another profile");
+    QTest::newRow("still gone") << QByteArray();
+}
+
+// The rename removed the opened file; a file that appears under its name later is not the one
+// this window read, and renaming back must not replace it.
+void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
+{
+    QFETCH(QByteArray, neu);
+    Offen offen(QStringLiteral("3Ace.sav"), Profilbau::beispielprofil());
+    QTest::mouseClick(offen.control<QWidget>("ImageBild5"), Qt::LeftButton);
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    QVERIFY(offen.hauptform.Speichern());
+    QCOMPARE(offen.dateien(), QStringList{"5Ace.sav"});
+    if (!neu.isEmpty()) Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), neu);
+
+    QTest::mouseClick(offen.control<QWidget>("ImageBild3"), Qt::LeftButton);
+    if (!neu.isEmpty()) Dialoghilfe::antworte(QMessageBox::Ok); // the refusal
+    QCOMPARE(offen.hauptform.Speichern(), neu.isEmpty());
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    if (neu.isEmpty()) {
+        QCOMPARE(Dialoghilfe::meldungen().size(), 1);
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), Profilbau::beispielprofil());
+    } else {
+        QCOMPARE(Dialoghilfe::meldungen().last(),
+                 Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
+                                                  "a file of that name already exists"));
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), neu);
+    }
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
+}
+
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
 {
     QByteArray datei = Profilbau::beispielprofil();
@@ -282,8 +318,50 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 83);
 
     offen.control<QRadioButton>("OptionBild4")->setChecked(true);
-    QVERIFY(offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen().size(), 1);
+    Dialoghilfe::antworte(QMessageBox::Ok); // the save's failure
+    QVERIFY(!offen.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen().size(), 2);
+    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
+}
+
+void TestSaveGames::ohneMarkeMeldetFehlschlag_data()
+{
+    QTest::addColumn<bool>("schliessen");
+    QTest::newRow("Save") << false;
+    QTest::newRow("Yes in Save Changes?") << true;
+}
+
+// A save that writes nothing says so, and the close question keeps the window with the edits.
+void TestSaveGames::ohneMarkeMeldetFehlschlag()
+{
+    QFETCH(bool, schliessen);
+    QByteArray datei = Profilbau::beispielprofil();
+    datei.replace("PlayerInfo", "PlayerInfx");
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    Offen offen(QStringLiteral("0Ace.sav"), datei);
+    QTest::mouseClick(offen.control<QWidget>("ImageBild4"), Qt::LeftButton);
+
+    QStringList erwartet{NichtKorrekt};
+    if (schliessen) {
+        Dialoghilfe::antworte(QMessageBox::Yes);
+        erwartet << "Save Changes?";
+    }
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    erwartet << Hauptform::speicherfehlerMeldung(
+        offen.pfad("0Ace.sav"), "the profile has no \"PlayerInfo\" marker, so nothing says "
+                                "where its cars, money and name lie");
+    if (schliessen) {
+        offen.hauptform.Schliessen();
+        QCOMPARE(Daten::Abbruch, Daten::Wahr);
+    } else {
+        QVERIFY(!offen.hauptform.Speichern());
+    }
+
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QCOMPARE(Dialoghilfe::meldungen(), erwartet);
+    QVERIFY(offen.fenster());
+    QVERIFY(offen.control<QRadioButton>("OptionBild4")->isChecked());
     QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
 }

@@ -21,7 +21,11 @@ private Q_SLOTS:
     void fremdeDateiBleibt();
     void fehlgeschlagenesSpeichernBeanspruchtNichts();
     void eigeneDateienSindKeineKollision();
+    void entfernterNameGehoertNichtMehrDazu_data();
+    void entfernterNameGehoertNichtMehrDazu();
     void ohneMarkeWirdNichtsGeschrieben();
+    void ohneMarkeMeldetFehlschlag_data();
+    void ohneMarkeMeldetFehlschlag();
     void kaputtesProfilOhneFenster_data();
     void kaputtesProfilOhneFenster();
     void schliessfrageSpeichertNichtZuerst();
