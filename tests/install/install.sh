@@ -19,7 +19,8 @@ fehler=0
 falsch() { echo "FAIL: $*" >&2; fehler=1; }
 
 for datei in bin/brevanto-editor "share/applications/$id.desktop" "share/mime/packages/$id.xml" \
-  "share/metainfo/$id.metainfo.xml" share/man/man1/brevanto-editor.1.gz; do
+  "share/metainfo/$id.metainfo.xml" share/man/man1/brevanto-editor.1.gz \
+  share/doc/brevanto-editor/copyright; do
   [ -f "$ziel/$datei" ] || falsch "not installed: $datei"
 done
 
@@ -38,6 +39,25 @@ desktop-file-validate "$share/applications/$id.desktop" || falsch "desktop-file-
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
 # The tree check also finds the desktop entry that the metainfo launches.
 appstreamcli validate-tree --no-net "$ziel" || falsch "appstreamcli validate-tree"
+
+# The copyright file in Debian's machine-readable format: the header names the format and the
+# program, one paragraph gives every file its licence, and the licence's short text points at
+# the full text Debian keeps.
+copyright=$ziel/share/doc/brevanto-editor/copyright
+if [ -f "$copyright" ]; then
+  [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    falsch "copyright: the first line does not name the format"
+  # Paragraphs are separated by empty lines; a field continues on lines that start with a space.
+  absaetze=$(awk -v RS= '{gsub(/\n/, "|"); print}' "$copyright")
+  grep -q '^Format: [^|]*|Upstream-Name: Brevanto File-Editor|' <<<"$absaetze" ||
+    falsch "copyright: no Upstream-Name in the header"
+  grep -qx 'Files: \*|Copyright: [^|]*[0-9][^|]*|License: GPL-3.0-or-later' <<<"$absaetze" ||
+    falsch "copyright: no paragraph for all files under GPL-3.0-or-later"
+  grep -q '^License: GPL-3.0-or-later|.*"/usr/share/common-licenses/GPL-3"' <<<"$absaetze" ||
+    falsch "copyright: the licence's text does not point at /usr/share/common-licenses/GPL-3"
+  ! grep -qv '^\([A-Z][A-Za-z-]*: \| \|$\)' "$copyright" ||
+    falsch "copyright: a line is neither a field nor its continuation"
+fi
 
 # The MIME database built from our package alone knows the four extensions; .sav at the
 # system's weight, the others below the default.
