@@ -1,7 +1,10 @@
 # What building and the offscreen tests need.
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core)
-# What ./test needs beyond that: the validators of the installed desktop entry and metainfo, and
-# the formatter whose rules every change follows.
-PRUEFPAKETE=(desktop-file-utils appstream clang-format)
+# What ./test needs beyond that: the validators of the installed desktop entry and metainfo, the
+# formatter whose rules every change follows, and what types a file from the shared MIME
+# database: the database itself, gio, and xdg-mime with the `mimetype` it asks outside a desktop
+# session (without it, xdg-mime asks `file`, which does not read the database).
+PRUEFPAKETE=(desktop-file-utils appstream clang-format shared-mime-info libglib2.0-bin xdg-utils
+  libfile-mimeinfo-perl)
 # What tools/paket.sh needs beyond building: CPack's dependency scan runs dpkg-shlibdeps and file.
 PAKETBAUPAKETE=(dpkg-dev file)

@@ -19,6 +19,7 @@ erwartet=(
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/mime/packages/$id.xml"
   ./usr/share/man/man1/brevanto-editor.1.gz
+  ./usr/share/doc/brevanto-editor/copyright
 )
 for n in 16 32 48 64 128 256; do erwartet+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 
@@ -34,6 +35,13 @@ namen=$(tr ',' '\n' <<<"$abhaengig" | awk '{print $1}')
 for noetig in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
   grep -qx "$noetig" <<<"$namen" || { echo "FAIL: Depends lacks $noetig: $abhaengig" >&2; fehler=1; }
 done
+# A window needs the X11 platform plugin: the package that holds it here is a dependency, not
+# merely recommended by Qt's libraries.
+plugin=$(dpkg -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | cut -d: -f1 | head -n1) || true
+if [ -z "$plugin" ] || ! grep -qx "$plugin" <<<"$namen"; then
+  echo "FAIL: Depends lacks the package of the X11 platform plugin (${plugin:-not found}): $abhaengig" >&2
+  fehler=1
+fi
 [ $fehler -eq 0 ] || exit 1
 echo "$paket"
 echo "Depends: $abhaengig"

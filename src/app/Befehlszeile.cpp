@@ -1,5 +1,9 @@
 #include "app/Befehlszeile.h"
 
+#include "app/Einstellungen.h"
+#include "app/Sicherungen.h"
+#include "base/Anwendung.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -40,6 +44,26 @@ QString hilfeText(const QCommandLineParser& parser, const QString& programm)
     if (text.startsWith(vorne) && ende > 0)
         text.replace(vorne.size(), ende - vorne.size(), programm);
     return text;
+}
+
+// What the options cannot say: where the copies go and what the program answers. The folders
+// are the ones this user's run would use, on any system.
+QString nachwort()
+{
+    Anwendung::namenSetzen();
+    return QStringLiteral("\nBackups:\n"
+                          "  Save, Restore Backup... and --apply first copy the file they replace\n"
+                          "  or remove into the folder\n"
+                          "    %1\n"
+                          "  Backups/Keep in the settings\n"
+                          "    %2\n"
+                          "  is how many copies of each file are kept, the newest ones (20 when\n"
+                          "  unset or not a count); 0 makes no more copies and removes none.\n"
+                          "\nExit status:\n"
+                          "  0  done\n"
+                          "  1  --dump or --apply failed; the reason is on standard error\n"
+                          "  2  a usage error\n")
+        .arg(Sicherungen::ordner(), Einstellungen::ort());
 }
 
 Auftrag fehler(const QString& programm, const QString& meldung)
@@ -110,7 +134,8 @@ Auftrag lesen(const QStringList& argumente, const std::vector<Dateiart>& tabelle
     QCommandLineParser parser;
     anmelden(parser, hilfe, version, tabelle);
     if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
-    if (parser.isSet(hilfe)) return {Aufgabe::Hilfe, {}, hilfeText(parser, programm), {}};
+    if (parser.isSet(hilfe))
+        return {Aufgabe::Hilfe, {}, hilfeText(parser, programm) + nachwort(), {}};
     if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n', {}};
     return waehlen(parser, programm);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks of the program. Reading it is a pure function, so the
+// What the command line asks of the program. Reading it needs no application object, so the
 // window-less options are checked before any window system is touched.
 namespace Befehlszeile {
 

@@ -35,4 +35,9 @@ int sicherungenBehalten()
     return zahl && anzahl >= 0 ? anzahl : Vorgabe;
 }
 
+QString ort()
+{
+    return speicher().fileName();
+}
+
 } // namespace Einstellungen

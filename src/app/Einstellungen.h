@@ -11,4 +11,7 @@ void letztesVerzeichnisSetzen(const QString& verzeichnis);
 // How many copies of one path are kept (Backups/Keep); 0 keeps none.
 int sicherungenBehalten();
 
+// Where the settings are kept: the file, or on Windows the registry key.
+QString ort();
+
 } // namespace Einstellungen

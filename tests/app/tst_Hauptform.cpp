@@ -82,6 +82,9 @@ void TestHauptform::ladeschritt()
         QStringList eintraege;
         for (QAction* eintrag : menue->menu()->actions()) {
             QVERIFY(eintrag->isEnabled());
+            // Some styles draw a separator's text beside its line.
+            if (eintrag->isSeparator())
+                QVERIFY2(eintrag->text().isEmpty(), qPrintable(eintrag->objectName()));
             eintraege << (eintrag->isSeparator() ? QString("-") : eintrag->text());
         }
         menues << menue->text() + ": " + eintraege.join(", ");

@@ -95,7 +95,11 @@ void TestBefehlszeile::hilfe()
     QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
              qPrintable(text));
     for (const char* teil :
-         {"-h, --help", "-v, --version", "--dump", "--apply <CHANGES.json>", "FILE"})
+         {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
+          "\nBackups:\n", "Backups/Keep",
+          "(20 when\n  unset or not a count); 0 makes no more copies",
+          "\nExit status:\n  0  done\n  1  --dump or --apply failed; the reason is on standard "
+          "error\n  2  a usage error\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
@@ -111,6 +115,18 @@ void TestBefehlszeile::hilfe()
     QVERIFY2(fuenf.contains(QLatin1String("edits the game's .trk, .rpl, .sav, .sim and .tst")),
              qPrintable(fuenf));
     QVERIFY(fuenf.contains(QLatin1String("The file to open: .trk, .rpl, .sav, .sim or .tst.")));
+}
+
+// The places the help names are the ones the program uses for this user.
+void TestBefehlszeile::hilfeNenntOrte()
+{
+    const QTemporaryDir heim;
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--help")});
+    QCOMPARE(lauf.code, 0);
+    for (const char* ort : {"data/Brevanto-Editor/Brevanto-Editor/backups\n",
+                            "config/Brevanto-Editor/Brevanto-Editor.conf\n"})
+        QVERIFY2(lauf.aus.contains(QLatin1String("    ") + heim.filePath(QLatin1String(ort))),
+                 qPrintable(lauf.aus));
 }
 
 // The built program, run as on a machine without any display.

@@ -10,6 +10,7 @@ private Q_SLOTS:
     void lesen_data();
     void lesen();
     void hilfe();
+    void hilfeNenntOrte();
     void ohneAnzeige_data();
     void ohneAnzeige();
     void keineGewoehnlicheDatei_data();
