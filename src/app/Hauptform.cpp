@@ -275,12 +275,15 @@ bool Hauptform::Speichern()
 
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
-    const auto fehler = Dateizugriff::schreiben(Pfad);
+    auto fehler = Dateizugriff::schreiben(Pfad);
     if (!fehler) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
-        if (art && art->benenntUm) alterNameEntfernen();
+        if (art && art->benenntUm) fehler = alterNameEntfernen();
+        // Two files of one profile would both show in the game: the new one goes again, so the
+        // disk stays as it was, as after any failed save.
+        if (fehler && QFile::remove(Pfad)) m_staende.remove(Pfad);
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
@@ -302,15 +305,20 @@ bool Hauptform::darfErsetzen(const QString& pfad)
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
-void Hauptform::alterNameEntfernen()
+std::optional<QString> Hauptform::alterNameEntfernen()
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this window read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return;
-    if (Sicherungen::anlegen(Ladepfad)) return;
-    if (QFile::remove(Ladepfad)) m_staende.remove(Ladepfad);
+        return std::nullopt;
+    if (Sicherungen::anlegen(Ladepfad)) return std::nullopt;
+    QFile alt(Ladepfad);
+    if (!alt.remove())
+        return QStringLiteral("the file under the old name \"%1\" cannot be removed: %2")
+            .arg(Ladepfad, alt.errorString());
+    m_staende.remove(Ladepfad);
+    return std::nullopt;
 }
 
 void Hauptform::Wiederherstellen()

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Hauptform;
@@ -73,7 +74,9 @@ private:
     // or the user says so.
     bool darfErsetzen(const QString& pfad);
     bool unveraendert(const QString& pfad) const;
-    void alterNameEntfernen();
+    // The reason when the old name is ours but cannot be removed (on Windows: the game holds
+    // it open).
+    std::optional<QString> alterNameEntfernen();
 
     void hilfemenueVerbinden();
 

@@ -246,3 +246,40 @@ void TestSichereDateien::umbenennungLaesstFremdeDateiStehen()
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();
 }
+
+void TestSichereDateien::umbenennungEinerGehaltenenDatei()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to remove a file that another program holds open");
+#else
+    QTemporaryDir ordner;
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.bild = 0;
+    const QByteArray profil = Profilbau::profil(werte);
+    const QString alt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), profil);
+    Hauptform hauptform;
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    QVERIFY(hauptform.editor());
+    QTest::mouseClick(hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3")),
+                      Qt::LeftButton);
+    const Testumgebung::Offengehalten spiel(alt);
+    QVERIFY(spiel.offen());
+
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    Dialoghilfe::antworte(QMessageBox::Ok); // the failure
+    QVERIFY(!hauptform.Speichern());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    const QString meldung = Dialoghilfe::meldungen().value(1);
+    QVERIFY2(
+        meldung.startsWith("The File \"" + ordner.filePath("3Ace.sav") + "\"can not be saved: "),
+        qPrintable(meldung));
+    QCOMPARE(Testumgebung::dateiLesen(alt), profil);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
+    QVERIFY(hauptform.editor());
+    QVERIFY(
+        hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3"))->isChecked());
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+#endif
+}

@@ -19,4 +19,5 @@ private Q_SLOTS:
     void wiederherstellen();
     void umbenennungLaesstFremdeDateiStehen_data();
     void umbenennungLaesstFremdeDateiStehen();
+    void umbenennungEinerGehaltenenDatei();
 };
