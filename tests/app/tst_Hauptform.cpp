@@ -22,8 +22,10 @@
 #include <QTest>
 #include <QTextStream>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace Daten;
 
@@ -114,6 +116,11 @@ void TestHauptform::endung_data()
     QTest::newRow("zwei Punkte") << "/spiel/a.b.trk"
                                  << "a.b.trk"
                                  << "trk";
+#ifdef Q_OS_WIN
+    QTest::newRow("Laufwerk und Backslashes") << "C:\\Spiele\\Brevanto/Profile\\3Ace.sav"
+                                              << "3Ace.sav"
+                                              << "sav";
+#endif
 }
 
 void TestHauptform::endung()
@@ -349,6 +356,15 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 {
     MitOffenerDatei f;
     QVERIFY(f.hauptform.editor()->speichern().ok());
+#ifdef Q_OS_WIN
+    // Windows has no file size limit; a file the game holds open cannot be replaced either.
+    std::optional<QString> fehler;
+    {
+        const Testumgebung::Offengehalten spiel(Pfad);
+        QVERIFY(spiel.offen());
+        fehler = Dateizugriff::schreiben(Pfad);
+    }
+#else
     // A file size limit makes the write fail for root too; the signal would end the test.
     // Only the write runs under it: a message box would try to write too.
     const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -360,6 +376,7 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     const auto fehler = Dateizugriff::schreiben(Pfad);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, alterHandler);
+#endif
 
     QVERIFY(fehler && !fehler->isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
@@ -376,6 +393,31 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::gehalteneDatei()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to replace a file that another program holds open");
+#else
+    MitOffenerDatei f;
+    const Testumgebung::Offengehalten spiel(f.pfad);
+    QVERIFY(spiel.offen());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
+                                                          "\"can not be saved: "),
+             qPrintable(Dialoghilfe::meldungen().value(0)));
+    QVERIFY(Dialoghilfe::meldungen().value(0).size() >
+            QString("The File \"" + f.pfad + "\"can not be saved: ").size());
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
+    QVERIFY(f.offen());
+    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+#endif
 }
 
 void TestHauptform::jaMitFehlschlagBehaeltFenster()
@@ -453,6 +495,12 @@ void TestHauptform::einstellungen()
     QCOMPARE(Einstellungen::letztesVerzeichnis(), QString("/spiel/daten/"));
     QSettings roh("Brevanto-Editor", "Brevanto-Editor");
     QCOMPARE(roh.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+#ifdef Q_OS_WIN
+    // In the registry of the current user, where a Windows user looks for it.
+    QSettings registry("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor",
+                       QSettings::NativeFormat);
+    QCOMPARE(registry.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+#endif
 }
 
 void TestHauptform::befehlszeile()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void wiederherstellenIstUmkehrbar();
     void auflisten();
 
+    void ordnerMitFremdenZeichen();
+    void wiederherstellenAufGehalteneDatei();
     void dateistand_data();
     void dateistand();
     void dateistandAusBytes();

@@ -188,6 +188,9 @@ void TestAnwenden::aendern()
     QTemporaryDir heim;
     const QString pfad = heim.filePath(name);
     schreiben(pfad, beispiel(beispielname));
+    const QStringList kopienArt{QLatin1String("*.") + QFileInfo(name).suffix()};
+    const qsizetype kopienVorher =
+        QDir(Programmlauf::sicherungsordner(heim)).entryList(kopienArt, QDir::Files).size();
 
     const Programmlauf lauf = anwenden(heim, pfad, aenderungen);
     QCOMPARE(lauf.fehler, meldungen);
@@ -198,9 +201,8 @@ void TestAnwenden::aendern()
     for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
         QCOMPARE(wertBei(nachher, it.key()), it.value());
     // Saved as Save saves: with a copy of the file as it was.
-    QVERIFY(!QDir(heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups")))
-                 .entryList({QLatin1String("*.") + QFileInfo(name).suffix()}, QDir::Files)
-                 .isEmpty());
+    QVERIFY(QDir(Programmlauf::sicherungsordner(heim)).entryList(kopienArt, QDir::Files).size() >
+            kopienVorher);
 }
 
 void TestAnwenden::profilautos_data()

@@ -16,7 +16,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include "base/Winapi.h"
+#endif
+
 namespace Testumgebung {
+
+#ifdef Q_OS_WIN
+Offengehalten::Offengehalten(const QString& pfad)
+{
+    const HANDLE griff = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (griff != INVALID_HANDLE_VALUE) m_griff = griff;
+}
+
+Offengehalten::~Offengehalten()
+{
+    if (m_griff) CloseHandle(m_griff);
+}
+
+bool Offengehalten::offen() const
+{
+    return m_griff != nullptr;
+}
+#endif
 
 void einrichten(QApplication& app)
 {

@@ -20,6 +20,23 @@ QByteArray dateiLesen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
 QByteArray bildAuslesen(qint64 laenge);
 
+#ifdef Q_OS_WIN
+// Holds a file open as the game does while it runs: reading and writing shared, deleting and
+// replacing not.
+class Offengehalten
+{
+public:
+    explicit Offengehalten(const QString& pfad);
+    ~Offengehalten();
+    Offengehalten(const Offengehalten&) = delete;
+    Offengehalten& operator=(const Offengehalten&) = delete;
+    bool offen() const;
+
+private:
+    void* m_griff = nullptr;
+};
+#endif
+
 // Opens a kind's window as the frame does, but on its own: fills it from the image and shows it.
 // A refused file shows its message (through the message helper) and gives none.
 Editorfenster* fensterOeffnen(Editorfenster* fenster);
