@@ -56,6 +56,18 @@ void einrichten(QApplication& app)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+QStringList argumenteFuer(const QStringList& argumente, int nummer)
+{
+    QStringList eigene = argumente;
+    for (qsizetype i = 1; i + 1 < eigene.size(); ++i) {
+        if (eigene.at(i) != QLatin1String("-o")) continue;
+        QString& ziel = eigene[i + 1];
+        const qsizetype komma = ziel.lastIndexOf(QLatin1Char(','));
+        ziel.insert(komma < 0 ? ziel.size() : komma, QLatin1Char('.') + QString::number(nummer));
+    }
+    return eigene;
+}
+
 QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)
 {
     const QString pfad = ordner.filePath(name);

@@ -54,10 +54,15 @@ template <typename T> T* offenesFenster()
     return nullptr;
 }
 
-template <typename Test> int einenAusfuehren(int argc, char** argv)
+// The arguments for the `nummer`th test class of the program. A report file given with -o gets
+// the number appended (FILE.1, FILE.2, ...), so that one class's report does not replace
+// another's: under Wine a file is the only way out for them.
+QStringList argumenteFuer(const QStringList& argumente, int nummer);
+
+template <typename Test> int einenAusfuehren(const QStringList& argumente, int& nummer)
 {
     Test test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, argumenteFuer(argumente, ++nummer));
 }
 
 template <typename... Tests> int alleAusfuehren(int argc, char** argv)
@@ -65,8 +70,10 @@ template <typename... Tests> int alleAusfuehren(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     einrichten(app);
+    const QStringList argumente = QApplication::arguments();
     int ergebnis = 0;
-    ((ergebnis |= einenAusfuehren<Tests>(argc, argv)), ...);
+    int nummer = 0;
+    ((ergebnis |= einenAusfuehren<Tests>(argumente, nummer)), ...);
     return ergebnis;
 }
 
