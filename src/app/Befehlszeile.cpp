@@ -118,8 +118,12 @@ QStringList argumente(int argc, char* argv[])
 
 Auftrag lesen(const QStringList& argumente)
 {
-    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
-                                                 : QFileInfo(argumente.first()).fileName();
+    QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
+                                           : QFileInfo(argumente.first()).fileName();
+#ifdef Q_OS_WIN
+    // cmd and PowerShell take the name without it, as the usage shows it.
+    if (programm.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) programm.chop(4);
+#endif
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
