@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -35,6 +36,10 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
+    // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
+    // MDI area keeps its designed size, the window grows by what the menu bar took.
+    layout()->activate();
+    resize(size() + Einheiten::groesse(9855, 7815) - ui->mdiBereich->size());
 
     connect(ui->OeffnenMNU, &QAction::triggered, this, &Hauptform::Oeffnen);
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
