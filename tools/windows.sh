@@ -150,7 +150,8 @@ pruefen() {
     linux_bauen
     wine_einrichten
     local anfang=$SECONDS
-    ctest --test-dir "$ziel/cmake" --output-on-failure --parallel 2 "${@:2}"
+    # One at a time: Qt programs running side by side under one Wine slowed each other down.
+    ctest --test-dir "$ziel/cmake" --output-on-failure "${@:2}"
     echo "Checks under Wine: $((SECONDS - anfang)) s"
 }
 

@@ -10,7 +10,8 @@ proben=$3
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 # The Linux runs keep their settings and backups here too, not in the user's folders.
-export XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/data QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/data XDG_RUNTIME_DIR=$arbeit \
+    QT_QPA_PLATFORM=offscreen
 fehler=0
 falsch() {
     echo "FAIL: $*"
@@ -85,7 +86,13 @@ for art in "${!aenderung[@]}"; do
         >/dev/null 2>"$arbeit/edit-$art/linux.fehler"
     [ $code -eq 0 ] || falsch "--apply of an edit to $name exits $code: $(cat "$arbeit/edit-$art/win.fehler")"
     cmp -s "$probe" "$arbeit/edit-$art/win/$name" && falsch "--apply of an edit left $name as it was"
-    gleich "an edit of $name gives the Linux build's bytes" "$arbeit/edit-$art/linux/$name" "$arbeit/edit-$art/win/$name"
+    # A profile may be saved under a new name: the same names and the same bytes.
+    [ "$(ls "$arbeit/edit-$art/win")" = "$(ls "$arbeit/edit-$art/linux")" ] ||
+        falsch "an edit of $name leaves $(ls "$arbeit/edit-$art/win"), the Linux build $(ls "$arbeit/edit-$art/linux")"
+    for datei in "$arbeit/edit-$art/linux"/*; do
+        gleich "an edit of $name gives the Linux build's bytes in $(basename "$datei")" "$datei" \
+            "$arbeit/edit-$art/win/$(basename "$datei")"
+    done
     gleich "an edit of $name reports what the Linux build reports" "$arbeit/edit-$art/linux.fehler" "$arbeit/edit-$art/win.fehler"
 done
 
