@@ -328,6 +328,24 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     QVERIFY2(text.startsWith(liste.first().pfad + '\t'), qPrintable(text));
 }
 
+void TestSicherungen::langerPfad()
+{
+    // Past Windows' old limit of 260 characters, which the manifest lifts: the save, its backup
+    // and the index work there as anywhere.
+    QTemporaryDir spiel;
+    QString ordner;
+    while ((spiel.path() + '/' + ordner).size() < 300)
+        ordner += QString(50, 'x') + '/';
+    const QString pfad = dateiAnlegen(spiel, ordner + "a.trk", "alt");
+    QVERIFY(pfad.size() > 260);
+
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QCOMPARE(Dateizugriff::schreiben(pfad, "neu"), std::nullopt);
+
+    QCOMPARE(dateiLesen(pfad), QByteArray("neu"));
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"alt"});
+}
+
 void TestSicherungen::wiederherstellenAufGehalteneDatei()
 {
 #ifndef Q_OS_WIN

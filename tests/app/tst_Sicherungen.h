@@ -24,6 +24,7 @@ private Q_SLOTS:
     void auflisten();
 
     void ordnerMitFremdenZeichen();
+    void langerPfad();
     void wiederherstellenAufGehalteneDatei();
     void dateistand_data();
     void dateistand();
