@@ -124,7 +124,10 @@ void TestAutos::init()
 
 void TestAutos::cleanup()
 {
-    delete Testumgebung::offenesFenster<SaveGames>();
+    // A test may open a second profile: each goes, or the next test could find it first, as
+    // the order of the application's widgets differs from run to run.
+    while (SaveGames* fenster = Testumgebung::offenesFenster<SaveGames>())
+        delete fenster;
     delete g_ordner;
     g_ordner = nullptr;
 }
