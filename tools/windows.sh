@@ -51,28 +51,33 @@ qt_auspacken() {
 # A deb-src entry for every Debian archive the machine already uses, so apt-get source finds
 # the very version of the host's Qt.
 quellen_eintragen() {
-    local liste=/etc/apt/sources.list.d/brevanto-deb-src.sources
-    [ -f "$liste" ] && return
-    local eintraege=""
+    local stanzas=/etc/apt/sources.list.d/brevanto-deb-src.sources
+    local zeilen=/etc/apt/sources.list.d/brevanto-deb-src.list
+    [ -f "$stanzas" ] || [ -f "$zeilen" ] && return
+    local neu=""
     for datei in /etc/apt/sources.list.d/*.sources; do
         [ -f "$datei" ] || continue
-        eintraege+=$(awk 'BEGIN { RS=""; ORS="\n\n" }
-            /Types:[^\n]*\<deb\>/ && /debian-archive-keyring/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$datei")
-        eintraege+=$'\n\n'
+        neu+=$(awk 'BEGIN { RS=""; ORS="\n\n" }
+            /Types: *deb/ && /debian-archive-keyring/ { sub(/Types: *deb[^\n]*/, "Types: deb-src"); print }' "$datei")
+        neu+=$'\n\n'
     done
+    [ -n "${neu//[$'\n']/}" ] && printf '%s\n' "$neu" | als_root tee "$stanzas" >/dev/null
+    neu=""
     if [ -f /etc/apt/sources.list ]; then
         while read -r typ rest; do
-            [ "$typ" = deb ] && eintraege+="deb-src $rest"$'\n'
+            [ "$typ" = deb ] && neu+="deb-src $rest"$'\n'
         done </etc/apt/sources.list
-        [ -n "$eintraege" ] && liste=/etc/apt/sources.list.d/brevanto-deb-src.list
     fi
-    printf '%s\n' "$eintraege" | als_root tee "$liste" >/dev/null
+    [ -n "$neu" ] && printf '%s' "$neu" | als_root tee "$zeilen" >/dev/null
     als_root apt-get update -qq
 }
 
 # About an hour on two cores; the README says so.
 qt_bauen() {
     echo "Qt for Windows: building qt6-base $qt_debversion from Debian's source"
+    # dpkg-source unpacks the source package; Qt's build runs syncqt.pl.
+    PAKETE=(dpkg-dev perl)
+    source scripts/pakete.sh
     quellen_eintragen
     local quelle=$ziel/qt-quelle
     rm -rf "$quelle" && mkdir -p "$quelle"
