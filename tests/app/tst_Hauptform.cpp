@@ -395,14 +395,28 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
+void TestHauptform::gehalteneDatei_data()
+{
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::newRow("held open without delete sharing") << false;
+    QTest::newRow("read-only attribute") << true;
+}
+
 void TestHauptform::gehalteneDatei()
 {
 #ifndef Q_OS_WIN
-    QSKIP("only Windows refuses to replace a file that another program holds open");
+    QSKIP("only Windows refuses to replace a file that another program holds open or that has "
+          "the read-only attribute");
 #else
+    QFETCH(bool, schreibgeschuetzt);
     MitOffenerDatei f;
-    const Testumgebung::Offengehalten spiel(f.pfad);
-    QVERIFY(spiel.offen());
+    std::optional<Testumgebung::Offengehalten> spiel;
+    if (schreibgeschuetzt) {
+        QVERIFY(QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    } else {
+        spiel.emplace(f.pfad);
+        QVERIFY(spiel->offen());
+    }
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
@@ -414,6 +428,8 @@ void TestHauptform::gehalteneDatei()
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
     QVERIFY(f.offen());
     QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    spiel.reset();
+    QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void ohneFensterWirdNichtsGeschrieben();
     void speichernVorDemOeffnen();
     void fehlschlagenderSpeichervorgang();
+    void gehalteneDatei_data();
     void gehalteneDatei();
     void jaMitFehlschlagBehaeltFenster();
     void verweigerterSchreiber();
