@@ -8,3 +8,6 @@ PRUEFPAKETE=(desktop-file-utils appstream clang-format shared-mime-info libglib2
   libfile-mimeinfo-perl)
 # What tools/paket.sh needs beyond building: CPack's dependency scan runs dpkg-shlibdeps and file.
 PAKETBAUPAKETE=(dpkg-dev file)
+# What tools/windows.sh needs beyond building: the cross compiler, Wine with a virtual display
+# to run what it builds, the installer compiler, and the locale sources for Wine's code pages.
+WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth nsis locales)

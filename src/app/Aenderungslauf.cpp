@@ -81,8 +81,11 @@ bool speichern(const QString& pfad, const QString& art,
 
 int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad)
 {
-    // The window is never shown, so no display is needed; only this process is told so.
+    // The window is never shown, so no display is needed; only this process is told so. Windows
+    // always has a desktop for the hidden window, and its offscreen platform hung under Wine.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
     QTextStream fehler(stderr);

@@ -173,7 +173,12 @@ QString vergleichen(QIODevice& quelle, QByteArrayView erwartet)
 
 QString dateiname(const QString& pfad)
 {
-    return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+    qsizetype trenner = pfad.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    // Windows separates by either; a path from its command line has backslashes.
+    trenner = std::max(trenner, pfad.lastIndexOf(QLatin1Char('\\')));
+#endif
+    return pfad.mid(trenner + 1);
 }
 
 QString endung(const QString& pfad)

@@ -36,7 +36,8 @@ bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
 // Empty when `quelle` holds exactly `erwartet`, else what differs.
 QString vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 
-// The part after the last separator, the whole path when it has none.
+// The part after the last separator ('/', and on Windows '\\' too), the whole path when it has
+// none.
 QString dateiname(const QString& pfad);
 // The part after the last dot, or without a dot the file name; lower-case.
 QString endung(const QString& pfad);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -35,6 +36,10 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
+    // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
+    // MDI area keeps its designed size, the window grows by what the menu bar took.
+    layout()->activate();
+    resize(size() + Einheiten::groesse(9855, 7815) - ui->mdiBereich->size());
 
     connect(ui->OeffnenMNU, &QAction::triggered, this, &Hauptform::Oeffnen);
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
@@ -102,7 +107,7 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
 QString Hauptform::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("The old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
+    return QStringLiteral("the old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
 }
 
 QString Hauptform::fremdeAenderungFrage()
@@ -276,19 +281,21 @@ bool Hauptform::Speichern()
         return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
     if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
-    const auto fehler = Dateizugriff::schreiben(Pfad);
-    std::optional<QString> behalten;
+    auto fehler = Dateizugriff::schreiben(Pfad);
     if (!fehler) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
-        if (art && art->benenntUm) behalten = alterNameEntfernen();
+        if (art && art->benenntUm)
+            if (const auto grund = alterNameEntfernen()) {
+                // Two files of one profile would both show in the game: the new one goes again,
+                // so the disk stays as it was, as after any failed save.
+                fehler = alterNameBehaltenMeldung(Ladepfad, *grund);
+                if (QFile::remove(Pfad)) m_staende.remove(Pfad);
+            }
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    // The new file holds everything, so the save stands; but the player must learn that the
-    // profile now lies under both names.
-    if (behalten) Meldung::zeigen(this, alterNameBehaltenMeldung(Ladepfad, *behalten));
     if (fehler) return fehlschlagMelden(*fehler);
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;

@@ -64,7 +64,7 @@ public:
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();
-    // After a rename: the file under the old name stays, and why.
+    // Why a rename failed: the file under the old name stays, and why; the new one went again.
     static QString alterNameBehaltenMeldung(const QString& pfad, const QString& grund);
 
 protected:
@@ -89,7 +89,7 @@ private:
     bool darfErsetzen(const QString& pfad);
     bool unveraendert(const QString& pfad) const;
     // After a rename: removes the file under the old name, once a copy of it is kept. Why it
-    // had to stay, when it did.
+    // had to stay, when it did (on Windows, too, because the game holds it open).
     std::optional<QString> alterNameEntfernen();
 
     void hilfemenueVerbinden();

@@ -28,6 +28,10 @@ void einrichten(QApplication& app)
     namenSetzen();
     ressourcenLaden();
     // A narrow sans-serif face keeps every caption inside the small designed controls.
+#ifdef Q_OS_WIN
+    // Windows has no Liberation Sans; Arial has the same widths, so every caption fits the same.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
+#endif
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
     app.setFont(schrift);

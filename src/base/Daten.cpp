@@ -2,7 +2,7 @@
 
 namespace Daten {
 
-unsigned char Puffer[PufferGroesse];
+BREVANTO_NULLSPEICHER unsigned char Puffer[PufferGroesse];
 
 qint32 Dateilaenge = 0;
 QString Pfad;

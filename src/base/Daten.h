@@ -12,6 +12,15 @@ constexpr qint64 PufferGroesse = 10000001;
 constexpr qint16 Wahr = -1;
 constexpr qint16 Falsch = 0;
 
+// Qt's static build compiles its users with -fdata-sections; mingw's GCC then puts a
+// zero-initialised array into a .data$ section, which the linker stores in the executable (10 MB
+// per image). In .bss it stays out of the file, as on every other platform.
+#ifdef __MINGW32__
+#define BREVANTO_NULLSPEICHER __attribute__((section(".bss")))
+#else
+#define BREVANTO_NULLSPEICHER
+#endif
+
 // The file image. Static storage: zero at start, its pages cost nothing until touched,
 // never resized and never cleared; bytes past the current file keep what an earlier file left.
 extern unsigned char Puffer[PufferGroesse];

@@ -4,6 +4,10 @@
 
 #include <QHash>
 
+#ifdef Q_OS_WIN
+#include "base/Winapi.h"
+#endif
+
 #include <array>
 #include <cstring>
 
@@ -17,44 +21,84 @@ constexpr char16_t Zeichen80bis9F[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-const QHash<char32_t, char>& rueckwaerts()
+struct Tabelle
 {
-    static const QHash<char32_t, char> tabelle = [] {
-        QHash<char32_t, char> t;
-        for (int i = 0; i < 32; ++i)
-            t.insert(Zeichen80bis9F[i], char(0x80 + i));
+    std::array<char16_t, 256> zeichen{};
+    QHash<char32_t, char> bytes; // the bytes 0x80..0xFF by their character
+};
+
+std::array<char16_t, 256> zeichenDerCodepage(int nummer)
+{
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = b >= 0x80 && b <= 0x9F ? Zeichen80bis9F[b - 0x80] : char16_t(b);
+#ifdef Q_OS_WIN
+    // Windows knows every code page it may name; Windows-1252 stays ours, so that a file reads
+    // the same on both systems.
+    if (nummer != 1252) {
+        for (int b = 0x80; b < 256; ++b) {
+            const char einzeln = char(b);
+            wchar_t zeichen = 0;
+            if (MultiByteToWideChar(UINT(nummer), 0, &einzeln, 1, &zeichen, 1) == 1)
+                t[b] = char16_t(zeichen);
+            else
+                t[b] = char16_t(b); // undefined: kept as the control or Latin-1 character
+        }
+    }
+#else
+    Q_UNUSED(nummer);
+#endif
+    return t;
+}
+
+const Tabelle& tabelle()
+{
+    static const Tabelle t = [] {
+        Tabelle t;
+        t.zeichen = zeichenDerCodepage(codepage());
+        // The first byte wins where a code page maps two to one character, so every byte that
+        // a file holds reads back as itself.
+        for (int b = 0x80; b < 256; ++b)
+            if (!t.bytes.contains(t.zeichen[b])) t.bytes.insert(t.zeichen[b], char(b));
         return t;
     }();
-    return tabelle;
+    return t;
 }
 
 } // namespace
 
+int codepage()
+{
+#ifdef Q_OS_WIN
+    // The game writes its texts in the system's ANSI code page; one of several bytes per
+    // character cannot fit its fields, so those systems get the game's usual Windows-1252.
+    const UINT system = GetACP();
+    if ((system >= 1250 && system <= 1258) || system == 874) return int(system);
+#endif
+    return 1252;
+}
+
 QString dekodieren(QByteArrayView bytes)
 {
-    static constexpr std::array<char16_t, 256> Tabelle = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[b] = b >= 0x80 && b <= 0x9F ? Zeichen80bis9F[b - 0x80] : char16_t(b);
-        return t;
-    }();
     if (bytes.isEmpty()) return {};
+    const std::array<char16_t, 256>& zeichen = tabelle().zeichen;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
     for (char c : bytes)
-        *ziel++ = Tabelle[static_cast<unsigned char>(c)];
+        *ziel++ = zeichen[static_cast<unsigned char>(c)];
     return text;
 }
 
 QByteArray kodieren(const QString& text)
 {
+    const QHash<char32_t, char>& rueckwaerts = tabelle().bytes;
     QByteArray bytes;
     bytes.reserve(text.size());
     for (char32_t z : text.toUcs4()) {
-        if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        if (z < 0x80)
             bytes.append(char(z));
         else
-            bytes.append(rueckwaerts().value(z, '?'));
+            bytes.append(rueckwaerts.value(z, '?'));
     }
     return bytes;
 }

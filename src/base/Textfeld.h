@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <array>
 
-// Text fields of the game's files: one byte per character in Windows-1252.
+// Text fields of the game's files: one byte per character in the code page of `codepage()`.
 namespace Textfeld {
+
+// Windows' ANSI code page where it is single-byte (1250 to 1258, 874); otherwise, and on
+// every other system, Windows-1252.
+int codepage();
 
 QString dekodieren(QByteArrayView bytes);
 // A character the code page lacks becomes "?".

@@ -13,7 +13,7 @@ namespace Profil {
 
 using namespace Daten;
 
-unsigned char Puffer2[PufferGroesse];
+BREVANTO_NULLSPEICHER unsigned char Puffer2[PufferGroesse];
 
 namespace {
 

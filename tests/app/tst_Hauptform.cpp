@@ -115,6 +115,11 @@ void TestHauptform::endung_data()
     QTest::newRow("zwei Punkte") << "/spiel/a.b.trk"
                                  << "a.b.trk"
                                  << "trk";
+#ifdef Q_OS_WIN
+    QTest::newRow("Laufwerk und Backslashes") << "C:\\Spiele\\Brevanto/Profile\\3Ace.sav"
+                                              << "3Ace.sav"
+                                              << "sav";
+#endif
 }
 
 void TestHauptform::endung()
@@ -359,8 +364,17 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     MitOffenerDatei f;
     QVERIFY(f.hauptform.editor()->speichern().ok());
     Dateizugriff::Fehlschlag fehler;
+#ifdef Q_OS_WIN
+    // Windows has no file size limit; a file the game holds open cannot be replaced either.
+    {
+        const Testumgebung::Offengehalten spiel(Pfad);
+        QVERIFY(spiel.offen());
+        fehler = Dateizugriff::schreiben(Pfad);
+    }
+#else
     if (!unterGroessengrenze(3, [&fehler] { fehler = Dateizugriff::schreiben(Pfad); }))
         QSKIP("no file size limit on this system");
+#endif
 
     QVERIFY(fehler && !fehler->isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
@@ -377,6 +391,47 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestHauptform::gehalteneDatei_data()
+{
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::newRow("held open without delete sharing") << false;
+    QTest::newRow("read-only attribute") << true;
+}
+
+void TestHauptform::gehalteneDatei()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to replace a file that another program holds open or that has "
+          "the read-only attribute");
+#else
+    QFETCH(bool, schreibgeschuetzt);
+    MitOffenerDatei f;
+    std::optional<Testumgebung::Offengehalten> spiel;
+    if (schreibgeschuetzt) {
+        QVERIFY(QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    } else {
+        spiel.emplace(f.pfad);
+        QVERIFY(spiel->offen());
+    }
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
+                                                          "\"can not be saved: "),
+             qPrintable(Dialoghilfe::meldungen().value(0)));
+    QVERIFY(Dialoghilfe::meldungen().value(0).size() >
+            QString("The File \"" + f.pfad + "\"can not be saved: ").size());
+    QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
+    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
+    QVERIFY(f.offen());
+    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    spiel.reset();
+    QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Dialoghilfe::antworte(QMessageBox::No);
+    f.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+#endif
 }
 
 void TestHauptform::jaMitFehlschlagBehaeltFenster()
@@ -465,6 +520,12 @@ void TestHauptform::einstellungen()
     QCOMPARE(Einstellungen::letztesVerzeichnis(), QString("/spiel/daten/"));
     QSettings roh("Brevanto-Editor", "Brevanto-Editor");
     QCOMPARE(roh.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+#ifdef Q_OS_WIN
+    // In the registry of the current user, where a Windows user looks for it.
+    QSettings registry("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor",
+                       QSettings::NativeFormat);
+    QCOMPARE(registry.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+#endif
 }
 
 void TestHauptform::befehlszeile()

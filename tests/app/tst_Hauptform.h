@@ -24,6 +24,8 @@ private Q_SLOTS:
     void ohneFensterWirdNichtsGeschrieben();
     void speichernVorDemOeffnen();
     void fehlschlagenderSpeichervorgang();
+    void gehalteneDatei_data();
+    void gehalteneDatei();
     void jaMitFehlschlagBehaeltFenster();
     void verweigerterSchreiber();
     void zuGrosseDatei();

@@ -333,8 +333,9 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei_data()
                                                     << "it cannot be removed: ";
 }
 
-// The new name is written, the old file stays: the save stands, and says that the profile now
-// lies under both names.
+// A rename that cannot take the old file away fails as a save: the new file goes again, so the
+// profile is not left under two names, and the message says that the old file was kept, and
+// why. The window keeps its edits.
 void TestSichereDateien::umbenennungBehaeltAlteDatei()
 {
     QFETCH(QString, fall);
@@ -357,18 +358,58 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     }
 
     Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
-    Dialoghilfe::antworte(QMessageBox::Ok); // the old file kept
-    QVERIFY(hauptform.Speichern());
+    Dialoghilfe::antworte(QMessageBox::Ok); // the failure
+    QVERIFY(!hauptform.Speichern());
 
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Dialoghilfe::meldungen().value(0),
              Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"));
     const QString meldung = Dialoghilfe::meldungen().value(1);
-    QVERIFY2(meldung.startsWith(Hauptform::alterNameBehaltenMeldung(alt, grund)),
+    QVERIFY2(meldung.startsWith(
+                 Hauptform::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
+                                                  Hauptform::alterNameBehaltenMeldung(alt, grund))),
              qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
-    QCOMPARE(Testumgebung::dateiLesen(ordner.filePath(QStringLiteral("3Ace.sav"))), profil);
+    QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("3Ace.sav"))));
+    QVERIFY(hauptform.editor());
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();
+}
+
+void TestSichereDateien::umbenennungEinerGehaltenenDatei()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to remove a file that another program holds open");
+#else
+    QTemporaryDir ordner;
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
+    werte.bild = 0;
+    const QByteArray profil = Profilbau::profil(werte);
+    const QString alt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("0Ace.sav"), profil);
+    Hauptform hauptform;
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    QVERIFY(hauptform.editor());
+    QTest::mouseClick(hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3")),
+                      Qt::LeftButton);
+    const Testumgebung::Offengehalten spiel(alt);
+    QVERIFY(spiel.offen());
+
+    Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
+    Dialoghilfe::antworte(QMessageBox::Ok); // the failure
+    QVERIFY(!hauptform.Speichern());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    const QString meldung = Dialoghilfe::meldungen().value(1);
+    QVERIFY2(
+        meldung.startsWith("The File \"" + ordner.filePath("3Ace.sav") + "\"can not be saved: "),
+        qPrintable(meldung));
+    QCOMPARE(Testumgebung::dateiLesen(alt), profil);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
+    QVERIFY(hauptform.editor());
+    QVERIFY(
+        hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3"))->isChecked());
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    hauptform.Schliessen();
+#endif
 }

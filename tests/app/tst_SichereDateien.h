@@ -23,4 +23,5 @@ private Q_SLOTS:
     void umbenennungLaesstFremdeDateiStehen();
     void umbenennungBehaeltAlteDatei_data();
     void umbenennungBehaeltAlteDatei();
+    void umbenennungEinerGehaltenenDatei();
 };

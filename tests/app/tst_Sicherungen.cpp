@@ -23,7 +23,11 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 
+#ifdef Q_OS_WIN
+#include "base/Winapi.h"
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Testumgebung;
 using Sicherungen::Sicherung;
@@ -58,12 +62,25 @@ QJsonObject index()
     return QJsonDocument::fromJson(dateiLesen(Sicherungen::ordner() + "/index.json")).object();
 }
 
-ino_t inode(const QString& pfad)
+// What tells a file from the one that took its place: the inode, or Windows' file index.
+quint64 inode(const QString& pfad)
 {
+#ifdef Q_OS_WIN
+    const HANDLE griff =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()), 0,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (griff == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool gelesen = GetFileInformationByHandle(griff, &info);
+    CloseHandle(griff);
+    return gelesen ? quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
+#else
     struct stat info
     {
     };
     return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_ino : 0;
+#endif
 }
 
 } // namespace
@@ -76,7 +93,12 @@ void TestSicherungen::initTestCase()
     m_altesHeim = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(m_heim.path()));
     QVERIFY(QStandardPaths::isTestModeEnabled());
+#ifdef Q_OS_WIN
+    // Windows' test mode keeps the data folder in a folder of its own in the user's AppData.
+    QVERIFY2(Sicherungen::ordner().contains("/qttest/"), qPrintable(Sicherungen::ordner()));
+#else
     QVERIFY2(Sicherungen::ordner().startsWith(m_heim.path()), qPrintable(Sicherungen::ordner()));
+#endif
 }
 
 void TestSicherungen::cleanupTestCase()
@@ -320,6 +342,69 @@ void TestSicherungen::auflisten()
     QCOMPARE(leer, QString());
 }
 
+void TestSicherungen::ordnerMitFremdenZeichen()
+{
+    // Game folders are named in the player's language, and Windows writes paths with a drive
+    // letter and backslashes: the copy, the index and --backups find the file by either.
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "Spielstände Жук/3Ace.sav", "erste");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zweite");
+    QCOMPARE(Sicherungen::anlegen(QDir::toNativeSeparators(pfad)), std::nullopt);
+
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste"}));
+    QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()).toString(),
+             QFileInfo(pfad).canonicalFilePath());
+    QString text;
+    QTextStream aus(&text);
+    Sicherungen::auflisten(QDir::toNativeSeparators(pfad), aus);
+    aus.flush();
+    QCOMPARE(text.count('\n'), 2);
+    QVERIFY2(text.startsWith(liste.first().pfad + '\t'), qPrintable(text));
+}
+
+void TestSicherungen::langerPfad()
+{
+    // Past Windows' old limit of 260 characters, which the manifest lifts: the save, its backup
+    // and the index work there as anywhere.
+    QTemporaryDir spiel;
+    QString ordner;
+    while ((spiel.path() + '/' + ordner).size() < 300)
+        ordner += QString(50, 'x') + '/';
+    const QString pfad = dateiAnlegen(spiel, ordner + "a.trk", "alt");
+    QVERIFY(pfad.size() > 260);
+
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QCOMPARE(Dateizugriff::schreiben(pfad, "neu"), std::nullopt);
+
+    QCOMPARE(dateiLesen(pfad), QByteArray("neu"));
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"alt"});
+}
+
+void TestSicherungen::wiederherstellenAufGehalteneDatei()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to replace a file that another program holds open");
+#else
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    ersetzen(pfad, "zwei");
+    const Sicherung eins = Sicherungen::liste(pfad).first();
+    {
+        const Offengehalten spielLaeuft(pfad);
+        QVERIFY(spielLaeuft.offen());
+        const std::optional<QString> fehler = Sicherungen::wiederherstellen(eins);
+        QVERIFY(fehler);
+        QVERIFY2(fehler->startsWith("could not restore the backup: "), qPrintable(*fehler));
+    }
+    QCOMPARE(dateiLesen(pfad), QByteArray("zwei"));
+    QCOMPARE(QDir(spiel.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
+#endif
+}
+
 void TestSicherungen::dateistand_data()
 {
     QTest::addColumn<QString>("aenderung");
@@ -382,18 +467,21 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     const QString zu = dateiAnlegen(spiel, "zu/a.trk", "alter, laengerer Inhalt");
 
     // Elsewhere the save stays atomic: a new file takes the old one's place.
-    const ino_t vorher = inode(offen);
+    const quint64 vorher = inode(offen);
     QVERIFY(!Dateizugriff::schreiben(offen, "neu"));
     QCOMPARE(dateiLesen(offen), QByteArray("neu"));
     QVERIFY(inode(offen) != vorher);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no folder that refuses new files but lets its own be written (chattr +i)");
+#endif
     Sperre sperre(QFileInfo(zu).absolutePath());
     if (!sperre.gesperrt)
         QSKIP("chattr +i does not work here (no ext4-like file system or no right to it), and "
               "root ignores a folder's permission bits");
     QVERIFY(!QFileInfo(sperre.pfad).isWritable());
 
-    const ino_t gesperrt = inode(zu);
+    const quint64 gesperrt = inode(zu);
     const auto fehler = Dateizugriff::schreiben(zu, "neu");
     QVERIFY2(!fehler, qPrintable(fehler.value_or(QString())));
     QCOMPARE(dateiLesen(zu), QByteArray("neu"));

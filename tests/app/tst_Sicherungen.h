@@ -25,6 +25,9 @@ private Q_SLOTS:
     void beschaedigterIndex();
     void auflisten();
 
+    void ordnerMitFremdenZeichen();
+    void langerPfad();
+    void wiederherstellenAufGehalteneDatei();
     void dateistand_data();
     void dateistand();
     void dateistandAusBytes();

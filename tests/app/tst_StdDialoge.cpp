@@ -3,11 +3,14 @@
 #include "Dialoghilfe.h"
 #include "app/StdDialoge.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
 
 const QString Filterliste = QStringLiteral("Records (*.trk)|*.trk|Replays|*.rpl;*.RPL");
+// "/" here, a drive such as "C:/" on Windows, where the dialog gives a path with its drive.
+const QString Wurzel = QDir::rootPath();
 
 QString oeffnen(QString& verzeichnis)
 {
@@ -27,18 +30,14 @@ void TestStdDialoge::beantwortet_data()
     QTest::addColumn<QString>("pfad"); // empty: Cancel
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("verzeichnis");
-    QTest::newRow("absolut") << "/anderswo/a.trk"
-                             << "a.trk"
-                             << "/anderswo/";
-    QTest::newRow("im Wurzelordner") << "/a.trk"
-                                     << "a.trk"
-                                     << "/";
+    QTest::newRow("absolut") << Wurzel + "anderswo/a.trk"
+                             << "a.trk" << Wurzel + "anderswo/";
+    QTest::newRow("im Wurzelordner") << Wurzel + "a.trk"
+                                     << "a.trk" << Wurzel;
     QTest::newRow("relativ zum Startordner") << "unter/b.rpl"
-                                             << "b.rpl"
-                                             << "/spiel/daten/unter/";
+                                             << "b.rpl" << Wurzel + "spiel/daten/unter/";
     QTest::newRow("abgebrochen") << ""
-                                 << ""
-                                 << "/spiel/daten/";
+                                 << "" << Wurzel + "spiel/daten/";
 }
 
 // The seam answers as the dialog would: name alone, directory with its separator, and on
@@ -52,7 +51,7 @@ void TestStdDialoge::beantwortet()
         Dialoghilfe::dialogAbbrechen();
     else
         Dialoghilfe::dateiWaehlen(pfad);
-    QString ordner = QStringLiteral("/spiel/daten/");
+    QString ordner = Wurzel + "spiel/daten/";
     QCOMPARE(oeffnen(ordner), name);
     QCOMPARE(ordner, verzeichnis);
 
@@ -60,7 +59,7 @@ void TestStdDialoge::beantwortet()
     const Dialoghilfe::Gesehen g = Dialoghilfe::gesehen().first();
     QCOMPARE(g.klasse, QString("QFileDialog"));
     QCOMPARE(g.titel, QString("Open..."));
-    QCOMPARE(g.verzeichnis, QString("/spiel/daten/"));
+    QCOMPARE(g.verzeichnis, Wurzel + "spiel/daten/");
     QCOMPARE(g.filter, QStringList({"Records (*.trk)", "Replays (*.rpl *.RPL)"}));
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
@@ -77,11 +76,11 @@ void TestStdDialoge::unbeantwortet()
 {
     QFETCH(bool, knopfVorgemerkt);
     if (knopfVorgemerkt) Dialoghilfe::antworte(QMessageBox::Ok);
-    QString ordner = QStringLiteral("/spiel/daten/");
+    QString ordner = Wurzel + "spiel/daten/";
     QEXPECT_FAIL("", "a file dialog with no fitting answer fails the test", Continue);
     const QString name = oeffnen(ordner);
     QVERIFY(name.isEmpty());
-    QCOMPARE(ordner, QString("/spiel/daten/"));
+    QCOMPARE(ordner, Wurzel + "spiel/daten/");
     QVERIFY(!Dialoghilfe::gesehen().value(0).erwartet);
     QCOMPARE(Dialoghilfe::gesehen().value(0).klasse, QString("QFileDialog"));
     QVERIFY(!Dialoghilfe::allesBeantwortet());

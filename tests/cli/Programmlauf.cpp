@@ -24,3 +24,14 @@ Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList&
     lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
     return lauf;
 }
+
+QString Programmlauf::sicherungsordner(const QTemporaryDir& heim)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(heim);
+    return qEnvironmentVariable("APPDATA") +
+           QStringLiteral("/Brevanto-Editor/Brevanto-Editor/backups");
+#else
+    return heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups"));
+#endif
+}

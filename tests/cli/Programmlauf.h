@@ -14,4 +14,8 @@ struct Programmlauf
 
     // Settings, data and runtime folder live in `heim`, so no run sees the user's.
     static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente);
+    // Where such a run keeps its backups. Windows finds the user's AppData without asking the
+    // environment, so there it is the one of the user running the tests (under Wine: the
+    // build's own Wine folder).
+    static QString sicherungsordner(const QTemporaryDir& heim);
 };

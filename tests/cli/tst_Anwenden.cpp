@@ -210,6 +210,9 @@ void TestAnwenden::aendern()
     QTemporaryDir heim;
     const QString pfad = heim.filePath(name);
     schreiben(pfad, beispiel(beispielname));
+    const QStringList kopienArt{QLatin1String("*.") + QFileInfo(name).suffix()};
+    const qsizetype kopienVorher =
+        QDir(Programmlauf::sicherungsordner(heim)).entryList(kopienArt, QDir::Files).size();
 
     const Programmlauf lauf = anwenden(heim, pfad, aenderungen);
     QCOMPARE(lauf.fehler, meldungen);
@@ -224,9 +227,8 @@ void TestAnwenden::aendern()
                  std::signbit(it.value().toDouble()));
     }
     // Saved as Save saves: with a copy of the file as it was.
-    QVERIFY(!QDir(heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups")))
-                 .entryList({QLatin1String("*.") + QFileInfo(name).suffix()}, QDir::Files)
-                 .isEmpty());
+    QVERIFY(QDir(Programmlauf::sicherungsordner(heim)).entryList(kopienArt, QDir::Files).size() >
+            kopienVorher);
 }
 
 // A change rewrites the bytes of its field and no others, though --apply passes the pages

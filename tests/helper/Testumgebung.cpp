@@ -20,8 +20,31 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include "base/Winapi.h"
+#endif
 
 namespace Testumgebung {
+
+#ifdef Q_OS_WIN
+Offengehalten::Offengehalten(const QString& pfad)
+{
+    const HANDLE griff = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (griff != INVALID_HANDLE_VALUE) m_griff = griff;
+}
+
+Offengehalten::~Offengehalten()
+{
+    if (m_griff) CloseHandle(m_griff);
+}
+
+bool Offengehalten::offen() const
+{
+    return m_griff != nullptr;
+}
+#endif
 
 void einrichten(QApplication& app)
 {
@@ -35,6 +58,18 @@ void einrichten(QApplication& app)
     qputenv("HOME", QFile::encodeName(heim.path()));
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QStringList argumenteFuer(const QStringList& argumente, int nummer)
+{
+    QStringList eigene = argumente;
+    for (qsizetype i = 1; i + 1 < eigene.size(); ++i) {
+        if (eigene.at(i) != QLatin1String("-o")) continue;
+        QString& ziel = eigene[i + 1];
+        const qsizetype komma = ziel.lastIndexOf(QLatin1Char(','));
+        ziel.insert(komma < 0 ? ziel.size() : komma, QLatin1Char('.') + QString::number(nummer));
+    }
+    return eigene;
 }
 
 QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)

@@ -22,6 +22,23 @@ bool fifoAnlegen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
 QByteArray bildAuslesen(qint64 laenge);
 
+#ifdef Q_OS_WIN
+// Holds a file open as the game does while it runs: reading and writing shared, deleting and
+// replacing not.
+class Offengehalten
+{
+public:
+    explicit Offengehalten(const QString& pfad);
+    ~Offengehalten();
+    Offengehalten(const Offengehalten&) = delete;
+    Offengehalten& operator=(const Offengehalten&) = delete;
+    bool offen() const;
+
+private:
+    void* m_griff = nullptr;
+};
+#endif
+
 // Opens a kind's window as the frame does, but on its own: fills it from the image and shows it.
 // A refused file shows its message (through the message helper) and gives none.
 Editorfenster* fensterOeffnen(Editorfenster* fenster);
@@ -49,10 +66,15 @@ template <typename T> T* offenesFenster()
     return gefunden;
 }
 
-template <typename Test> int einenAusfuehren(int argc, char** argv)
+// The arguments for the `nummer`th test class of the program. A report file given with -o gets
+// the number appended (FILE.1, FILE.2, ...), so that one class's report does not replace
+// another's: under Wine a file is the only way out for them.
+QStringList argumenteFuer(const QStringList& argumente, int nummer);
+
+template <typename Test> int einenAusfuehren(const QStringList& argumente, int& nummer)
 {
     Test test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, argumenteFuer(argumente, ++nummer));
 }
 
 template <typename... Tests> int alleAusfuehren(int argc, char** argv)
@@ -60,8 +82,10 @@ template <typename... Tests> int alleAusfuehren(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     einrichten(app);
+    const QStringList argumente = QApplication::arguments();
     int ergebnis = 0;
-    ((ergebnis |= einenAusfuehren<Tests>(argc, argv)), ...);
+    int nummer = 0;
+    ((ergebnis |= einenAusfuehren<Tests>(argumente, nummer)), ...);
     return ergebnis;
 }
 

@@ -9,11 +9,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 namespace {
 
 constexpr int wartezeitMs = 30000;
+
+long spitzeKb()
+{
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS zaehler{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &zaehler, sizeof zaehler);
+    return long(zaehler.PeakWorkingSetSize / 1024);
+#else
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+#endif
+}
 
 long long mikrosekundenSeitEpoche()
 {
@@ -54,9 +73,7 @@ void Anzeigewache::melden()
         m_gemalt.clear();
         return;
     }
-    rusage verbrauch{};
-    getrusage(RUSAGE_SELF, &verbrauch);
-    std::printf("shown_us=%lld peak_kb=%ld\n", gezeigt, verbrauch.ru_maxrss);
+    std::printf("shown_us=%lld peak_kb=%ld\n", gezeigt, spitzeKb());
     std::fflush(stdout);
     qApp->removeEventFilter(this);
     // Not quit(): that closes the windows, and the editor would ask "Save Changes?".

@@ -1,4 +1,5 @@
-// Renders every window offscreen into docs/screenshots (or the folder given as argument).
+// Renders every window into docs/screenshots (or the folder given as argument): offscreen, but
+// on Windows (tools/windows.sh screenshots) with the Windows platform, as its users see them.
 #include "Aufnahme.h"
 
 #include "app/Hauptform.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
     const QString ordner =

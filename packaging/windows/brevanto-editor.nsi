@@ -1,0 +1,122 @@
+; The installer of Brevanto File-Editor: for the current user, no administrator rights.
+; makensis -DVERSION=1.1 -DINHALT=<folder with the stripped exe and the texts>
+;          -DAUSGABE=<setup .exe> -DICONS=<packaging/windows> brevanto-editor.nsi
+; The associations go under HKCU\Software\Classes; .trk, .rpl and .sim open by double-click,
+; .sav, which other programs use too, gets only an "Open with" entry. Uninstalling removes what
+; the installer added and leaves the settings (HKCU\Software\Brevanto-Editor) and the backups.
+Unicode true
+; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Wine is installed.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!include "MUI2.nsh"
+
+!define PRODUKT "Brevanto File-Editor"
+!define PROGRAMM "brevanto-editor.exe"
+!define ABMELDUNG "Software\Microsoft\Windows\CurrentVersion\Uninstall\BrevantoEditor"
+!define KLASSEN "Software\Classes"
+
+Name "${PRODUKT} ${VERSION}"
+OutFile "${AUSGABE}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUKT}"
+InstallDirRegKey HKCU "${ABMELDUNG}" "InstallLocation"
+BrandingText "${PRODUKT} ${VERSION}"
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "${PRODUKT}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "${PRODUKT} Setup"
+VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
+
+!define MUI_ICON "${ICONS}/brevanto-editor.ico"
+!define MUI_UNICON "${ICONS}/brevanto-editor.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAMM}"
+!insertmacro MUI_PAGE_LICENSE "${INHALT}/LICENSE-GPL-3.0.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; A file type that opens by double-click: the extension names our class, which has its own
+; description and the document icon (the program's second icon).
+!macro Dateityp ENDUNG BESCHREIBUNG
+  WriteRegStr HKCU "${KLASSEN}\.${ENDUNG}" "" "BrevantoEditor.${ENDUNG}"
+  WriteRegStr HKCU "${KLASSEN}\.${ENDUNG}\OpenWithProgids" "BrevantoEditor.${ENDUNG}" ""
+  !insertmacro Klasse ${ENDUNG} "${BESCHREIBUNG}"
+!macroend
+
+!macro Klasse ENDUNG BESCHREIBUNG
+  WriteRegStr HKCU "${KLASSEN}\BrevantoEditor.${ENDUNG}" "" "${BESCHREIBUNG}"
+  WriteRegStr HKCU "${KLASSEN}\BrevantoEditor.${ENDUNG}\DefaultIcon" "" "$INSTDIR\${PROGRAMM},1"
+  WriteRegStr HKCU "${KLASSEN}\BrevantoEditor.${ENDUNG}\shell\open\command" "" '"$INSTDIR\${PROGRAMM}" "%1"'
+!macroend
+
+; Only where the extension still names our class: another program may have taken it since.
+!macro DateitypEntfernen ENDUNG
+  ReadRegStr $0 HKCU "${KLASSEN}\.${ENDUNG}" ""
+  StrCmp $0 "BrevantoEditor.${ENDUNG}" 0 +2
+    DeleteRegValue HKCU "${KLASSEN}\.${ENDUNG}" ""
+  DeleteRegValue HKCU "${KLASSEN}\.${ENDUNG}\OpenWithProgids" "BrevantoEditor.${ENDUNG}"
+  DeleteRegKey /ifempty HKCU "${KLASSEN}\.${ENDUNG}\OpenWithProgids"
+  DeleteRegKey /ifempty HKCU "${KLASSEN}\.${ENDUNG}"
+  DeleteRegKey HKCU "${KLASSEN}\BrevantoEditor.${ENDUNG}"
+!macroend
+
+Section "Brevanto File-Editor"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "${INHALT}/${PROGRAMM}"
+  File "${INHALT}/README.txt"
+  File "${INHALT}/Qt-LGPL-NOTICE.txt"
+  File "${INHALT}/LICENSE-GPL-3.0.txt"
+  File "${INHALT}/LICENSE-LGPL-3.0.txt"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateShortcut "$SMPROGRAMS\${PRODUKT}.lnk" "$INSTDIR\${PROGRAMM}" "" "$INSTDIR\${PROGRAMM}" 0
+
+  !insertmacro Dateityp trk "Brevanto track records"
+  !insertmacro Dateityp rpl "Brevanto replay"
+  !insertmacro Dateityp sim "Brevanto driving properties"
+  WriteRegStr HKCU "${KLASSEN}\.sav\OpenWithProgids" "BrevantoEditor.sav" ""
+  !insertmacro Klasse sav "Brevanto player profile"
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}" "FriendlyAppName" "${PRODUKT}"
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\shell\open\command" "" '"$INSTDIR\${PROGRAMM}" "%1"'
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\SupportedTypes" ".trk" ""
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\SupportedTypes" ".rpl" ""
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\SupportedTypes" ".sav" ""
+  WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\SupportedTypes" ".sim" ""
+
+  WriteRegStr HKCU "${ABMELDUNG}" "DisplayName" "${PRODUKT}"
+  WriteRegStr HKCU "${ABMELDUNG}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${ABMELDUNG}" "Publisher" "Brevanto File-Editor developers"
+  WriteRegStr HKCU "${ABMELDUNG}" "DisplayIcon" "$INSTDIR\${PROGRAMM},0"
+  WriteRegStr HKCU "${ABMELDUNG}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${ABMELDUNG}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${ABMELDUNG}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${ABMELDUNG}" "NoModify" 1
+  WriteRegDWORD HKCU "${ABMELDUNG}" "NoRepair" 1
+  ; Explorer shows the new icons and descriptions without a new login.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\${PRODUKT}.lnk"
+  !insertmacro DateitypEntfernen trk
+  !insertmacro DateitypEntfernen rpl
+  !insertmacro DateitypEntfernen sim
+  !insertmacro DateitypEntfernen sav
+  DeleteRegKey HKCU "${KLASSEN}\Applications\${PROGRAMM}"
+  DeleteRegKey HKCU "${ABMELDUNG}"
+  Delete "$INSTDIR\${PROGRAMM}"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\Qt-LGPL-NOTICE.txt"
+  Delete "$INSTDIR\LICENSE-GPL-3.0.txt"
+  Delete "$INSTDIR\LICENSE-LGPL-3.0.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installer under Wine, silently, and its uninstaller:
+#   tests/windows/installer.sh SETUP_EXE
+# Checks the installed program, the Start-menu entry, the file types and the "Apps" entry, and
+# that uninstalling removes them but leaves the user's settings and backups.
+set -uo pipefail
+setup=$1
+fehler=0
+falsch() {
+    echo "FAIL: $*"
+    fehler=1
+}
+klassen='HKCU\Software\Classes'
+abmeldung='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\BrevantoEditor'
+einstellungen='HKCU\Software\Brevanto-Editor\Brevanto-Editor'
+wert() { # KEY [VALUE]: the value's data, the default value without VALUE
+    local schalter=(/ve)
+    [ $# -gt 1 ] && schalter=(/v "$2")
+    wine reg query "$1" "${schalter[@]}" 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *[^ ].*REG_[A-Z_]* *//p' | grep -v -x '(value not set)' | head -n 1
+}
+gibt() { wine reg query "$1" >/dev/null 2>&1; }
+windowsordner() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null; }
+
+programme=$(windowsordner LOCALAPPDATA)/Programs/Brevanto\ File-Editor
+startmenue=$(windowsordner APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Brevanto\ File-Editor.lnk
+sicherungen=$(windowsordner APPDATA)/Brevanto-Editor/Brevanto-Editor/backups
+
+# What the user has: settings and a backup, which uninstalling must leave.
+wine reg add "$einstellungen\\Backups" /v Keep /t REG_SZ /d 7 /f >/dev/null 2>&1
+mkdir -p "$sicherungen" && echo kopie >"$sicherungen/installertest.trk"
+
+wine "$setup" /S
+code=$?
+[ $code -eq 0 ] || falsch "the installer exits $code"
+exe="$programme/brevanto-editor.exe"
+[ -f "$exe" ] || falsch "no $exe"
+for datei in README.txt Qt-LGPL-NOTICE.txt LICENSE-GPL-3.0.txt LICENSE-LGPL-3.0.txt uninstall.exe; do
+    [ -f "$programme/$datei" ] || falsch "no $datei installed"
+done
+[ -f "$startmenue" ] || falsch "no Start-menu entry $startmenue"
+[ "$(wine "$exe" --version | tr -d '\r')" = "Brevanto File-Editor 1.1" ] || falsch "the installed program does not start"
+
+befehl="\"$(winepath -w "$exe")\" \"%1\""
+for paar in "trk:Brevanto track records" "rpl:Brevanto replay" "sim:Brevanto driving properties"; do
+    endung=${paar%%:*}
+    beschreibung=${paar#*:}
+    [ "$(wert "$klassen\\.$endung")" = "BrevantoEditor.$endung" ] || falsch ".$endung is not ours"
+    [ "$(wert "$klassen\\BrevantoEditor.$endung")" = "$beschreibung" ] || falsch ".$endung is not described \"$beschreibung\""
+    [ "$(wert "$klassen\\BrevantoEditor.$endung\\DefaultIcon")" = "$(winepath -w "$exe"),1" ] || falsch ".$endung has not the file types' icon"
+    [ "$(wert "$klassen\\BrevantoEditor.$endung\\shell\\open\\command")" = "$befehl" ] || falsch ".$endung does not open in the editor"
+done
+# .sav belongs to other programs too: offered, not taken.
+[ -z "$(wert "$klassen\\.sav")" ] || falsch ".sav was taken: $(wert "$klassen\\.sav")"
+gibt "$klassen\\.sav\\OpenWithProgids" && [ -n "$(wine reg query "$klassen\\.sav\\OpenWithProgids" /v BrevantoEditor.sav 2>/dev/null | grep BrevantoEditor)" ] ||
+    falsch ".sav has no Open-with entry"
+[ "$(wert "$klassen\\BrevantoEditor.sav\\shell\\open\\command")" = "$befehl" ] || falsch "Open with on .sav does not start the editor"
+[ "$(wert "$abmeldung" DisplayName)" = "Brevanto File-Editor" ] || falsch "no Apps entry"
+[ "$(wert "$abmeldung" DisplayVersion)" = "1.1" ] || falsch "the Apps entry has not version 1.1"
+[ -n "$(wert "$abmeldung" UninstallString)" ] || falsch "the Apps entry has no uninstaller"
+
+# The uninstaller copies itself away and returns at once; its copy does the work.
+wine "$programme/uninstall.exe" /S
+for _ in $(seq 60); do
+    [ -e "$programme" ] || gibt "$abmeldung" || break
+    sleep 1
+done
+[ -e "$programme" ] && falsch "uninstalling left $(ls "$programme")"
+[ -f "$startmenue" ] && falsch "uninstalling left the Start-menu entry"
+gibt "$abmeldung" && falsch "uninstalling left the Apps entry"
+for endung in trk rpl sim sav; do
+    gibt "$klassen\\BrevantoEditor.$endung" && falsch "uninstalling left the class of .$endung"
+    [ -n "$(wert "$klassen\\.$endung")" ] && falsch "uninstalling left .$endung associated"
+done
+gibt "$klassen\\Applications\\brevanto-editor.exe" && falsch "uninstalling left the Open-with application"
+[ "$(wert "$einstellungen\\Backups" Keep)" = 7 ] || falsch "uninstalling took the settings"
+[ -f "$sicherungen/installertest.trk" ] || falsch "uninstalling took the backups"
+wine reg delete "$einstellungen\\Backups" /v Keep /f >/dev/null 2>&1
+rm -f "$sicherungen/installertest.trk"
+
+[ $fehler -eq 0 ] && echo "PASS: the installer installs and uninstalls as it should"
+exit $fehler

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The Windows program under Wine against the Linux build of the same sources:
+#   tests/windows/kommandozeile.sh WINDOWS_EXE LINUX_PROGRAM SAMPLES_FOLDER
+# --version, --dump of every sample, --dump then --apply of the same JSON, an edit by --apply,
+# and a bad --apply must give what the Linux build gives, byte for byte.
+set -uo pipefail
+windows=$1
+linux=$2
+proben=$3
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+# The Linux runs keep their settings and backups here too, not in the user's folders.
+export XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/data XDG_RUNTIME_DIR=$arbeit \
+    QT_QPA_PLATFORM=offscreen
+fehler=0
+falsch() {
+    echo "FAIL: $*"
+    fehler=1
+}
+gleich() { # NAME A B
+    cmp -s "$2" "$3" || {
+        falsch "$1"
+        diff <(od -c "$2") <(od -c "$3") | head -n 10
+    }
+}
+
+wine "$windows" --version >"$arbeit/version.win"
+code=$?
+"$linux" --version >"$arbeit/version.linux"
+[ $code -eq 0 ] || falsch "--version exits $code"
+gleich "--version prints what the Linux build prints" "$arbeit/version.linux" "$arbeit/version.win"
+grep -q '^Brevanto File-Editor 1\.1$' "$arbeit/version.win" || falsch "--version: $(cat "$arbeit/version.win")"
+
+wine "$windows" --help >"$arbeit/hilfe.win"
+code=$?
+[ $code -eq 0 ] && grep -q -- '--apply' "$arbeit/hilfe.win" || falsch "--help exits $code or lacks --apply"
+wine "$windows" --unbekannt >/dev/null 2>"$arbeit/nutzung.win"
+code=$?
+[ $code -eq 2 ] && [ -s "$arbeit/nutzung.win" ] || falsch "a usage error exits $code, not 2 with a reason"
+
+for probe in "$proben"/*; do
+    name=$(basename "$probe")
+    art=${name##*.}
+    mkdir -p "$arbeit/$art/win" "$arbeit/$art/linux"
+    cp "$probe" "$arbeit/$art/win/" && cp "$probe" "$arbeit/$art/linux/"
+    kopie=$arbeit/$art/win/$name
+    wine "$windows" --dump "$(winepath -w "$kopie")" >"$arbeit/$art/dump.win"
+    code=$?
+    "$linux" --dump "$arbeit/$art/linux/$name" >"$arbeit/$art/dump.linux"
+    [ $code -eq 0 ] || falsch "--dump $name exits $code"
+    gleich "--dump $name equals the Linux build's" "$arbeit/$art/dump.linux" "$arbeit/$art/dump.win"
+
+    wine "$windows" --apply "$(winepath -w "$arbeit/$art/dump.win")" "$(winepath -w "$kopie")" \
+        >/dev/null 2>"$arbeit/$art/gleich.fehler"
+    code=$?
+    [ $code -eq 0 ] || falsch "--apply of its own dump to $name exits $code: $(cat "$arbeit/$art/gleich.fehler")"
+    gleich "--apply of $name's own dump changes no byte" "$probe" "$kopie"
+
+    # A bad --apply: nothing written, status 1.
+    printf '{"kind": "%s", "gibt es nicht": 1}' "$art" >"$arbeit/$art/schlecht.json"
+    wine "$windows" --apply "$(winepath -w "$arbeit/$art/schlecht.json")" "$(winepath -w "$kopie")" \
+        >/dev/null 2>"$arbeit/$art/schlecht.fehler"
+    code=$?
+    [ $code -eq 1 ] && [ -s "$arbeit/$art/schlecht.fehler" ] || falsch "a bad --apply to $name exits $code, not 1 with a reason"
+    gleich "a bad --apply leaves $name alone" "$probe" "$kopie"
+    [ "$(ls "$arbeit/$art/win")" = "$name" ] || falsch "a bad --apply left files: $(ls "$arbeit/$art/win")"
+done
+
+# One edit per kind, as the README shows them, applied by both builds.
+declare -A aenderung=(
+    [trk]='{"kind": "trk", "tracks": [{}, {}, {"records": [{"holder": "Mika Häkkinen-Junior der Zweite"}]}]}'
+    [rpl]='{"kind": "rpl", "laps": 5, "direction": "rewind", "records": [{}, {"car": "Vesper 2000"}]}'
+    [sav]='{"kind": "sav", "money": 25000, "progress": 6}'
+    [sim]='{"kind": "sim", "mass": 1234.5, "acceleration": [220, 308, 400]}'
+)
+for art in "${!aenderung[@]}"; do
+    probe=$(ls "$proben"/*."$art")
+    name=$(basename "$probe")
+    mkdir -p "$arbeit/edit-$art/win" "$arbeit/edit-$art/linux"
+    cp "$probe" "$arbeit/edit-$art/win/" && cp "$probe" "$arbeit/edit-$art/linux/"
+    printf '%s' "${aenderung[$art]}" >"$arbeit/edit-$art/aenderung.json"
+    wine "$windows" --apply "$(winepath -w "$arbeit/edit-$art/aenderung.json")" \
+        "$(winepath -w "$arbeit/edit-$art/win/$name")" >/dev/null 2>"$arbeit/edit-$art/win.fehler"
+    code=$?
+    "$linux" --apply "$arbeit/edit-$art/aenderung.json" "$arbeit/edit-$art/linux/$name" \
+        >/dev/null 2>"$arbeit/edit-$art/linux.fehler"
+    [ $code -eq 0 ] || falsch "--apply of an edit to $name exits $code: $(cat "$arbeit/edit-$art/win.fehler")"
+    cmp -s "$probe" "$arbeit/edit-$art/win/$name" && falsch "--apply of an edit left $name as it was"
+    # A profile may be saved under a new name: the same names and the same bytes.
+    [ "$(ls "$arbeit/edit-$art/win")" = "$(ls "$arbeit/edit-$art/linux")" ] ||
+        falsch "an edit of $name leaves $(ls "$arbeit/edit-$art/win"), the Linux build $(ls "$arbeit/edit-$art/linux")"
+    for datei in "$arbeit/edit-$art/linux"/*; do
+        gleich "an edit of $name gives the Linux build's bytes in $(basename "$datei")" "$datei" \
+            "$arbeit/edit-$art/win/$(basename "$datei")"
+    done
+    gleich "an edit of $name reports what the Linux build reports" "$arbeit/edit-$art/linux.fehler" "$arbeit/edit-$art/win.fehler"
+done
+
+[ $fehler -eq 0 ] && echo "PASS: the Windows program's command line matches the Linux build's"
+exit $fehler
