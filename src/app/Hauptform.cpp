@@ -361,18 +361,15 @@ void Hauptform::Wiederherstellen()
     // Read before the close question: the Save it may run cleans up old copies, the chosen one
     // among them.
     const Sicherungen::Wiederherstellung wiederherstellung(*gewaehlt);
-    std::optional<QString> fehler = wiederherstellung.fehler();
-    if (!fehler) {
-        Schliessen();
-        if (Abbruch) return;
-        fehler = wiederherstellung.ausfuehren();
-    }
-    if (fehler) {
+    const auto melden = [this, &gewaehlt](const QString& fehler) {
         Meldung::zeigen(this, gewaehlt->original.isEmpty()
-                                  ? *fehler
-                                  : speicherfehlerMeldung(gewaehlt->original, *fehler));
-        return;
-    }
+                                  ? fehler
+                                  : speicherfehlerMeldung(gewaehlt->original, fehler));
+    };
+    if (const auto fehler = wiederherstellung.fehler()) return melden(*fehler);
+    Schliessen();
+    if (Abbruch) return;
+    if (const auto fehler = wiederherstellung.ausfuehren()) return melden(*fehler);
     pfadLaden(gewaehlt->original);
 }
 
