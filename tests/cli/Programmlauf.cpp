@@ -1,5 +1,6 @@
 #include "Programmlauf.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,7 +30,8 @@ QString Programmlauf::sicherungsordner(const QTemporaryDir& heim)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(heim);
-    return qEnvironmentVariable("APPDATA") +
+    // As the program names it: with forward slashes, as Qt gives its paths.
+    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) +
            QStringLiteral("/Brevanto-Editor/Brevanto-Editor/backups");
 #else
     return heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups"));

@@ -4,6 +4,9 @@
 #include "Testumgebung.h"
 #include "app/Befehlszeile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,10 +126,15 @@ void TestBefehlszeile::hilfeNenntOrte()
     const QTemporaryDir heim;
     const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--help")});
     QCOMPARE(lauf.code, 0);
-    for (const char* ort : {"data/Brevanto-Editor/Brevanto-Editor/backups\n",
-                            "config/Brevanto-Editor/Brevanto-Editor.conf\n"})
-        QVERIFY2(lauf.aus.contains(QLatin1String("    ") + heim.filePath(QLatin1String(ort))),
-                 qPrintable(lauf.aus));
+#ifdef Q_OS_WIN
+    const QString einstellungen =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor");
+#else
+    const QString einstellungen =
+        heim.filePath(QStringLiteral("config/Brevanto-Editor/Brevanto-Editor.conf"));
+#endif
+    for (const QString& ort : {Programmlauf::sicherungsordner(heim), einstellungen})
+        QVERIFY2(lauf.aus.contains(ort + u'\n'), qPrintable(lauf.aus));
 }
 
 // The built program, run as on a machine without any display.
@@ -197,13 +205,26 @@ void TestBefehlszeile::keineGewoehnlicheDatei()
 void TestBefehlszeile::sicherungenOhneIndex()
 {
     const QTemporaryDir heim;
-    const QString pfad = Testumgebung::dateiAnlegen(heim, QStringLiteral("a.trk"), "neu");
-    const QString kopie = Testumgebung::dateiAnlegen(
-        heim,
-        QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/a.20261216-143005-120.trk"),
-        "alt");
-    Testumgebung::dateiAnlegen(
-        heim, QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups/index.json"), "{kaputt");
+    const QString pfad = Testumgebung::dateiAnlegen(heim, QStringLiteral("ohne-index.trk"), "neu");
+    // On Windows the folder is the user's own and other tests use it after this one: what is
+    // put there goes again.
+    const QDir ordner(Programmlauf::sicherungsordner(heim));
+    QVERIFY(ordner.mkpath(QStringLiteral(".")));
+    const QString kopie = ordner.filePath(QStringLiteral("ohne-index.20261216-143005-120.trk"));
+    const QString index = ordner.filePath(QStringLiteral("index.json"));
+    const QString beiseite = index + QStringLiteral(".beiseite");
+    QFile::remove(beiseite);
+    const bool hatteIndex = QFile::rename(index, beiseite);
+    const auto aufraeumen = qScopeGuard([&] {
+        QFile::remove(kopie);
+        QFile::remove(index);
+        if (hatteIndex) QFile::rename(beiseite, index);
+    });
+    for (const auto& [datei, inhalt] :
+         {std::pair{kopie, QByteArray("alt")}, std::pair{index, QByteArray("{kaputt")}}) {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+    }
 
     const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
     QCOMPARE(lauf.code, 1);

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +194,12 @@ void TestRekord::blaetternMitDerMaus()
 
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     auto* leiste = kind<QScrollBar>("HScroll1");
+    // A style that draws a thumb in the short groove, as Linux's does; Windows' draws none there,
+    // and then nothing can be dragged.
+    QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"));
+    QVERIFY(stil);
+    stil->setParent(leiste);
+    leiste->setStyle(stil);
     QStyleOptionSlider option;
     option.initFrom(leiste);
     option.orientation = Qt::Horizontal;
