@@ -47,25 +47,25 @@ void zeichnen(QPainter& maler)
     maler.fillPath(streifen, QColor(210, 30, 30));
 }
 
-QImage bild(int groesse)
+// A transparent square of `groesse` pixels, drawn on in the units of the raster.
+template <typename Malen> QImage leinwand(int groesse, Malen malen)
 {
     QImage bild(groesse, groesse, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     maler.scale(double(groesse) / raster, double(groesse) / raster);
-    zeichnen(maler);
+    malen(maler);
     return bild;
 }
 
-// A document page with a folded corner and the program's tile on it, for the file types.
-QImage seitenbild(int groesse)
+QImage bild(int groesse)
 {
-    QImage bild(groesse, groesse, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.scale(double(groesse) / raster, double(groesse) / raster);
+    return leinwand(groesse, zeichnen);
+}
+
+void seiteZeichnen(QPainter& maler)
+{
     QPainterPath seite;
     seite.moveTo(10, 2);
     seite.lineTo(42, 2);
@@ -80,7 +80,12 @@ QImage seitenbild(int groesse)
     maler.translate(14, 20);
     maler.scale(36.0 / raster, 36.0 / raster);
     zeichnen(maler);
-    return bild;
+}
+
+// A document page with a folded corner and the program's tile on it, for the file types.
+QImage seitenbild(int groesse)
+{
+    return leinwand(groesse, seiteZeichnen);
 }
 
 bool speichern(const QImage& bild, const QString& pfad)
