@@ -2,6 +2,7 @@
 
 #include "app/Aenderungen.h"
 #include "app/Auszugsausgabe.h"
+#include "app/Dateizugriff.h"
 #include "app/Dispatch.h"
 #include "app/Hauptform.h"
 #include "base/Anwendung.h"
@@ -48,25 +49,25 @@ void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
 }
 
 // Opens FILE in the frame, puts the changes into its window and saves; true when saved.
-bool speichern(const QString& pfad, const QString& art,
-               const QList<Aenderungen::Aenderung>& aenderungen, QTextStream& fehler)
+bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreibung& beschreibung,
+               const QList<Aenderungen::Aenderung>& aenderungen, QTextStream& fehler,
+               const std::vector<Dateiart>& tabelle)
 {
     // No user answers the window's messages: each is printed, and a question whether to
     // replace a file another program changed is answered No.
     const Meldung::OhneBenutzer ohneBenutzer(fehler);
-    Hauptform hauptform;
+    Hauptform hauptform(tabelle);
     hauptform.pfadOeffnen(pfad);
     // A file the window refuses, or shows with a warning, is not changed.
     Editorfenster* fenster = hauptform.editor();
     if (!fenster || ohneBenutzer.meldungen() > 0) return false;
-    const QStringList eintragfehler = Aenderungen::eintragen(*fenster, art, aenderungen);
+    const QStringList eintragfehler = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
     zeilenAusgeben(eintragfehler, fehler);
     if (!eintragfehler.isEmpty()) return false;
     // The window stores what its rules allow, some of which its own reader refuses (eleven
     // gears): such a file is not written.
     hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> std::optional<QString> {
-        const Dateiart* zeile = Dispatch::suchen(Dispatch::tabelle(), art);
-        const Auszug gespeichert = zeile && zeile->auszug ? zeile->auszug() : Auszug();
+        const Auszug gespeichert = art.auszug();
         if (gespeichert.fehler.isEmpty()) return std::nullopt;
         QStringList schluessel;
         for (const Aenderungen::Aenderung& a : aenderungen)
@@ -90,25 +91,31 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
     Anwendung::einrichten(app);
     QTextStream fehler(stderr);
     fehler.setEncoding(QStringConverter::Utf8);
+    return anwenden(aenderungsdatei, pfad, fehler);
+}
 
+int anwenden(const QString& aenderungsdatei, const QString& pfad, QTextStream& fehler,
+             const std::vector<Dateiart>& tabelle)
+{
     const std::optional<QJsonObject> gegeben = aenderungenLesen(aenderungsdatei, fehler);
     if (!gegeben) return 1;
-    const Auszug vorher = Auszugsausgabe::lesen(pfad);
+    const Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
     if (!vorher.fehler.isEmpty()) {
         fehler << vorher.fehler << '\n';
         return 1;
     }
-    const QJsonObject felder = vorher.felder();
-    const QString art = felder.value(QLatin1String("kind")).toString();
-    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, felder, art);
+    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher);
     zeilenAusgeben(pruefung.fehler, fehler);
     if (!pruefung.fehler.isEmpty()) return 1;
     // Nothing differs: the file is left as it is, without even a backup.
     if (pruefung.aenderungen.isEmpty()) return 0;
 
-    if (!speichern(pfad, art, pruefung.aenderungen, fehler)) return 1;
-    const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad);
-    zeilenAusgeben(Aenderungen::abweichungen(pruefung.aenderungen, nachher.felder()), fehler);
+    const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
+    const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
+    if (!speichern(pfad, *art, beschreibung, pruefung.aenderungen, fehler, tabelle)) return 1;
+    const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad, tabelle);
+    zeilenAusgeben(Aenderungen::abweichungen(beschreibung, pruefung.aenderungen, nachher.felder()),
+                   fehler);
     return 0;
 }
 

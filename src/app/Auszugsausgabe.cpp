@@ -1,7 +1,6 @@
 #include "app/Auszugsausgabe.h"
 
 #include "app/Dateizugriff.h"
-#include "app/Dispatch.h"
 #include "base/Daten.h"
 
 #include <QJsonDocument>
@@ -9,9 +8,9 @@
 
 namespace Auszugsausgabe {
 
-Auszug lesen(const QString& pfad)
+Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
-    const Dateiart* art = Dispatch::suchen(Dispatch::tabelle(), Dateizugriff::endung(pfad));
+    const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
     qint64 laenge = 0;
     if (Dateizugriff::laden(pfad, laenge))
@@ -21,9 +20,10 @@ Auszug lesen(const QString& pfad)
     return art->auszug();
 }
 
-int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler)
+int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
+             const std::vector<Dateiart>& tabelle)
 {
-    const Auszug auszug = lesen(pfad);
+    const Auszug auszug = lesen(pfad, tabelle);
     if (!auszug.fehler.isEmpty()) {
         fehler << auszug.fehler << '\n';
         return 1;

@@ -6,22 +6,30 @@
 #include <memory>
 #include <utility>
 
+namespace Felder {
+struct Beschreibung;
+}
+
 // The fields of a file as its kind reads them, in plain values. They become JSON only when
-// printed: reading stays cheap, and the fuzz targets read millions of files.
+// printed, through the kind's description: reading stays cheap, and the fuzz targets read
+// millions of files.
 class Satz
 {
 public:
+    explicit Satz(const Felder::Beschreibung& beschreibung) : m_beschreibung(beschreibung) {}
     virtual ~Satz() = default;
-    virtual QJsonObject json() const = 0;
+    const Felder::Beschreibung& beschreibung() const { return m_beschreibung; }
     virtual bool gleich(const Satz& anderer) const = 0;
+
+private:
+    const Felder::Beschreibung& m_beschreibung;
 };
 
-// A kind's record type `Werte` needs `==` and, in its own namespace, `QJsonObject alsJson(const
-// Werte&)`.
+// A kind's record type `Werte` needs `==`.
 template <class Werte> class SatzAus final : public Satz
 {
 public:
-    QJsonObject json() const override { return alsJson(werte); }
+    using Satz::Satz;
     bool gleich(const Satz& anderer) const override
     {
         const auto* a = dynamic_cast<const SatzAus*>(&anderer);
@@ -38,15 +46,17 @@ struct Auszug
     QString fehler;                   // not empty: the file is refused with this message
 
     // The record is filled where it lives: a copy of it would cost as much as reading it.
-    template <class Werte, class Fuellen> static Auszug aus(Fuellen fuellen)
+    template <class Werte, class Fuellen>
+    static Auszug aus(const Felder::Beschreibung& beschreibung, Fuellen fuellen)
     {
-        auto satz = std::make_shared<SatzAus<Werte>>();
+        auto satz = std::make_shared<SatzAus<Werte>>(beschreibung);
         fuellen(satz->werte);
         return {std::move(satz), {}};
     }
     static Auszug abgelehnt(QString meldung) { return {nullptr, std::move(meldung)}; }
 
-    QJsonObject felder() const { return satz ? satz->json() : QJsonObject(); }
+    // The record as `--dump` prints it; empty when refused.
+    QJsonObject felder() const;
 
     friend bool operator==(const Auszug& a, const Auszug& b)
     {

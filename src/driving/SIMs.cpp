@@ -6,7 +6,6 @@
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "base/Zahltext.h"
-#include "driving/Sim.h"
 #include "driving/Umwandeln.h"
 #include "ui_SIMs.h"
 
@@ -221,9 +220,4 @@ void SIMs::SIMs_Resize()
 
     const int grosserSchritt = gerundet((bar->height() * EinheitenJePixel - 100) / 300.0);
     if (grosserSchritt > 0) bar->setPageStep(grosserSchritt);
-}
-
-Editorfenster* SimNeuesFenster()
-{
-    return new SIMs;
 }

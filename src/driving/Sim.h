@@ -19,10 +19,9 @@ struct SimSatz
     Zahl masse, lenkung, reifenmasse, neigungKurve, neigungBremsen;
     bool operator==(const SimSatz&) const = default;
 };
-QJsonObject alsJson(const SimSatz& satz);
 
-// The driving-properties kind as the frame sees it: its window and the window-less record for
-// --dump.
+// The driving-properties kind as the frame sees it: its window and the window-less record of
+// its fields, which also says how the window takes each of them.
 Editorfenster* SimNeuesFenster();
-// The known fields of the image as --dump prints them, or the refusal.
+// The known fields of the image, or the refusal.
 Auszug SimAuszug();

@@ -1,6 +1,7 @@
 #include "profile/Sav.h"
 
 #include "base/Daten.h"
+#include "base/Felder.h"
 #include "base/Feldtabelle.h"
 #include "base/Meldung.h"
 #include "profile/Auto.h"
@@ -10,8 +11,12 @@
 
 #include "ui_SaveGames.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
-#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 using namespace Daten;
 
@@ -112,12 +117,145 @@ void SaveGames::gespeichertZeigen(const QString& name)
     m_felder->unberuehrt(ui->ListAutobesitz);
 }
 
+namespace {
+
+template <class T> T* kind(Editorfenster& fenster, const QString& name)
+{
+    return fenster.findChild<T*>(name);
+}
+
+constexpr char NamenBox[] = "Text1";
+constexpr char GeldBox[] = "Text2";
+
+Felder::Fehler bildWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    return Felder::druecken(
+        kind<QAbstractButton>(fenster, QStringLiteral("OptionBild%1").arg(a.wert.toInteger())),
+        a.wert);
+}
+
+Felder::Fehler fortschrittWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    return Felder::waehlen(kind<QListWidget>(fenster, QStringLiteral("Level")),
+                           int(a.wert.toInteger(-1)), a.wert);
+}
+
+// A car of the profile by position; a catalogue car by its long name, after the profile's own,
+// and where several share that name by its place among them.
+Felder::Fehler autoAnkreuzen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* liste = kind<QListWidget>(fenster, QStringLiteral("ListAutobesitz"));
+    if (a.katalogname.isEmpty())
+        return Felder::ankreuzen(liste, a.stellen[0], a.wert.toBool(), Felder::kompakt(a.wert));
+    QList<int> zeilen;
+    // For a catalogue car `vorher` holds the number of the profile's own cars.
+    for (int zeile = a.vorher.toInt(); liste && zeile < liste->count(); ++zeile)
+        if (liste->item(zeile)->text() == a.katalogname) zeilen << zeile;
+    if (a.vorkommen == 0 && zeilen.size() > 1)
+        return QStringLiteral("%1 catalogue cars are named %2: give \"occurrence\" from 1 to %1")
+            .arg(zeilen.size())
+            .arg(Felder::kompakt(a.katalogname));
+    const int stelle = std::max(a.vorkommen, 1) - 1;
+    return Felder::ankreuzen(liste, stelle < zeilen.size() ? zeilen[stelle] : -1, a.wert.toBool(),
+                             Felder::kompakt(a.katalogname));
+}
+
+// The texts of one car, changed together as one OK of Edit Car changes them.
+Felder::Fehler autoBearbeiten(Editorfenster& fenster, int eintrag,
+                              const QList<const Felder::Aenderung*>& aenderungen)
+{
+    auto* profil = qobject_cast<SaveGames*>(&fenster);
+    const auto tippen = [&aenderungen](Autoboxen& boxen) {
+        for (const Felder::Aenderung* a : aenderungen) {
+            const QString text = a->wert.toString();
+            if (a->muster.endsWith(QLatin1String(".longName")))
+                Autotexte::langenNamenSetzen(boxen, text);
+            else if (a->muster.endsWith(QLatin1String(".shortName")))
+                boxen.kurzerName = text;
+            else if (a->muster.endsWith(QLatin1String(".textures")))
+                boxen.texturen = text;
+            else
+                boxen.fahreigenschaften = text;
+        }
+    };
+    if (!profil || !profil->autoBearbeiten(eintrag, tippen))
+        return QStringLiteral("the window has no car there");
+    return std::nullopt;
+}
+
+const Felder::Beschreibung& felder()
+{
+    using Felder::Stellen;
+    using Felder::Typ;
+    static const Felder::Beschreibung beschreibung{
+        .art = QStringLiteral("sav"),
+        .listen = {{.muster = QStringLiteral("cars[]"),
+                    .anzahl = Felder::aus<SavSatz>(
+                        [](const SavSatz& satz, const Stellen&) { return int(satz.autos.size()); }),
+                    .eintragSetzen = autoBearbeiten,
+                    .namensfeld = QStringLiteral("longName"),
+                    .wahlfeld = QStringLiteral("owned")}},
+        .felder = {
+            {.muster = QStringLiteral("name"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen&) { return satz.name; }),
+             .setzen = Felder::inBox<NamenBox>,
+             .hoechstens = Profil::NameHoechstens},
+            {.muster = QStringLiteral("money"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
+             .setzen = Felder::inBox<GeldBox>},
+            {.muster = QStringLiteral("picture"),
+             .typ = Typ::Ganzzahl,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen&) { return satz.bild; }),
+             .setzen = bildWaehlen},
+            {.muster = QStringLiteral("progress"),
+             .typ = Typ::Ganzzahl,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen&) { return satz.fortschritt; }),
+             .setzen = fortschrittWaehlen},
+            // The profile's own cars are all ticked; `--dump` does not say so.
+            {.muster = QStringLiteral("cars[].owned"),
+             .typ = Typ::Wahrheit,
+             .lesen = Felder::aus<SavSatz>([](const SavSatz&, const Stellen&) { return true; }),
+             .setzen = autoAnkreuzen,
+             .verborgen = true},
+            {.muster = QStringLiteral("cars[].longName"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].langerName; }),
+             .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens},
+            {.muster = QStringLiteral("cars[].shortName"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].kurzerName; }),
+             .hoechstens = Autotexte::KurzHoechstens},
+            {.muster = QStringLiteral("cars[].textures"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<SavSatz>(
+                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].texturen; }),
+             .hoechstens = Autotexte::DateinameHoechstens},
+            {.muster = QStringLiteral("cars[].drivingProperties"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<SavSatz>([](const SavSatz& satz, const Stellen& s) {
+                 return satz.autos[s[0]].fahreigenschaften;
+             }),
+             .hoechstens = Autotexte::DateinameHoechstens},
+        }};
+    return beschreibung;
+}
+
+} // namespace
+
 Auszug SavAuszug()
 {
     const Profil::Befund befund = Profil::lesen();
     if (befund.beschaedigt || !befund.lage.vollstaendig())
         return Auszug::abgelehnt(Meldung::nichtKorrekt());
-    return Auszug::aus<SavSatz>([&befund](SavSatz& satz) {
+    return Auszug::aus<SavSatz>(felder(), [&befund](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(Dateiname),
                 befund.werte.geld,
                 befund.werte.bild,
@@ -129,18 +267,4 @@ Auszug SavAuszug()
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });
-}
-
-QJsonObject alsJson(const SavSatz& satz)
-{
-    QJsonArray autos;
-    for (const SavAuto& a : satz.autos)
-        autos.append(QJsonObject{{QStringLiteral("longName"), a.langerName},
-                                 {QStringLiteral("shortName"), a.kurzerName},
-                                 {QStringLiteral("textures"), a.texturen},
-                                 {QStringLiteral("drivingProperties"), a.fahreigenschaften}});
-    return QJsonObject{
-        {QStringLiteral("kind"), QStringLiteral("sav")}, {QStringLiteral("name"), satz.name},
-        {QStringLiteral("money"), qint64(satz.geld)},    {QStringLiteral("picture"), satz.bild},
-        {QStringLiteral("progress"), satz.fortschritt},  {QStringLiteral("cars"), autos}};
 }

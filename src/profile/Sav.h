@@ -26,9 +26,9 @@ struct SavSatz
     QList<SavAuto> autos;
     bool operator==(const SavSatz&) const = default;
 };
-QJsonObject alsJson(const SavSatz& satz);
 
-// The profile kind as the frame sees it: its window and the window-less record for --dump.
+// The profile kind as the frame sees it: its window and the window-less record of its fields,
+// which also says how the window takes each of them.
 Editorfenster* SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();

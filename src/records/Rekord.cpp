@@ -4,7 +4,6 @@
 #include "base/Fokus.h"
 #include "game/Streckenliste.h"
 #include "records/Rekordlayout.h"
-#include "records/Trk.h"
 #include "ui_Rekord.h"
 
 #include <QMouseEvent>
@@ -116,11 +115,6 @@ void Rekord::Text1_Change(const QString& text)
 {
     // A display, not an input: any change is undone at once.
     if (text != Streckenname) ui->Text1->setText(Streckenname);
-}
-
-Editorfenster* TrkNeuesFenster()
-{
-    return new Rekord;
 }
 
 std::optional<QString> Rekord::fuellen()

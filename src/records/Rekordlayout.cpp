@@ -1,13 +1,9 @@
 #include "records/Rekordlayout.h"
-#include "records/Trk.h"
 
 #include "base/Daten.h"
 #include "base/Meldung.h"
 #include "base/Textfeld.h"
 #include "game/Streckenliste.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace Rekordlayout {
 namespace {
@@ -88,37 +84,3 @@ void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bo
 }
 
 } // namespace Rekordlayout
-
-Auszug TrkAuszug()
-{
-    using namespace Rekordlayout;
-    if (!vollstaendig()) return Auszug::abgelehnt(ablehnung());
-    return Auszug::aus<TrkSatz>([](TrkSatz& satz) {
-        for (int strecke = 1; strecke <= Strecken; ++strecke)
-            for (int zeile = 1; zeile <= Zeilen; ++zeile)
-                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
-    });
-}
-
-QJsonObject alsJson(const TrkSatz& satz)
-{
-    QJsonArray strecken;
-    for (int strecke = 1; strecke <= Rekordlayout::Strecken; ++strecke) {
-        QJsonArray eintraege;
-        for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
-            const Rekordlayout::EintragImBild& e = satz.strecken[strecke - 1][zeile - 1];
-            const Zeittexte zeit = Rennzeit::texte(e.zaehler);
-            eintraege.append(QJsonObject{{QStringLiteral("position"), zeile},
-                                         {QStringLiteral("holder"), e.name.text()},
-                                         {QStringLiteral("car"), e.autoname.text()},
-                                         {QStringLiteral("minutes"), zeit.minuten},
-                                         {QStringLiteral("seconds"), zeit.sekunden},
-                                         {QStringLiteral("hundredths"), zeit.hundertstel}});
-        }
-        strecken.append(QJsonObject{{QStringLiteral("number"), strecke},
-                                    {QStringLiteral("name"), Streckenliste()[strecke - 1].name},
-                                    {QStringLiteral("records"), eintraege}});
-    }
-    return QJsonObject{{QStringLiteral("kind"), QStringLiteral("trk")},
-                       {QStringLiteral("tracks"), strecken}};
-}

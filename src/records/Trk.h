@@ -13,8 +13,8 @@ struct TrkSatz
         strecken;
     bool operator==(const TrkSatz&) const = default;
 };
-QJsonObject alsJson(const TrkSatz& satz);
 
-// The records kind as the frame sees it: its window and the window-less record for --dump.
+// The records kind as the frame sees it: its window and the window-less record of its fields,
+// which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();

@@ -28,7 +28,7 @@ public:
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override;
 
-private:
+    // The boxes of one position of the record table, and the four tuning boxes.
     struct Zeile
     {
         QLineEdit* halter;
@@ -37,7 +37,10 @@ private:
         QLineEdit* sekunden;
         QLineEdit* hundertstel;
     };
+    std::array<Zeile, 8> zeilen() const;
+    std::array<QLineEdit*, 4> tuningboxen() const;
 
+private:
     void streckenFuellen();
     void texteZeigen();
     void zeitenZeigen();
@@ -51,8 +54,6 @@ private:
     void zeitenSpeichern();
     void richtungSpeichern();
 
-    std::array<Zeile, 8> zeilen() const;
-    std::array<QLineEdit*, 4> tuningboxen() const;
     int gewaehlteStrecke() const;
 
     std::unique_ptr<Ui::Replay> ui;

@@ -4,7 +4,11 @@
 #include "replay/Replay.h"
 #include "replay/Replaylayout.h"
 
-#include <QJsonArray>
+#include "base/Felder.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace RL = Replaylayout;
 
@@ -29,6 +33,142 @@ QJsonValue richtungsname(RL::Richtung richtung)
     }
     return QJsonValue::Null;
 }
+
+template <class T> T* kind(Editorfenster& fenster, const char* name)
+{
+    return fenster.findChild<T*>(QLatin1String(name));
+}
+
+// Box `Feld` of the tuning or of a position of the record table.
+template <int Feld> Felder::Fehler tuningTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* replay = qobject_cast<Replay*>(&fenster);
+    return Felder::eintippen(replay ? replay->tuningboxen()[Feld] : nullptr, a.wert);
+}
+
+template <QLineEdit* Replay::Zeile::*Feld>
+Felder::Fehler zeileTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* replay = qobject_cast<Replay*>(&fenster);
+    return Felder::eintippen(replay ? replay->zeilen()[a.stellen[0]].*Feld : nullptr, a.wert);
+}
+
+Felder::Fehler streckeWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* liste = kind<QListWidget>(fenster, "List1");
+    const auto treffer =
+        liste ? liste->findItems(a.wert.toString(), Qt::MatchExactly) : QList<QListWidgetItem*>();
+    return Felder::waehlen(liste, treffer.isEmpty() ? -1 : liste->row(treffer.first()), a.wert);
+}
+
+Felder::Fehler richtungWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    const QString richtung = a.wert.toString();
+    const char* knopf = richtung == QLatin1String("forward")  ? "Option1"
+                        : richtung == QLatin1String("rewind") ? "Option2"
+                                                              : nullptr;
+    return Felder::druecken(knopf ? kind<QAbstractButton>(fenster, knopf) : nullptr, a.wert);
+}
+
+constexpr char FahrerBox[] = "tName";
+constexpr char AutoBox[] = "tAuto";
+constexpr char RundenBox[] = "tRunden";
+
+Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
+{
+    return Rennzeit::texte(satz.rekorde[s[0]].zaehler);
+}
+
+const Felder::Beschreibung& felder()
+{
+    using Felder::Stellen;
+    using Felder::Typ;
+    using Z = Replay::Zeile;
+    static const Felder::Beschreibung beschreibung{
+        .art = QStringLiteral("rpl"),
+        .listen = {{.muster = QStringLiteral("records[]"),
+                    .anzahl = Felder::immer(RL::Positionen)}},
+        .felder = {
+            {.muster = QStringLiteral("driver"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
+             .setzen = Felder::inBox<FahrerBox>,
+             .hoechstens = RL::FahrerHoechstens},
+            {.muster = QStringLiteral("car"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
+             .setzen = Felder::inBox<AutoBox>,
+             .hoechstens = RL::AutoHoechstens},
+            {.muster = QStringLiteral("laps"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
+             .setzen = Felder::inBox<RundenBox>},
+            {.muster = QStringLiteral("track"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return streckenname(satz.strecke); }),
+             .setzen = streckeWaehlen},
+            {.muster = QStringLiteral("direction"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return richtungsname(satz.richtung); }),
+             .setzen = richtungWaehlen},
+            {.muster = QStringLiteral("holdsRoadFront"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
+             .setzen = tuningTippen<0>},
+            {.muster = QStringLiteral("holdsRoadBack"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
+             .setzen = tuningTippen<1>},
+            {.muster = QStringLiteral("tirePressureFront"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
+             .setzen = tuningTippen<2>},
+            {.muster = QStringLiteral("tirePressureBack"),
+             .typ = Typ::Zahl,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
+             .setzen = tuningTippen<3>},
+            {.muster = QStringLiteral("records[].position"),
+             .lesen =
+                 Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; })},
+            {.muster = QStringLiteral("records[].holder"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].halter; }),
+             .setzen = zeileTippen<&Z::halter>,
+             .hoechstens = RL::HalterHoechstens},
+            {.muster = QStringLiteral("records[].car"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].autoname; }),
+             .setzen = zeileTippen<&Z::autoname>,
+             .hoechstens = RL::RekordautoHoechstens},
+            {.muster = QStringLiteral("records[].minutes"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
+             .setzen = zeileTippen<&Z::minuten>},
+            {.muster = QStringLiteral("records[].seconds"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
+             .setzen = zeileTippen<&Z::sekunden>},
+            {.muster = QStringLiteral("records[].hundredths"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<RplSatz>(
+                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
+             .setzen = zeileTippen<&Z::hundertstel>},
+        }};
+    return beschreibung;
+}
 } // namespace
 
 Editorfenster* RplNeuesFenster()
@@ -39,7 +179,7 @@ Editorfenster* RplNeuesFenster()
 Auszug RplAuszug()
 {
     if (!RL::brauchbar()) return Auszug::abgelehnt(RL::ablehnung());
-    return Auszug::aus<RplSatz>([](RplSatz& satz) {
+    return Auszug::aus<RplSatz>(felder(), [](RplSatz& satz) {
         satz.fahrer = RL::fahrer();
         satz.autoname = RL::autoname();
         satz.runden = RL::runden();
@@ -51,30 +191,4 @@ Auszug RplAuszug()
             satz.rekorde[k - 1] = {RL::halterName(k), RL::rekordautoName(k),
                                    Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
     });
-}
-
-QJsonObject alsJson(const RplSatz& satz)
-{
-    QJsonArray rekorde;
-    for (int k = 1; k <= RL::Positionen; ++k) {
-        const RplRekord& r = satz.rekorde[k - 1];
-        const Zeittexte zeit = Rennzeit::texte(r.zaehler);
-        rekorde.append(QJsonObject{{QStringLiteral("position"), k},
-                                   {QStringLiteral("holder"), r.halter},
-                                   {QStringLiteral("car"), r.autoname},
-                                   {QStringLiteral("minutes"), zeit.minuten},
-                                   {QStringLiteral("seconds"), zeit.sekunden},
-                                   {QStringLiteral("hundredths"), zeit.hundertstel}});
-    }
-    return QJsonObject{{QStringLiteral("kind"), QStringLiteral("rpl")},
-                       {QStringLiteral("driver"), satz.fahrer},
-                       {QStringLiteral("car"), satz.autoname},
-                       {QStringLiteral("laps"), satz.runden},
-                       {QStringLiteral("track"), streckenname(satz.strecke)},
-                       {QStringLiteral("direction"), richtungsname(satz.richtung)},
-                       {QStringLiteral("holdsRoadFront"), satz.tuning[0]},
-                       {QStringLiteral("holdsRoadBack"), satz.tuning[1]},
-                       {QStringLiteral("tirePressureFront"), satz.tuning[2]},
-                       {QStringLiteral("tirePressureBack"), satz.tuning[3]},
-                       {QStringLiteral("records"), rekorde}};
 }

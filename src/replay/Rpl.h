@@ -26,8 +26,8 @@ struct RplSatz
     std::array<RplRekord, Replaylayout::Positionen> rekorde;
     bool operator==(const RplSatz&) const = default;
 };
-QJsonObject alsJson(const RplSatz& satz);
 
-// The replay kind as the frame sees it: its window and the window-less record for --dump.
+// The replay kind as the frame sees it: its window and the window-less record of its fields,
+// which also says how the window takes each of them.
 Editorfenster* RplNeuesFenster();
 Auszug RplAuszug();

@@ -1,5 +1,7 @@
 #include "Testart.h"
 
+#include "base/Daten.h"
+#include "base/Felder.h"
 #include "base/Textfeld.h"
 
 #include <QLineEdit>
@@ -13,6 +15,45 @@ bool schreiberVerweigert = false;
 
 namespace {
 QPointer<Testfenster> g_offen;
+
+struct Werte
+{
+    QString text;
+    int laenge = 0;
+    bool operator==(const Werte&) const = default;
+};
+
+Felder::Fehler tippen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* test = qobject_cast<Testfenster*>(&fenster);
+    return Felder::eintippen(test ? test->box : nullptr, a.wert);
+}
+
+const Felder::Beschreibung& felder()
+{
+    static const Felder::Beschreibung beschreibung{
+        .art = QStringLiteral("tst"),
+        .listen = {},
+        .felder = {
+            {.muster = QStringLiteral("text"),
+             .typ = Felder::Typ::Text,
+             .lesen = Felder::aus<Werte>(
+                 [](const Werte& w, const Felder::Stellen&) { return QJsonValue(w.text); }),
+             .setzen = tippen,
+             .hoechstens = 4},
+            {.muster = QStringLiteral("length"),
+             .lesen = Felder::aus<Werte>(
+                 [](const Werte& w, const Felder::Stellen&) { return QJsonValue(w.laenge); })},
+        }};
+    return beschreibung;
+}
+
+Auszug auszug()
+{
+    return Auszug::aus<Werte>(felder(), [](Werte& w) {
+        w = {Textfeld::lesen(0, 4), Daten::Dateilaenge + 1};
+    });
+}
 } // namespace
 
 Dateiart zeile(bool speichertZuerst)
@@ -21,7 +62,8 @@ Dateiart zeile(bool speichertZuerst)
             .fenster = QStringLiteral("Testfenster"),
             .filtertitel = QStringLiteral("Test files"),
             .erzeugen = []() -> Editorfenster* { return new Testfenster; },
-            .speichertZuerst = speichertZuerst};
+            .speichertZuerst = speichertZuerst,
+            .auszug = auszug};
 }
 
 QLineEdit* box()

@@ -5,9 +5,10 @@
 
 class QLineEdit;
 
-// A kind that exists only in the tests, as a fifth kind would be added: one dispatch row and one
-// small window. ".tst" files open a window "Testfenster" whose one box shows the first four
-// bytes; storing puts the box back there.
+// A kind that exists only in the tests, as a fifth kind would be added: one dispatch row, one
+// small window and the description of its fields. ".tst" files open a window "Testfenster"
+// whose one box shows the first four bytes; storing puts the box back there. `--dump` shows
+// them as "text", with the file's "length", which no control changes.
 class Testfenster : public Editorfenster
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "Groessengrenze.h"
 #include "Testart.h"
 #include "Testumgebung.h"
+#include "app/Aenderungslauf.h"
 #include "app/Auszugsausgabe.h"
 #include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -566,4 +569,65 @@ void TestHauptform::auszugUnbekannt()
     fehlerStrom.flush();
     QCOMPARE(fehler, QString("Unknow File Type!\n"));
     QVERIFY(aus.isEmpty());
+}
+
+// A fifth kind's description is all `--dump` needs.
+void TestHauptform::fuenfteArtAuszug()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "f.tst", "abcdXYZ");
+    QString aus;
+    QString fehler;
+    QTextStream ausStrom(&aus);
+    QTextStream fehlerStrom(&fehler);
+    QCOMPARE(Auszugsausgabe::ausgeben(pfad, ausStrom, fehlerStrom, testtabelle()), 0);
+    ausStrom.flush();
+    fehlerStrom.flush();
+    QCOMPARE(fehler, QString());
+    QCOMPARE(QJsonDocument::fromJson(aus.toUtf8()).object(),
+             QJsonObject({{"kind", "tst"}, {"text", "abcd"}, {"length", 7}}));
+}
+
+void TestHauptform::fuenfteArtAnwenden_data()
+{
+    QTest::addColumn<QByteArray>("aenderungen");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("danach");
+
+    QTest::newRow("ein Text") << QByteArray(R"({"text": "wxyz"})") << 0 << QString()
+                              << QByteArray("wxyzXYZ");
+    QTest::newRow("gekuerzt") << QByteArray(R"({"text": "uvwxyz"})") << 0
+                              << QString("text: cut to 4 characters\n") << QByteArray("uvwxXYZ");
+    QTest::newRow("wie gezeigt") << QByteArray(R"({"kind": "tst", "text": "abcd", "length": 7})")
+                                 << 0 << QString() << QByteArray("abcdXYZ");
+    QTest::newRow("fest") << QByteArray(R"({"length": 3})") << 1
+                          << QString("length: cannot be changed, it is 7\n")
+                          << QByteArray("abcdXYZ");
+    QTest::newRow("andere Art") << QByteArray(R"({"kind": "trk"})") << 1
+                                << QString("kind: \"trk\" is not the kind of FILE, which is "
+                                           "\"tst\"\n")
+                                << QByteArray("abcdXYZ");
+    QTest::newRow("unbekannt") << QByteArray(R"({"texts": "wxyz"})") << 1
+                               << QString("texts: unknown key\n") << QByteArray("abcdXYZ");
+}
+
+// ... and `--apply`: the value goes into the window's box and is saved as Save saves it.
+void TestHauptform::fuenfteArtAnwenden()
+{
+    QFETCH(QByteArray, aenderungen);
+    QFETCH(int, code);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, danach);
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, "f.tst", "abcdXYZ");
+    const QString json = Testumgebung::dateiAnlegen(ordner, "c.json", aenderungen);
+    QString fehler;
+    QTextStream fehlerStrom(&fehler);
+    QCOMPARE(Aenderungslauf::anwenden(json, pfad, fehlerStrom, testtabelle()), code);
+    fehlerStrom.flush();
+    QCOMPARE(fehler, meldung);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), danach);
 }

@@ -35,4 +35,7 @@ private Q_SLOTS:
     void befehlszeile();
     void meldungstexte();
     void auszugUnbekannt();
+    void fuenfteArtAuszug();
+    void fuenfteArtAnwenden_data();
+    void fuenfteArtAnwenden();
 };

@@ -1,0 +1,155 @@
+#include "base/Felder.h"
+
+#include "base/Editorfenster.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+
+#include <cmath>
+
+namespace Felder {
+namespace {
+
+// The key a pattern adds to the object at `vorsilbe`, or empty when the pattern lies elsewhere
+// or deeper.
+QString eigenerSchluessel(const QString& muster, const QString& vorsilbe)
+{
+    if (!muster.startsWith(vorsilbe)) return {};
+    const QString rest = muster.mid(vorsilbe.size());
+    return rest.contains(u'.') ? QString() : rest;
+}
+
+QJsonObject objekt(const Beschreibung& b, const Satz& satz, const QString& vorsilbe,
+                   const Stellen& stellen, bool verborgene)
+{
+    QJsonObject ergebnis;
+    for (const Feld& f : b.felder) {
+        const QString schluessel = eigenerSchluessel(f.muster, vorsilbe);
+        if (schluessel.isEmpty() || (f.verborgen && !verborgene)) continue;
+        if (!schluessel.endsWith(QLatin1String("[]"))) {
+            ergebnis.insert(schluessel, f.lesen(satz, stellen));
+            continue;
+        }
+        // A list of plain values.
+        const Liste* liste = b.liste(f.muster);
+        QJsonArray werte;
+        for (int i = 0, n = liste ? liste->anzahl(satz, stellen) : 0; i < n; ++i)
+            werte.append(f.lesen(satz, Stellen(stellen) << i));
+        ergebnis.insert(schluessel.chopped(2), werte);
+    }
+    for (const Liste& l : b.listen) {
+        const QString schluessel = eigenerSchluessel(l.muster, vorsilbe);
+        if (schluessel.isEmpty() || b.feld(l.muster)) continue;
+        QJsonArray eintraege;
+        for (int i = 0, n = l.anzahl(satz, stellen); i < n; ++i)
+            eintraege.append(objekt(b, satz, l.muster + u'.', Stellen(stellen) << i, verborgene));
+        ergebnis.insert(schluessel.chopped(2), eintraege);
+    }
+    return ergebnis;
+}
+
+// The text a user would type for a value.
+QString alsText(const QJsonValue& wert)
+{
+    if (wert.isString()) return wert.toString();
+    const double zahl = wert.toDouble();
+    // As a user types it: the sign of a zero is kept, as the file keeps it.
+    if (zahl == 0 && std::signbit(zahl)) return QStringLiteral("-0");
+    if (std::trunc(zahl) == zahl && std::abs(zahl) < 1e18) return QString::number(qint64(zahl));
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ort.toString(zahl, 'g', QLocale::FloatingPointShortest);
+}
+
+Fehler bereit(const QWidget* steuerelement, const QJsonValue& wert)
+{
+    if (!steuerelement) return QStringLiteral("the window has no place for ") + kompakt(wert);
+    if (!steuerelement->isEnabled())
+        return QStringLiteral("the window does not let it be changed now");
+    return std::nullopt;
+}
+
+QListWidgetItem* zeileDerListe(QListWidget* liste, int zeile)
+{
+    return liste ? liste->item(zeile) : nullptr;
+}
+
+} // namespace
+
+const Feld* Beschreibung::feld(const QString& muster) const
+{
+    for (const Feld& f : felder)
+        if (f.muster == muster) return &f;
+    return nullptr;
+}
+
+const Liste* Beschreibung::liste(const QString& muster) const
+{
+    for (const Liste& l : listen)
+        if (l.muster == muster) return &l;
+    return nullptr;
+}
+
+QJsonObject Beschreibung::json(const Satz& satz, bool verborgene) const
+{
+    QJsonObject felder = objekt(*this, satz, {}, {}, verborgene);
+    felder.insert(QStringLiteral("kind"), art);
+    return felder;
+}
+
+Fehler eintippen(QLineEdit* box, const QJsonValue& wert)
+{
+    if (Fehler f = bereit(box, wert)) return f;
+    if (box->isReadOnly()) return QStringLiteral("the window does not let it be changed");
+    box->selectAll();
+    box->insert(alsText(wert));
+    box->setModified(true);
+    return std::nullopt;
+}
+
+Fehler eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert)
+{
+    return eintippen(fenster.findChild<QLineEdit*>(QLatin1String(box)), wert);
+}
+
+Fehler waehlen(QListWidget* liste, int zeile, const QJsonValue& wert)
+{
+    if (Fehler f = bereit(liste, wert)) return f;
+    if (!zeileDerListe(liste, zeile))
+        return QStringLiteral("the window's list has no item for ") + kompakt(wert);
+    liste->setCurrentRow(zeile);
+    return std::nullopt;
+}
+
+Fehler ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name)
+{
+    if (Fehler f = bereit(liste, an)) return f;
+    QListWidgetItem* eintrag = zeileDerListe(liste, zeile);
+    if (!eintrag) return QStringLiteral("the window's list has no item for ") + name;
+    eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+    return std::nullopt;
+}
+
+Fehler druecken(QAbstractButton* knopf, const QJsonValue& wert)
+{
+    if (Fehler f = bereit(knopf, wert)) return f;
+    knopf->setChecked(true);
+    return std::nullopt;
+}
+
+QString kompakt(const QJsonValue& wert)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+} // namespace Felder
+
+QJsonObject Auszug::felder() const
+{
+    return satz ? satz->beschreibung().json(*satz) : QJsonObject();
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "base/Auszug.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Editorfenster;
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+
+// Each kind states its fields once: the JSON key `--dump` prints, how to read the value from
+// the kind's record, and how a user sets it in the kind's window. `--dump`, `--apply` and its
+// report are built from that description alone, so they cannot drift apart.
+namespace Felder {
+
+using Stellen = QList<int>;
+
+enum class Typ {
+    Fest, // shown, never changed: `--apply` accepts it only as it is
+    Text,
+    Zahl,     // any number; the box decides what it keeps
+    Single,   // a number the file keeps as a single: equal when equal as a single
+    Ganzzahl, // a whole number that picks a list item or an option
+    Wahrheit,
+};
+
+// One value that differs from what the file holds now.
+struct Aenderung
+{
+    QString schluessel; // as the user reads it: "tracks[2].records[0].holder"
+    QString muster;     // the same without positions: "tracks[].records[].holder"
+    Stellen stellen;    // the positions, outermost first
+    QJsonValue wert;
+    QJsonValue vorher; // what the record held; for a catalogue entry the list's own length
+    Typ typ = Typ::Text;
+    // An entry of a catalogue list, named by its name field rather than position, and where
+    // several share that name, by its place among them from 1 (0: not given).
+    QString katalogname;
+    int vorkommen = 0;
+    // The most characters the field stores; 0: a value that is not cut.
+    int hoechstens = 0;
+};
+
+// A failure to set a value, said for the user; none when the window took it.
+using Fehler = std::optional<QString>;
+
+struct Feld
+{
+    QString muster; // "tracks[].records[].holder"; a list of plain values ends in "[]"
+    Typ typ = Typ::Fest;
+    // The value in the kind's record at the positions.
+    std::function<QJsonValue(const Satz&, const Stellen&)> lesen;
+    // Sets the value in the window as a user would. Empty for a field of a list entry whose
+    // fields change together (`Liste::eintragSetzen`).
+    std::function<Fehler(Editorfenster&, const Aenderung&)> setzen = {};
+    // The most characters a text of the field stores; 0: a value that is not cut.
+    int hoechstens = 0;
+    // Known to `--apply` but not printed by `--dump`, because it is the same for every entry.
+    bool verborgen = false;
+};
+
+struct Liste
+{
+    QString muster; // "tracks[]", "tracks[].records[]", "acceleration[]"
+    std::function<int(const Satz&, const Stellen&)> anzahl;
+    // The fields of one entry without a setter of their own, changed together as one dialog
+    // changes them.
+    std::function<Fehler(Editorfenster&, int stelle, const QList<const Aenderung*>&)>
+        eintragSetzen = {};
+    // A list that goes on past the file's own entries into a catalogue: such an entry is
+    // addressed by this name field (and "occurrence" among equal names) and chosen by the
+    // `Typ::Wahrheit` field `wahlfeld`. Empty: no catalogue.
+    QString namensfeld = {};
+    QString wahlfeld = {};
+};
+
+struct Beschreibung
+{
+    QString art; // the kind's extension, printed as "kind"
+    std::vector<Liste> listen;
+    std::vector<Feld> felder;
+
+    const Feld* feld(const QString& muster) const;
+    const Liste* liste(const QString& muster) const;
+    // The record as `--dump` prints it; with `verborgene`, also the fields it leaves out.
+    QJsonObject json(const Satz& satz, bool verborgene = false) const;
+};
+
+// A reader of the kind's record type `Werte`, for `Feld::lesen` and `Liste::anzahl`.
+template <class Werte, class Funktion> auto aus(Funktion funktion)
+{
+    return [funktion](const Satz& satz, const Stellen& stellen) {
+        return funktion(static_cast<const SatzAus<Werte>&>(satz).werte, stellen);
+    };
+}
+
+// A fixed number of entries.
+inline auto immer(int anzahl)
+{
+    return [anzahl](const Satz&, const Stellen&) { return anzahl; };
+}
+
+// What the setters do, as a user does it.
+
+// Types the value into the box: selects all, inserts the text a user would type, and marks
+// the box edited, so the window stores it as it stores what was typed.
+Fehler eintippen(QLineEdit* box, const QJsonValue& wert);
+// The same for the window's box of this name.
+Fehler eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert);
+// A setter for a field that the window's box `Box` takes.
+template <const char* Box> Fehler inBox(Editorfenster& fenster, const Aenderung& aenderung)
+{
+    return eintippen(fenster, Box, aenderung.wert);
+}
+// Picks row `zeile` of the list.
+Fehler waehlen(QListWidget* liste, int zeile, const QJsonValue& wert);
+// Ticks or unticks row `zeile` of a list with check boxes; `name` names the row in a failure.
+Fehler ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name);
+// Chooses an option button.
+Fehler druecken(QAbstractButton* knopf, const QJsonValue& wert);
+
+// A value as compact JSON, for messages: "\"Ace\"", "4.5".
+QString kompakt(const QJsonValue& wert);
+
+} // namespace Felder

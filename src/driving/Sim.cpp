@@ -1,0 +1,140 @@
+#include "driving/Sim.h"
+
+#include "base/Daten.h"
+#include "base/Felder.h"
+#include "driving/SIMs.h"
+#include "driving/Umwandeln.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SimDatei;
+
+namespace {
+
+SimSatz::Zahl zahl(qint32 offset)
+{
+    const std::optional<float> wert = BytesZuSingle(offset);
+    if (!wert || !std::isfinite(*wert)) return std::nullopt;
+    return wert;
+}
+
+// The single's exact value: a double that reads back as the same single; no number is null.
+QJsonValue json(SimSatz::Zahl zahl)
+{
+    return zahl ? QJsonValue(double(*zahl)) : QJsonValue();
+}
+
+// A number of the record, by a pointer to its member.
+template <SimSatz::Zahl SimSatz::*Wert> auto lesen()
+{
+    return Felder::aus<SimSatz>(
+        [](const SimSatz& satz, const Felder::Stellen&) { return json(satz.*Wert); });
+}
+
+// Ratio n: 0 reverse, 1 neutral, 2 to 7 gears 1 to 6.
+template <int N> auto uebersetzungLesen()
+{
+    return Felder::aus<SimSatz>(
+        [](const SimSatz& satz, const Felder::Stellen&) { return json(satz.uebersetzungen[N]); });
+}
+
+// Point i of the curve: the four boxes show points v to v + 3 of the scroll bar's value v, so
+// the bar is moved first, as a user scrolls to the point.
+Felder::Fehler beschleunigungTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* leiste = fenster.findChild<QScrollBar*>(QStringLiteral("ScrollBeschl"));
+    if (!leiste) return Felder::eintippen(nullptr, a.wert);
+    const int punkt = a.stellen[0];
+    leiste->setValue(std::min(punkt, leiste->maximum()));
+    return Felder::eintippen(
+        fenster.findChild<QLineEdit*>(QStringLiteral("Besch%1").arg(punkt - leiste->value() + 1)),
+        a.wert);
+}
+
+constexpr char GangZahl[] = "GangZahl", GangR[] = "GangR", GangN[] = "GangN", Gang1[] = "Gang1",
+               Gang2[] = "Gang2", Gang3[] = "Gang3", Gang4[] = "Gang4", Gang5[] = "Gang5",
+               Gang6[] = "Gang6", UMinText[] = "UMinText", Text1[] = "Text1", Text2[] = "Text2",
+               Text3[] = "Text3", Text4[] = "Text4", Text5[] = "Text5";
+
+template <const char* Box, int N> Felder::Feld uebersetzungsfeld(const char* schluessel)
+{
+    return {.muster = QLatin1String(schluessel),
+            .typ = Felder::Typ::Single,
+            .lesen = uebersetzungLesen<N>(),
+            .setzen = Felder::inBox<Box>};
+}
+
+template <const char* Box, SimSatz::Zahl SimSatz::*Wert>
+Felder::Feld zahlfeld(const char* schluessel)
+{
+    return {.muster = QLatin1String(schluessel),
+            .typ = Felder::Typ::Single,
+            .lesen = lesen<Wert>(),
+            .setzen = Felder::inBox<Box>};
+}
+
+const Felder::Beschreibung& felder()
+{
+    using Felder::Stellen;
+    static const Felder::Beschreibung beschreibung{
+        .art = QStringLiteral("sim"),
+        .listen = {{.muster = QStringLiteral("acceleration[]"),
+                    .anzahl = Felder::immer(Beschleunigungswerte)}},
+        .felder = {
+            {.muster = QStringLiteral("gears"),
+             .typ = Felder::Typ::Zahl,
+             .lesen = Felder::aus<SimSatz>(
+                 [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
+             .setzen = Felder::inBox<GangZahl>},
+            uebersetzungsfeld<GangR, 0>("reverse"),
+            uebersetzungsfeld<GangN, 1>("neutral"),
+            uebersetzungsfeld<Gang1, 2>("gear1"),
+            uebersetzungsfeld<Gang2, 3>("gear2"),
+            uebersetzungsfeld<Gang3, 4>("gear3"),
+            uebersetzungsfeld<Gang4, 5>("gear4"),
+            uebersetzungsfeld<Gang5, 6>("gear5"),
+            uebersetzungsfeld<Gang6, 7>("gear6"),
+            zahlfeld<UMinText, &SimSatz::umin>("maxRpm"),
+            {.muster = QStringLiteral("acceleration[]"),
+             .typ = Felder::Typ::Single,
+             .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
+                 return json(satz.beschleunigung[s[0]]);
+             }),
+             .setzen = beschleunigungTippen},
+            zahlfeld<Text1, &SimSatz::masse>("mass"),
+            zahlfeld<Text2, &SimSatz::lenkung>("steering"),
+            zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass"),
+            zahlfeld<Text3, &SimSatz::neigungKurve>("tiltCurve"),
+            zahlfeld<Text4, &SimSatz::neigungBremsen>("tiltBraking"),
+        }};
+    return beschreibung;
+}
+
+} // namespace
+
+Editorfenster* SimNeuesFenster()
+{
+    return new SIMs;
+}
+
+Auszug SimAuszug()
+{
+    if (!brauchbar()) return Auszug::abgelehnt(ablehnung());
+    return Auszug::aus<SimSatz>(felder(), [](SimSatz& satz) {
+        satz.gaenge = Daten::Puffer[Gangzahl];
+        for (int n = 0; n < Uebersetzungen; ++n)
+            satz.uebersetzungen[n] = zahl(uebersetzung(n));
+        satz.umin = zahl(UMin);
+        for (int i = 0; i < Beschleunigungswerte; ++i)
+            satz.beschleunigung[i] = zahl(beschleunigung(i));
+        satz.masse = zahl(Masse);
+        satz.lenkung = zahl(Lenkung);
+        satz.reifenmasse = zahl(Reifenmasse);
+        satz.neigungKurve = zahl(NeigungKurve);
+        satz.neigungBremsen = zahl(NeigungBremsen);
+    });
+}

@@ -1,0 +1,106 @@
+#include "records/Trk.h"
+
+#include "base/Felder.h"
+#include "game/Streckenliste.h"
+#include "records/Rekord.h"
+
+#include <QLineEdit>
+
+using namespace Rekordlayout;
+
+namespace {
+
+const EintragImBild& eintrag(const TrkSatz& satz, const Felder::Stellen& stellen)
+{
+    return satz.strecken[stellen[0]][stellen[1]];
+}
+
+Zeittexte zeit(const TrkSatz& satz, const Felder::Stellen& stellen)
+{
+    return Rennzeit::texte(eintrag(satz, stellen).zaehler);
+}
+
+// Box `feld` (0 holder, 1 car, 2 to 4 the time) of the entry, after paging to its track as the
+// scroll bar does, which stores the page left.
+template <int Feld> Felder::Fehler tippen(Editorfenster& fenster, const Felder::Aenderung& a)
+{
+    auto* rekord = qobject_cast<Rekord*>(&fenster);
+    if (!rekord) return Felder::eintippen(nullptr, a.wert);
+    rekord->streckeZeigen(a.stellen[0] + 1);
+    const int zeile = a.stellen[1] + 1;
+    if constexpr (Feld == 0)
+        return Felder::eintippen(rekord->namenBox(zeile), a.wert);
+    else if constexpr (Feld == 1)
+        return Felder::eintippen(rekord->autoBox(zeile), a.wert);
+    else
+        return Felder::eintippen(rekord->zeitBoxen(zeile)[Feld - 2], a.wert);
+}
+
+const Felder::Beschreibung& felder()
+{
+    using Felder::Stellen;
+    using Felder::Typ;
+    static const Felder::Beschreibung beschreibung{
+        .art = QStringLiteral("trk"),
+        .listen = {{.muster = QStringLiteral("tracks[]"), .anzahl = Felder::immer(Strecken)},
+                   {.muster = QStringLiteral("tracks[].records[]"),
+                    .anzahl = Felder::immer(Zeilen)}},
+        .felder = {
+            {.muster = QStringLiteral("tracks[].number"),
+             .lesen =
+                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[0] + 1; })},
+            {.muster = QStringLiteral("tracks[].name"),
+             .lesen = Felder::aus<TrkSatz>(
+                 [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; })},
+            {.muster = QStringLiteral("tracks[].records[].position"),
+             .lesen =
+                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[1] + 1; })},
+            {.muster = QStringLiteral("tracks[].records[].holder"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
+                 return eintrag(satz, s).name.text();
+             }),
+             .setzen = tippen<0>,
+             .hoechstens = GroessteLaenge},
+            {.muster = QStringLiteral("tracks[].records[].car"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
+                 return eintrag(satz, s).autoname.text();
+             }),
+             .setzen = tippen<1>,
+             .hoechstens = GroessteLaenge},
+            {.muster = QStringLiteral("tracks[].records[].minutes"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<TrkSatz>(
+                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
+             .setzen = tippen<2>},
+            {.muster = QStringLiteral("tracks[].records[].seconds"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<TrkSatz>(
+                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
+             .setzen = tippen<3>},
+            {.muster = QStringLiteral("tracks[].records[].hundredths"),
+             .typ = Typ::Text,
+             .lesen = Felder::aus<TrkSatz>(
+                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
+             .setzen = tippen<4>},
+        }};
+    return beschreibung;
+}
+
+} // namespace
+
+Editorfenster* TrkNeuesFenster()
+{
+    return new Rekord;
+}
+
+Auszug TrkAuszug()
+{
+    if (!vollstaendig()) return Auszug::abgelehnt(ablehnung());
+    return Auszug::aus<TrkSatz>(felder(), [](TrkSatz& satz) {
+        for (int strecke = 1; strecke <= Strecken; ++strecke)
+            for (int zeile = 1; zeile <= Zeilen; ++zeile)
+                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
+    });
+}
