@@ -35,15 +35,15 @@ enum class Typ {
 // One value that differs from what the file holds now.
 struct Aenderung
 {
-    QString schluessel; // as the user reads it: "tracks[2].records[0].holder"
-    QString muster;     // the same without positions: "tracks[].records[].holder"
-    Stellen stellen;    // the positions, outermost first
-    QJsonValue wert;
-    QJsonValue vorher; // what the record held; for a catalogue entry the list's own length
+    QString schluessel = {}; // as the user reads it: "tracks[2].records[0].holder"
+    QString muster = {};     // the same without positions: "tracks[].records[].holder"
+    Stellen stellen = {};    // the positions, outermost first
+    QJsonValue wert = {};
+    QJsonValue vorher = {}; // what the record held; for a catalogue entry the list's own length
     Typ typ = Typ::Text;
     // An entry of a catalogue list, named by its name field rather than position, and where
     // several share that name, by its place among them from 1 (0: not given).
-    QString katalogname;
+    QString katalogname = {};
     int vorkommen = 0;
     // The most characters the field stores; 0: a value that is not cut.
     int hoechstens = 0;
@@ -54,10 +54,10 @@ using Fehler = std::optional<QString>;
 
 struct Feld
 {
-    QString muster; // "tracks[].records[].holder"; a list of plain values ends in "[]"
+    QString muster = {}; // "tracks[].records[].holder"; a list of plain values ends in "[]"
     Typ typ = Typ::Fest;
     // The value in the kind's record at the positions.
-    std::function<QJsonValue(const Satz&, const Stellen&)> lesen;
+    std::function<QJsonValue(const Satz&, const Stellen&)> lesen = {};
     // Sets the value in the window as a user would. Empty for a field of a list entry whose
     // fields change together (`Liste::eintragSetzen`).
     std::function<Fehler(Editorfenster&, const Aenderung&)> setzen = {};
@@ -69,8 +69,8 @@ struct Feld
 
 struct Liste
 {
-    QString muster; // "tracks[]", "tracks[].records[]", "acceleration[]"
-    std::function<int(const Satz&, const Stellen&)> anzahl;
+    QString muster = {}; // "tracks[]", "tracks[].records[]", "acceleration[]"
+    std::function<int(const Satz&, const Stellen&)> anzahl = {};
     // The fields of one entry without a setter of their own, changed together as one dialog
     // changes them.
     std::function<Fehler(Editorfenster&, int stelle, const QList<const Aenderung*>&)>

@@ -10,4 +10,6 @@ private Q_SLOTS:
     void init();
     void bytesAusserhalbBleiben_data();
     void bytesAusserhalbBleiben();
+    void jedesFeldHatSeinSteuerelement_data();
+    void jedesFeldHatSeinSteuerelement();
 };
