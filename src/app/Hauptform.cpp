@@ -157,8 +157,8 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
     Ladeverzeichnis = verzeichnis;
 
-    qint64 laenge = 0;
-    if (Dateizugriff::laden(vollerPfad, laenge)) {
+    const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
+    if (!laenge) {
         // No reader may show what the image holds now, and no Save may write it anywhere.
         zuruecksetzenNachLesefehler();
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
@@ -166,9 +166,9 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     }
     Pfad = vollerPfad;
     Ladepfad = Pfad;
-    Dateilaenge = qint32(laenge - 1);
+    Dateilaenge = qint32(*laenge - 1);
     m_staende.clear();
-    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
+    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, *laenge)));
     Endung = Dateizugriff::endung(vollerPfad);
 
     if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
@@ -195,10 +195,10 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     Editorfenster* fenster = art.erzeugen();
     fenster->setWindowTitle(Dateiname);
     fenster->setWindowIcon(windowIcon());
-    if (const auto ablehnung = fenster->fuellen()) {
+    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
         delete fenster;
-        Meldung::zeigen(this, *ablehnung);
+        Meldung::zeigen(this, gefuellt.error());
         return;
     }
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
@@ -273,30 +273,32 @@ bool Hauptform::Speichern()
         }
         if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
-            if (const auto grund = m_vorDemSchreiben()) return fehlschlagMelden(*grund);
+            if (const Ergebnis<> geprueft = m_vorDemSchreiben(); !geprueft)
+                return fehlschlagMelden(geprueft.error());
     }
     Err.loeschen();
 
     if (fremdeDatei(Pfad))
         return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
-    if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
-    auto fehler = Dateizugriff::schreiben(Pfad);
-    if (!fehler) {
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
+        return fehlschlagMelden(gesichert.error());
+    Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad);
+    if (geschrieben) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
         if (art && art->benenntUm)
-            if (const auto grund = alterNameEntfernen()) {
+            if (const Ergebnis<> entfernt = alterNameEntfernen(); !entfernt) {
                 // Two files of one profile would both show in the game: the new one goes again,
                 // so the disk stays as it was, as after any failed save.
-                fehler = alterNameBehaltenMeldung(Ladepfad, *grund);
+                geschrieben = Fehlschlag(alterNameBehaltenMeldung(Ladepfad, entfernt.error()));
                 if (QFile::remove(Pfad)) m_staende.remove(Pfad);
             }
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    if (fehler) return fehlschlagMelden(*fehler);
+    if (!geschrieben) return fehlschlagMelden(geschrieben.error());
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
 }
@@ -336,18 +338,19 @@ bool Hauptform::darfErsetzen(const QString& pfad)
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
-std::optional<QString> Hauptform::alterNameEntfernen()
+Ergebnis<> Hauptform::alterNameEntfernen()
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this window read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return std::nullopt;
-    if (const auto fehler = Sicherungen::anlegen(Ladepfad)) return fehler;
+        return {};
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Ladepfad); !gesichert) return gesichert;
     QFile alt(Ladepfad);
-    if (!alt.remove()) return QStringLiteral("it cannot be removed: ") + alt.errorString();
+    if (!alt.remove())
+        return Fehlschlag(QStringLiteral("it cannot be removed: ") + alt.errorString());
     m_staende.remove(Ladepfad);
-    return std::nullopt;
+    return {};
 }
 
 void Hauptform::Wiederherstellen()
@@ -366,10 +369,12 @@ void Hauptform::Wiederherstellen()
                                   ? fehler
                                   : speicherfehlerMeldung(gewaehlt->original, fehler));
     };
-    if (const auto fehler = wiederherstellung.fehler()) return melden(*fehler);
+    if (const Ergebnis<>& moeglich = wiederherstellung.moeglich(); !moeglich)
+        return melden(moeglich.error());
     Schliessen();
     if (Abbruch) return;
-    if (const auto fehler = wiederherstellung.ausfuehren()) return melden(*fehler);
+    if (const Ergebnis<> ausgefuehrt = wiederherstellung.ausfuehren(); !ausgefuehrt)
+        return melden(ausgefuehrt.error());
     pfadLaden(gewaehlt->original);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Dateistand.h"
 #include "app/Dispatch.h"
+#include "base/Ergebnis.h"
 
 #include <QHash>
 
@@ -10,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class Hauptform;
@@ -56,7 +56,7 @@ public:
     // Looks at the image the window stored, before Save writes it: a reason refuses the save.
     // The window's Save writes whatever its rules stored; --apply refuses what the editor could
     // not open again.
-    using Pruefung = std::function<std::optional<QString>()>;
+    using Pruefung = std::function<Ergebnis<>()>;
     void vorDemSchreibenPruefen(Pruefung pruefung);
 
     // The open dialog's filters, from the kinds of the frame's table.
@@ -90,7 +90,7 @@ private:
     bool unveraendert(const QString& pfad) const;
     // After a rename: removes the file under the old name, once a copy of it is kept. Why it
     // had to stay, when it did (on Windows, too, because the game holds it open).
-    std::optional<QString> alterNameEntfernen();
+    Ergebnis<> alterNameEntfernen();
 
     void hilfemenueVerbinden();
 

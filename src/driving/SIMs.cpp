@@ -93,9 +93,9 @@ void SIMs::gaengeFreigeben(int anzahl)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
 }
 
-std::optional<QString> SIMs::fuellen()
+Ergebnis<> SIMs::fuellen()
 {
-    if (!SimDatei::brauchbar()) return SimDatei::ablehnung();
+    if (!SimDatei::brauchbar()) return Fehlschlag(SimDatei::ablehnung());
     Feldtabelle::Fuellung fuellung(*m_felder);
     const int anzahl = Puffer[SimDatei::Gangzahl];
     gaengeFreigeben(anzahl);
@@ -113,7 +113,7 @@ std::optional<QString> SIMs::fuellen()
     ScrollBeschl_Change();
     Graph_zeichnen();
     geaendertZuruecksetzen();
-    return std::nullopt;
+    return {};
 }
 
 std::optional<QString> SIMs::angezeigt()

@@ -33,7 +33,7 @@ public:
     static qint16 wirdGefuellt;
 
     // Fills the window from the image; a file that fails the test is refused.
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;

@@ -120,37 +120,41 @@ qint64 markeSuchen()
     return fund < 0 ? -1 : fund + marke().size();
 }
 
-bool autosLesen(qint64 posAnzahl, qint64& posGeld)
+Ergebnis<qint64> autosLesen(qint64 posAnzahl)
 {
     Autoanzahl = 0;
-    if (!inDatei(posAnzahl, 4)) return false;
+    if (!inDatei(posAnzahl, 4))
+        return Fehlschlag(QStringLiteral("the car count lies past the end"));
     const int anzahl = Puffer[posAnzahl];
-    if (anzahl > AutolisteGroesse) return false;
+    if (anzahl > AutolisteGroesse)
+        return Fehlschlag(QStringLiteral("more cars than the table holds"));
     qint64 p = posAnzahl + 4;
     for (int i = 0; i < anzahl; ++i) {
         const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
-        if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge)) return false;
+        if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge))
+            return Fehlschlag(
+                QStringLiteral("car %1 does not fit its entry or the file").arg(i + 1));
         AutoDaten& eintrag = Autoliste[i];
         eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
         Autosatz::texteLesen(eintrag);
         Autoanzahl = i + 1;
         p += laenge;
     }
-    posGeld = p;
-    return true;
+    return p;
 }
 
-bool werteLesen(qint64 posGeld, Werte& werte)
+Ergebnis<Werte> werteLesen(qint64 posGeld)
 {
-    if (!inDatei(posGeld, 8)) return false;
+    if (!inDatei(posGeld, 8)) return Fehlschlag(QStringLiteral("the money lies past the end"));
+    Werte werte;
     werte.geld = *Bytefeld::lesen<quint32>(posGeld);
     werte.bild = Puffer[posGeld + 4];
     const unsigned char* ende = Puffer + dateigroesse();
     const unsigned char* null =
         std::find(static_cast<const unsigned char*>(Puffer + posGeld + 8), ende, 0);
-    if (null == ende) return false;
+    if (null == ende) return Fehlschlag(QStringLiteral("the name has no end"));
     werte.posRest = (null - Puffer) + 1;
-    return true;
+    return werte;
 }
 
 Befund lesen()
@@ -159,11 +163,16 @@ Befund lesen()
     Autoanzahl = 0;
     const qint64 posAnzahl = markeSuchen();
     if (posAnzahl < 0) return befund;
+    befund.beschaedigt = true;
     // A save writes the mission bytes before anything else: a marker there would be lost.
-    befund.beschaedigt = posAnzahl - marke().size() < MissionenEnde ||
-                         !autosLesen(posAnzahl, befund.lage.PosGeld) ||
-                         !werteLesen(befund.lage.PosGeld, befund.werte);
-    if (befund.beschaedigt) return befund;
+    if (posAnzahl - marke().size() < MissionenEnde) return befund;
+    const Ergebnis<qint64> posGeld = autosLesen(posAnzahl);
+    if (!posGeld) return befund;
+    befund.lage.PosGeld = *posGeld;
+    const Ergebnis<Werte> werte = werteLesen(*posGeld);
+    if (!werte) return befund;
+    befund.werte = *werte;
+    befund.beschaedigt = false;
     befund.lage.PosAnzahl = posAnzahl;
     befund.lage.PosRest = befund.werte.posRest;
     return befund;
@@ -264,20 +273,14 @@ QString nameBereinigen(const QString& name)
     return Textfeld::kuerzen(sauber, NameHoechstens);
 }
 
-quint32 geldAusText(QString& text)
+Geld geldAusText(const QString& text)
 {
-    if (text.size() >= 11) text = QString::number(GeldHoechstens);
-    const auto zahl = Zahltext::zahl(text);
-    if (!zahl) {
-        text = QStringLiteral("0");
-        return 0;
-    }
-    double wert = *zahl;
-    if (wert > double(GeldHoechstens)) {
-        wert = GeldHoechstens;
-        text = QString::number(GeldHoechstens);
-    }
-    return wert <= 0 ? 0 : quint32(std::trunc(wert));
+    const QString hoechstens = QString::number(GeldHoechstens);
+    const QString gelesen = text.size() >= 11 ? hoechstens : text;
+    const auto zahl = Zahltext::zahl(gelesen);
+    if (!zahl) return {0, QStringLiteral("0")};
+    if (*zahl > double(GeldHoechstens)) return {GeldHoechstens, hoechstens};
+    return {*zahl <= 0 ? 0 : quint32(std::trunc(*zahl)), gelesen};
 }
 
 } // namespace Profil

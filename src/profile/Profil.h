@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Daten.h"
+#include "base/Ergebnis.h"
 
 #include <QList>
 #include <QString>
@@ -37,9 +38,9 @@ int fortschrittLesen();
 // The offset just after the first PlayerInfo marker; -1 when the file has none.
 qint64 markeSuchen();
 // Reads the owned cars into Autoliste from the count at posAnzahl and gives the offset after
-// the last one. False when a record runs past the file's end, is longer than an entry holds,
+// the last one. Fails when a record runs past the file's end, is longer than an entry holds,
 // or there are more cars than entries.
-bool autosLesen(qint64 posAnzahl, qint64& posGeld);
+Ergebnis<qint64> autosLesen(qint64 posAnzahl);
 
 struct Werte
 {
@@ -47,9 +48,9 @@ struct Werte
     int bild = 0;
     qint64 posRest = -1;
 };
-// Money and picture number at posGeld, and the end of the name behind them. False when they or
+// Money and picture number at posGeld, and the end of the name behind them. Fails when they or
 // the name's zero byte lie past the file's end.
-bool werteLesen(qint64 posGeld, Werte& werte);
+Ergebnis<Werte> werteLesen(qint64 posGeld);
 
 // What the reader found in the image.
 struct Befund
@@ -81,7 +82,12 @@ QString nameAusDateiname(const QString& dateiname);
 // characters Windows refuses in names, dots, and those the code page lacks, and at most 8
 // characters long.
 QString nameBereinigen(const QString& name);
-// The money box's text turned into the value stored; the text becomes what the box shows.
-quint32 geldAusText(QString& text);
+// The money box's text turned into the value stored, and the text the box shows for it.
+struct Geld
+{
+    quint32 wert = 0;
+    QString text;
+};
+Geld geldAusText(const QString& text);
 
 } // namespace Profil

@@ -20,7 +20,7 @@ Editorfenster* SavNeuesFenster()
     return new SaveGames;
 }
 
-std::optional<QString> SaveGames::fuellen()
+Ergebnis<> SaveGames::fuellen()
 {
     Feldtabelle::Fuellung fuellung(*m_felder);
     geaendertZuruecksetzen();
@@ -32,17 +32,17 @@ std::optional<QString> SaveGames::fuellen()
 
     const Profil::Befund befund = Profil::lesen();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-    if (befund.beschaedigt) return Meldung::nichtKorrekt();
+    if (befund.beschaedigt) return Fehlschlag(Meldung::nichtKorrekt());
     for (int i = 0; i < Autoanzahl; ++i)
         autoEinfuegen(Autoliste[i].LangerName, true);
-    if (!katalogAnhaengen(this)) return Meldung::nichtKorrekt();
+    if (!katalogAnhaengen(this)) return Fehlschlag(Meldung::nichtKorrekt());
 
     const bool markeDa = befund.lage.vollstaendig();
     m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund.werte.geld) : QString(),
                      befund.lage.PosGeld);
     bildSetzen(markeDa ? befund.werte.bild : 0);
     m_lage = befund.lage;
-    return std::nullopt;
+    return {};
 }
 
 std::optional<QString> SaveGames::angezeigt()
@@ -66,10 +66,9 @@ QString SaveGames::nameUebernehmen()
 std::optional<quint32> SaveGames::geldUebernehmen()
 {
     if (!m_felder->bearbeitet(ui->Text2)) return std::nullopt;
-    QString text = ui->Text2->text();
-    const quint32 geld = Profil::geldAusText(text);
-    ui->Text2->setText(text);
-    return geld;
+    const Profil::Geld geld = Profil::geldAusText(ui->Text2->text());
+    ui->Text2->setText(geld.text);
+    return geld.wert;
 }
 
 Speicherergebnis SaveGames::speichern()

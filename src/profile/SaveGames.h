@@ -28,7 +28,7 @@ public:
     ~SaveGames() override;
 
     // Opens the profile in the image: a damaged one is refused.
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;

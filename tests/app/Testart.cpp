@@ -39,10 +39,10 @@ Testfenster::Testfenster() : box(new QLineEdit(this))
     Testart::g_offen = this;
 }
 
-std::optional<QString> Testfenster::fuellen()
+Ergebnis<> Testfenster::fuellen()
 {
     box->setText(Textfeld::lesen(0, 4));
-    return std::nullopt;
+    return {};
 }
 
 Speicherergebnis Testfenster::speichern()

@@ -433,7 +433,7 @@ void TestSIMs::neuFuellen()
     Simbild::single(zweites, 104, 1.23456791f);
     Simbild::single(zweites, 152 + 4 * 6, 1.23456791f);
     Testumgebung::bildLaden(zweites);
-    QVERIFY(!fenster->fuellen());
+    QVERIFY(fenster->fuellen());
 
     QVERIFY(!fenster->geaendert());
     QVERIFY(feld("Gang6")->isEnabled());

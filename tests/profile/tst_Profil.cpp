@@ -133,9 +133,9 @@ void TestProfil::ohneAutosFolgtGeldDerAnzahl()
     const Profil::Lage lage = lesen(datei);
     QCOMPARE(Autoanzahl, 0);
     QCOMPARE(lage.PosGeld, lage.PosAnzahl + 4);
-    Profil::Werte gelesen;
-    QVERIFY(Profil::werteLesen(lage.PosGeld, gelesen));
-    QCOMPARE(gelesen.geld, 0x01020304u);
+    const Ergebnis<Profil::Werte> gelesen = Profil::werteLesen(lage.PosGeld);
+    QVERIFY(gelesen);
+    QCOMPARE(gelesen->geld, 0x01020304u);
 }
 
 void TestProfil::abgewaehlteAutosFallenWeg()
@@ -341,7 +341,7 @@ void TestProfil::geld()
     QFETCH(QString, eingabe);
     QFETCH(QString, box);
     QFETCH(quint32, wert);
-    QString text = eingabe;
-    QCOMPARE(Profil::geldAusText(text), wert);
-    QCOMPARE(text, box);
+    const Profil::Geld geld = Profil::geldAusText(eingabe);
+    QCOMPARE(geld.wert, wert);
+    QCOMPARE(geld.text, box);
 }
