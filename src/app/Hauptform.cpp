@@ -125,8 +125,7 @@ QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& bes
 
 void Hauptform::Oeffnen()
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     QString verzeichnis = Einstellungen::letztesVerzeichnis();
     const QString name = StdDialoge::DateiOeffnenDialog(
         this, QStringLiteral("Open..."), verzeichnis, QString(), filterliste(), QString());
@@ -136,8 +135,7 @@ void Hauptform::Oeffnen()
 
 void Hauptform::pfadOeffnen(const QString& pfad)
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     pfadLaden(pfad);
 }
 
@@ -151,7 +149,6 @@ void Hauptform::pfadLaden(const QString& pfad)
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
-    Err.loeschen();
     const QString vollerPfad = verzeichnis + name;
     Dateiname = Dateizugriff::dateiname(vollerPfad);
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
@@ -208,11 +205,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
-        [this] {
-            m_editor = nullptr;
-            m_editorFenster = nullptr;
-            m_art = nullptr;
-        });
+        [this] { geschlossen(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
@@ -245,16 +238,25 @@ Editorfenster* Hauptform::editor() const
     return m_editorFenster ? m_editor.data() : nullptr;
 }
 
-void Hauptform::Schliessen()
+bool Hauptform::Schliessen()
 {
-    if (QMdiSubWindow* sub = editorFenster()) sub->close();
+    QMdiSubWindow* sub = editorFenster();
+    const bool weiter = !sub || sub->close();
+    Abbruch = weiter ? Falsch : Wahr;
+    return weiter;
+}
+
+void Hauptform::geschlossen()
+{
+    m_editor = nullptr;
+    m_editorFenster = nullptr;
+    m_art = nullptr;
+    aktivesFenster.clear();
 }
 
 bool Hauptform::fehlschlagMelden(const QString& beschreibung)
 {
-    Err.setzen(beschreibung);
-    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
-    Err.loeschen();
+    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, beschreibung));
     return false;
 }
 
@@ -276,7 +278,6 @@ bool Hauptform::Speichern()
             if (const Ergebnis<> geprueft = m_vorDemSchreiben(); !geprueft)
                 return fehlschlagMelden(geprueft.error());
     }
-    Err.loeschen();
 
     if (fremdeDatei(Pfad))
         return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
@@ -371,8 +372,7 @@ void Hauptform::Wiederherstellen()
     };
     if (const Ergebnis<>& moeglich = wiederherstellung.moeglich(); !moeglich)
         return melden(moeglich.error());
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     if (const Ergebnis<> ausgefuehrt = wiederherstellung.ausfuehren(); !ausgefuehrt)
         return melden(ausgefuehrt.error());
     pfadLaden(gewaehlt->original);
@@ -380,8 +380,7 @@ void Hauptform::Wiederherstellen()
 
 void Hauptform::Beenden()
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     close();
 }
 
@@ -393,11 +392,10 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
-    Schliessen();
-    if (editorFenster())
-        ereignis->ignore();
-    else
+    if (Schliessen())
         ereignis->accept();
+    else
+        ereignis->ignore();
 }
 
 void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)

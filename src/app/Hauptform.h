@@ -32,7 +32,9 @@ public:
 
     // The File menu.
     void Oeffnen();
-    void Schliessen();
+    // Closes the open editor after the close question; true when none is left open, so the
+    // command that asked may go on. Sets Abbruch to the opposite.
+    bool Schliessen();
     // True unless a failure was reported.
     bool Speichern();
     // Lists the backups of the open file (of every file when none is open) and puts the chosen
@@ -79,6 +81,8 @@ private:
     void pfadLaden(const QString& pfad);
     void fensterOeffnen(const Dateiart& art);
     void zuruecksetzenNachLesefehler();
+    // Close's part of the document state: no editor is open any more.
+    void geschlossen();
     bool fehlschlagMelden(const QString& beschreibung);
     // What this window read or last wrote at `pfad`; none for a path it does not know.
     const Dateistand* stand(const QString& pfad) const;

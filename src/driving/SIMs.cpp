@@ -138,7 +138,6 @@ Speicherergebnis SIMs::speichern()
     // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         if (m_beschlBearbeitet[i]) SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
-    Err.loeschen();
     return Speicherergebnis::gespeichert();
 }
 

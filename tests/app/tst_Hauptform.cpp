@@ -441,12 +441,13 @@ void TestHauptform::jaMitFehlschlagBehaeltFenster()
     Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
-    f.hauptform.Schliessen();
+    QVERIFY(!f.hauptform.Schliessen());
     QVERIFY(f.offen());
     QCOMPARE(Abbruch, Wahr);
     QCOMPARE(Testart::box()->text(), QString("wxyz"));
     Dialoghilfe::antworte(QMessageBox::No);
-    f.hauptform.Schliessen();
+    QVERIFY(f.hauptform.Schliessen());
+    QCOMPARE(Abbruch, Falsch);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
