@@ -56,8 +56,7 @@ Hauptform::~Hauptform() = default;
 
 void Hauptform::ladeschritt()
 {
-    m_hintergrund =
-        new Hintergrund(this, [this](const QString& name) { return editorFenster(name); });
+    m_hintergrund = new Hintergrund(this, [this] { return editorFenster(); });
     m_hintergrund->setWindowIcon(windowIcon());
     m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
     m_hintergrundFenster->setWindowIcon(windowIcon());
@@ -150,41 +149,45 @@ void Hauptform::pfadLaden(const QString& pfad)
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
     const QString vollerPfad = verzeichnis + name;
-    Dateiname = Dateizugriff::dateiname(vollerPfad);
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
-    Ladeverzeichnis = verzeichnis;
 
     const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
+    const Dateiart* art = geoeffnet(verzeichnis, vollerPfad, laenge);
     if (!laenge) {
-        // No reader may show what the image holds now, and no Save may write it anywhere.
-        zuruecksetzenNachLesefehler();
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
         return;
     }
-    Pfad = vollerPfad;
-    Ladepfad = Pfad;
-    Dateilaenge = qint32(*laenge - 1);
     m_staende.clear();
     m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, *laenge)));
-    Endung = Dateizugriff::endung(vollerPfad);
 
-    if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
-        aktivesFenster = art->fenster;
+    if (art)
         fensterOeffnen(*art);
-    } else {
+    else
         Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
-        aktivesFenster.clear();
-    }
 }
 
-void Hauptform::zuruecksetzenNachLesefehler()
+const Dateiart* Hauptform::geoeffnet(const QString& verzeichnis, const QString& pfad,
+                                     const Ergebnis<qint64>& laenge)
 {
-    Pfad.clear();
-    Ladepfad.clear();
-    Dateiname.clear();
-    Endung.clear();
-    aktivesFenster.clear();
-    Dateilaenge = -1;
+    Ladeverzeichnis = verzeichnis;
+    if (!laenge) {
+        // No reader may show what the image holds now, and no Save may write it anywhere.
+        Pfad.clear();
+        Ladepfad.clear();
+        Dateiname.clear();
+        Endung.clear();
+        aktivesFenster.clear();
+        Dateilaenge = -1;
+        return nullptr;
+    }
+    Pfad = pfad;
+    Ladepfad = pfad;
+    Dateiname = Dateizugriff::dateiname(pfad);
+    Dateilaenge = qint32(*laenge - 1);
+    Endung = Dateizugriff::endung(pfad);
+    const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    aktivesFenster = art ? art->fenster : QString();
+    return art;
 }
 
 void Hauptform::fensterOeffnen(const Dateiart& art)

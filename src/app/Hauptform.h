@@ -80,7 +80,10 @@ private:
     // Open from a whole path, once no editor is open any more.
     void pfadLaden(const QString& pfad);
     void fensterOeffnen(const Dateiart& art);
-    void zuruecksetzenNachLesefehler();
+    // Open's part of the document state, for the file at `pfad` as read into the image, or
+    // none open when it could not be read. The kind of the file, when the table knows it.
+    const Dateiart* geoeffnet(const QString& verzeichnis, const QString& pfad,
+                              const Ergebnis<qint64>& laenge);
     // Close's part of the document state: no editor is open any more.
     void geschlossen();
     bool fehlschlagMelden(const QString& beschreibung);

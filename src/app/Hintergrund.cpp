@@ -2,7 +2,6 @@
 
 #include "app/Adressen.h"
 #include "app/Link.h"
-#include "base/Daten.h"
 #include "ui_Hintergrund.h"
 
 #include <QMdiArea>
@@ -11,9 +10,9 @@
 
 #include <cmath>
 
-Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche editorSuchen)
+Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor)
     : Timer1(new QTimer(this)), ui(std::make_unique<Ui::Hintergrund>()),
-      m_hauptfenster(hauptfenster), m_editorSuchen(std::move(editorSuchen))
+      m_hauptfenster(hauptfenster), m_offenerEditor(std::move(offenerEditor))
 {
     ui->setupUi(this);
     QPalette farben = palette();
@@ -62,9 +61,8 @@ void Hintergrund::anpassen()
 
 void Hintergrund::fokusErhalten()
 {
-    if (Daten::aktivesFenster.isEmpty()) return;
-    // A name whose window is not open (a file its reader refused) leaves the focus here.
-    QMdiSubWindow* editor = m_editorSuchen(Daten::aktivesFenster);
+    // Without an open editor (none, or a file its reader refused) the focus stays here.
+    QMdiSubWindow* editor = m_offenerEditor();
     auto* panel = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (editor && panel && panel->mdiArea()) panel->mdiArea()->setActiveSubWindow(editor);
 }
