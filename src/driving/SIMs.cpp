@@ -16,10 +16,6 @@
 
 using namespace Daten;
 
-std::array<float, SimDatei::Beschleunigungswerte> SIMs::BeschlWert{};
-std::array<QString, SimDatei::Beschleunigungswerte> SIMs::BeschlText;
-qint16 SIMs::wirdGefuellt = Falsch;
-
 namespace {
 
 constexpr int EinheitenJePixel = 15;
@@ -145,18 +141,18 @@ void SIMs::ScrollBeschl_Change()
 {
     const int v = ui->ScrollBeschl->value();
     QLabel* const labels[SichtbareWerte] = {ui->UMin1, ui->UMin2, ui->UMin3, ui->UMin4};
-    wirdGefuellt = Wahr;
+    // Paging fills the four boxes: their change stores nothing.
+    const Feldtabelle::Fuellung fuellung(*m_felder);
     for (int k = 0; k < SichtbareWerte; ++k) {
         labels[k]->setText(QString::number(SimDatei::UMinJeWert * (v + k)) +
                            QStringLiteral(" RPM:"));
         m_felder->zeigen(besch(k), BeschlText[v + k]);
     }
-    wirdGefuellt = Falsch;
 }
 
 void SIMs::Beschleunigung_geaendert()
 {
-    if (wirdGefuellt) return;
+    if (m_felder->fuellt()) return;
     const int v = ui->ScrollBeschl->value();
     for (int k = 0; k < SichtbareWerte; ++k) {
         if (m_felder->bearbeitet(besch(k))) m_beschlBearbeitet[v + k] = true;
