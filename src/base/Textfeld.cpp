@@ -114,6 +114,11 @@ QString kuerzen(const QString& text, int zeichen)
     return text.left(i);
 }
 
+QString speicherbar(const QString& text, int zeichen)
+{
+    return dekodieren(kodieren(kuerzen(text, zeichen)));
+}
+
 qsizetype zeichenzahl(const QString& text)
 {
     return text.toUcs4().size();

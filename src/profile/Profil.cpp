@@ -270,7 +270,7 @@ QString nameBereinigen(const QString& name)
         if (steuerzeichen || fehltImCodepage || verboten.contains(text)) continue;
         sauber += text;
     }
-    return Textfeld::kuerzen(sauber, NameHoechstens);
+    return Textfeld::speicherbar(sauber, NameHoechstens);
 }
 
 Geld geldAusText(const QString& text)

@@ -26,8 +26,7 @@ int wort(qint64 offset)
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
 QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 {
-    const QByteArray bytes = Textfeld::kodieren(Textfeld::kuerzen(eingabe, hoechstens));
-    const QString gespeichert = Textfeld::dekodieren(bytes);
+    const QString gespeichert = Textfeld::speicherbar(eingabe, hoechstens);
     Textfeld::schreiben(offset, gespeichert, Textfeld::Abschluss::EineNull);
     return gespeichert;
 }
