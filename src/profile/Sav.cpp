@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QJsonArray>
 
+#include <memory>
+
 using namespace Daten;
 
 Editorfenster* SavNeuesFenster()
@@ -30,12 +32,12 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Dateiname));
 
-    const Profil::Befund befund = Profil::lesen();
+    const Profil::Befund befund = Profil::lesen(Autos);
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (befund.beschaedigt) return Fehlschlag(Meldung::nichtKorrekt());
-    for (int i = 0; i < Autoanzahl; ++i)
-        autoEinfuegen(Autoliste[i].LangerName, true);
-    if (!katalogAnhaengen(this)) return Fehlschlag(Meldung::nichtKorrekt());
+    for (int i = 0; i < Autos.Autoanzahl; ++i)
+        autoEinfuegen(Autos.Autoliste[i].LangerName, true);
+    if (!katalogAnhaengen(*this)) return Fehlschlag(Meldung::nichtKorrekt());
 
     const bool markeDa = befund.lage.vollstaendig();
     m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund.werte.geld) : QString(),
@@ -93,7 +95,7 @@ Speicherergebnis SaveGames::speichern()
     if (m_felder->bearbeitet(ui->Level))
         Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
     const std::optional<quint32> geld = geldUebernehmen();
-    if (!Profil::neuAufbauen(m_lage, angekreuzt(), geld, bild,
+    if (!Profil::neuAufbauen(Autos, m_lage, angekreuzt(), geld, bild,
                              nameBearbeitet ? std::optional(name) : std::nullopt)) {
         return Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"),
                                            dateiname);
@@ -113,18 +115,20 @@ void SaveGames::gespeichertZeigen(const QString& name)
 
 Auszug SavAuszug()
 {
-    const Profil::Befund befund = Profil::lesen();
+    // Without a window: a table of its own.
+    const auto autos = std::make_unique<Autotabelle>();
+    const Profil::Befund befund = Profil::lesen(*autos);
     if (befund.beschaedigt || !befund.lage.vollstaendig())
         return Auszug::abgelehnt(Meldung::nichtKorrekt());
-    return Auszug::aus<SavSatz>([&befund](SavSatz& satz) {
+    return Auszug::aus<SavSatz>([&befund, &autos](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(Dateiname),
                 befund.werte.geld,
                 befund.werte.bild,
                 Profil::fortschrittLesen(),
                 {}};
-        satz.autos.reserve(Autoanzahl);
-        for (int i = 0; i < Autoanzahl; ++i) {
-            const AutoDaten& a = Autoliste[i];
+        satz.autos.reserve(autos->Autoanzahl);
+        for (int i = 0; i < autos->Autoanzahl; ++i) {
+            const AutoDaten& a = autos->Autoliste[i];
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });

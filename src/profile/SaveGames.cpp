@@ -85,8 +85,8 @@ void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
 std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
                                                    const std::function<void(Autoboxen&)>& tippen)
 {
-    if (eintrag < 0 || eintrag >= Autoanzahl) return std::nullopt;
-    AutoDaten& daten = Autoliste[eintrag];
+    if (eintrag < 0 || eintrag >= Autos.Autoanzahl) return std::nullopt;
+    AutoDaten& daten = Autos.Autoliste[eintrag];
     Autoboxen boxen = Autotexte::ausEintrag(daten);
     tippen(boxen);
     Autotexte::uebernehmen(boxen, daten);

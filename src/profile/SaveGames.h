@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Editorfenster.h"
+#include "profile/Autoliste.h"
 #include "profile/Autotexte.h"
 #include "profile/Profil.h"
 
@@ -23,6 +24,11 @@ class SaveGames : public Editorfenster
 
 public:
     static constexpr int Bilder = 9;
+
+    // The profile's cars and the catalogue's after them: item i of the list is entry i.
+    Autotabelle Autos;
+    // The entry the edit dialog works on.
+    int BearbeitetesAuto = -1;
 
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;
