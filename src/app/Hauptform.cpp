@@ -84,9 +84,9 @@ void Hauptform::hilfemenueVerbinden()
         fenster.exec();
     });
     connect(ui->WebsiteMNU, &QAction::triggered, this,
-            [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
+            [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
-            [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
+            [] { Link::MailSchreiben(Adressen::ProjektMail()); });
 }
 
 QString Hauptform::filterliste() const

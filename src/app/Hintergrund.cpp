@@ -2,6 +2,7 @@
 
 #include "app/Adressen.h"
 #include "app/Link.h"
+#include "base/Einheiten.h"
 #include "ui_Hintergrund.h"
 
 #include <QMdiArea>
@@ -19,14 +20,10 @@ Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor)
     farben.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(farben);
 
-    Link::alsLink(ui->Label4,
-                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::ProjektSeite()); });
-    Link::alsLink(ui->Label10,
-                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::ProjektMail()); });
-    Link::alsLink(ui->Label3,
-                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::PartnerMail()); });
-    Link::alsLink(ui->Label5,
-                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::PartnerSeite()); });
+    Link::alsLink(ui->Label4, [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
+    Link::alsLink(ui->Label10, [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+    Link::alsLink(ui->Label3, [] { Link::MailSchreiben(Adressen::PartnerMail()); });
+    Link::alsLink(ui->Label5, [] { Link::LinkOeffnen(Adressen::PartnerSeite()); });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
@@ -50,13 +47,14 @@ void Hintergrund::anpassen()
     QWidget* panel = parentWidget() ? parentWidget() : this;
     // The main window's whole outer size in layout units; the constants 175 and 750 take off
     // its borders, title and menu bar.
-    const double W = m_hauptfenster->frameGeometry().width() * 15.0;
-    const double H = m_hauptfenster->frameGeometry().height() * 15.0;
-    const double w = panel->width() * 15.0;
-    const double h = panel->height() * 15.0;
+    constexpr double jePixel = Einheiten::JePixel;
+    const double W = m_hauptfenster->frameGeometry().width() * jePixel;
+    const double H = m_hauptfenster->frameGeometry().height() * jePixel;
+    const double w = panel->width() * jePixel;
+    const double h = panel->height() * jePixel;
     const double links = (W - 175) / 2 - w / 2;
     const double oben = (H - 750) / 2 - h / 2;
-    panel->move(int(std::lround(links / 15)), int(std::lround(oben / 15)));
+    panel->move(int(std::lround(links / jePixel)), int(std::lround(oben / jePixel)));
 }
 
 void Hintergrund::fokusErhalten()

@@ -18,7 +18,7 @@ using namespace Daten;
 
 namespace {
 
-constexpr int EinheitenJePixel = 15;
+constexpr int EinheitenJePixel = Einheiten::JePixel;
 constexpr int Frame1Oben = 120;
 constexpr int Frame1Hoehe = 12800;
 constexpr int Zeilenschritt = 300; // layout units the content moves per step of ScrollGanz
