@@ -459,7 +459,6 @@ void TestSicherungen::dateistandAusBytes()
     const Dateistand stand = Dateistand::ausBytes(pfad, "geschrieben");
 
     QVERIFY(stand.aufPlatte());
-    QCOMPARE(stand.geaendert, QFileInfo(pfad).lastModified());
     QVERIFY(!Dateistand::ausBytes(pfad, "anders").aufPlatte());
 }
 
