@@ -17,7 +17,7 @@ class Feldtabelle;
 class QButtonGroup;
 
 // The profile window: progress through the factory-driver missions, name and money, the
-// picture, and the cars of the profile. Its reader and writer live in Sav.cpp.
+// picture, and the cars of the profile.
 class SaveGames : public Editorfenster
 {
     Q_OBJECT
