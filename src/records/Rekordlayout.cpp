@@ -2,7 +2,7 @@
 #include "records/Trk.h"
 
 #include "base/Daten.h"
-#include "base/Meldung.h"
+#include "base/Meldungstexte.h"
 #include "base/Textfeld.h"
 #include "game/Streckenliste.h"
 

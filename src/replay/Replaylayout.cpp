@@ -2,7 +2,7 @@
 
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
-#include "base/Meldung.h"
+#include "base/Meldungstexte.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
 #include "game/Streckenliste.h"
