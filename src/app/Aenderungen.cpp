@@ -31,24 +31,25 @@ bool gleich(const QJsonValue& a, const QJsonValue& b, Typ typ)
     return a == b;
 }
 
-// Empty when `wert` has the type, else what was expected.
-QString typFehler(const QJsonValue& wert, Typ typ)
+// Whether `wert` has the type; if not, what was expected.
+Ergebnis<> typPruefen(const QJsonValue& wert, Typ typ)
 {
+    const auto erwartet = [](bool passt, const char* text) -> Ergebnis<> {
+        if (passt) return {};
+        return Fehlschlag(QLatin1String(text));
+    };
     switch (typ) {
     case Typ::Fest:
     case Typ::Text:
-        return wert.isString() ? QString() : QStringLiteral("expected a string");
+        return erwartet(wert.isString(), "expected a string");
     case Typ::Zahl:
     case Typ::Single:
-        return wert.isDouble() ? QString() : QStringLiteral("expected a number");
-    case Typ::Ganzzahl: {
-        const double zahl = wert.toDouble(0.5);
-        return wert.isDouble() && std::trunc(zahl) == zahl
-                   ? QString()
-                   : QStringLiteral("expected a whole number");
-    }
+        return erwartet(wert.isDouble(), "expected a number");
+    case Typ::Ganzzahl:
+        return erwartet(wert.isDouble() && std::trunc(wert.toDouble()) == wert.toDouble(),
+                        "expected a whole number");
     case Typ::Wahrheit:
-        return wert.isBool() ? QString() : QStringLiteral("expected true or false");
+        return erwartet(wert.isBool(), "expected true or false");
     }
     return {};
 }
@@ -96,7 +97,8 @@ private:
         if (!feld || feld->typ == Typ::Fest) return fest(gegeben, jetzt, schluessel);
         const Typ typ = feld->typ;
         if (gleich(gegeben, jetzt, typ)) return;
-        if (const QString t = typFehler(gegeben, typ); !t.isEmpty()) return fehler(schluessel, t);
+        if (const Ergebnis<> passt = typPruefen(gegeben, typ); !passt)
+            return fehler(schluessel, passt.error());
         ergebnis.aenderungen.append(
             {schluessel, muster, stellen, gegeben, jetzt, typ, {}, 0, feld->hoechstens});
     }
@@ -149,7 +151,7 @@ private:
         if (!gewaehlt.isBool())
             return fehler(schluessel + u'.' + wahlfeld, QStringLiteral("expected true or false"));
         if (!vorkommen.isUndefined() &&
-            (!typFehler(vorkommen, Typ::Ganzzahl).isEmpty() || vorkommen.toDouble() < 1))
+            (!typPruefen(vorkommen, Typ::Ganzzahl) || vorkommen.toDouble() < 1))
             return fehler(schluessel + u'.' + vorkommensfeld,
                           QStringLiteral("expected a whole number from 1"));
         const int stelle = vorkommen.toInt(0);
@@ -225,8 +227,8 @@ QStringList eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschr
                       const QList<Aenderung>& aenderungen)
 {
     QStringList fehler;
-    const auto melden = [&fehler](const QString& schluessel, const Felder::Fehler& f) {
-        if (f) fehler << schluessel + QStringLiteral(": ") + *f;
+    const auto melden = [&fehler](const QString& schluessel, const Ergebnis<>& f) {
+        if (!f) fehler << schluessel + QStringLiteral(": ") + f.error();
     };
     // The fields of a list entry without a setter of their own change together, entry by entry,
     // before the others, as one dialog changes them.
@@ -239,9 +241,10 @@ QStringList eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschr
     for (const auto& [eintrag, teile] : eintraege) {
         const Felder::Liste* liste = beschreibung.liste(eintrag.first);
         const QString schluessel = teile.first()->schluessel.section(u'.', 0, -2);
-        melden(schluessel, liste && liste->eintragSetzen
-                               ? liste->eintragSetzen(fenster, eintrag.second, teile)
-                               : Felder::Fehler(QStringLiteral("the window has no place for it")));
+        melden(schluessel,
+               liste && liste->eintragSetzen
+                   ? liste->eintragSetzen(fenster, eintrag.second, teile)
+                   : Ergebnis<>(Fehlschlag(QStringLiteral("the window has no place for it"))));
     }
     for (const Aenderung& a : aenderungen) {
         const Felder::Feld* feld = beschreibung.feld(a.muster);

@@ -66,14 +66,15 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     if (!eintragfehler.isEmpty()) return false;
     // The window stores what its rules allow, some of which its own reader refuses (eleven
     // gears): such a file is not written.
-    hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> std::optional<QString> {
+    hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> Ergebnis<> {
         const Auszug gespeichert = art.auszug();
-        if (gespeichert.fehler.isEmpty()) return std::nullopt;
+        if (gespeichert.fehler.isEmpty()) return {};
         QStringList schluessel;
         for (const Aenderungen::Aenderung& a : aenderungen)
             schluessel << a.schluessel;
-        return schluessel.join(QStringLiteral(", ")) +
-               QStringLiteral(": the editor could not open the file again: ") + gespeichert.fehler;
+        return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
+                          QStringLiteral(": the editor could not open the file again: ") +
+                          gespeichert.fehler);
     });
     return hauptform.Speichern();
 }

@@ -12,10 +12,9 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
-    qint64 laenge = 0;
-    if (Dateizugriff::laden(pfad, laenge))
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
-    Daten::Dateilaenge = qint32(laenge - 1);
+    const Ergebnis<qint64> laenge = Dateizugriff::laden(pfad);
+    if (!laenge) return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+    Daten::Dateilaenge = qint32(*laenge - 1);
     Daten::Dateiname = Dateizugriff::dateiname(pfad);
     return art->auszug();
 }

@@ -11,7 +11,6 @@ Dateistand Dateistand::lesen(const QString& pfad)
     const QFileInfo info(pfad);
     stand.existiert = info.exists();
     if (!stand.existiert) return stand;
-    stand.geaendert = info.lastModified();
     QFile datei(pfad);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!datei.open(QIODevice::ReadOnly) || !hash.addData(&datei)) return stand;
@@ -28,7 +27,6 @@ Dateistand Dateistand::ausBytes(const QString& pfad, QByteArrayView bytes)
     stand.existiert = true;
     stand.gelesen = true;
     stand.groesse = bytes.size();
-    stand.geaendert = QFileInfo(pfad).lastModified();
     stand.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     return stand;
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QDateTime>
 #include <QString>
 
 // A file as the editor last read or wrote it, to tell later whether another program has
@@ -14,11 +13,10 @@ struct Dateistand
     // False when the file exists but could not be read: then nothing is known of its bytes.
     bool gelesen = false;
     qint64 groesse = 0;
-    QDateTime geaendert;
     QByteArray hash; // SHA-256 of the bytes
 
     static Dateistand lesen(const QString& pfad);
-    // What was just written to `pfad`, with the modification time the file has now.
+    // What was just written to `pfad`.
     static Dateistand ausBytes(const QString& pfad, QByteArrayView bytes);
 
     // Whether both describe the same content: the bytes decide, the modification time does

@@ -14,18 +14,18 @@ using Daten::Dateilaenge;
 using Daten::Puffer;
 using Daten::PufferGroesse;
 
-Fehlschlag laden(const QString& pfad, qint64& laenge)
+Ergebnis<qint64> laden(const QString& pfad)
 {
     // A FIFO or a device would keep the read waiting, or never end: only a plain file is read.
     const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile()) return QStringLiteral("not a regular file");
+    if (info.exists() && !info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        return datei.errorString();
+        return Fehlschlag(datei.errorString());
     }
     const qint64 groesse = datei.size();
     if (groesse > PufferGroesse) {
-        return QStringLiteral("The file is too large.");
+        return Fehlschlag(QStringLiteral("The file is too large."));
     }
     // The size is checked before the first byte is read, so a refused file leaves the image
     // as it was; a read that fails halfway is reported and its bytes are never used.
@@ -33,15 +33,14 @@ Fehlschlag laden(const QString& pfad, qint64& laenge)
     while (gelesen < groesse) {
         const qint64 n = datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
         if (n <= 0) {
-            return datei.errorString();
+            return Fehlschlag(datei.errorString());
         }
         gelesen += n;
     }
     if (!datei.atEnd()) {
-        return QStringLiteral("The file is too large.");
+        return Fehlschlag(QStringLiteral("The file is too large."));
     }
-    laenge = gelesen;
-    return std::nullopt;
+    return gelesen;
 }
 
 namespace {
@@ -54,15 +53,15 @@ bool nurDateiBeschreibbar(const QString& pfad)
     return datei.isFile() && datei.isWritable() && !QFileInfo(datei.absolutePath()).isWritable();
 }
 
-Fehlschlag atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
+Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
 {
     if (!ausschreiben(datei, bytes) || datei.size() != bytes.size()) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
-        return grund;
+        return Fehlschlag(grund);
     }
-    if (!datei.commit()) return datei.errorString();
-    return std::nullopt;
+    if (!datei.commit()) return Fehlschlag(datei.errorString());
+    return {};
 }
 
 // After a failed in-place write: the old bytes back, and the reason saying whether they are.
@@ -74,67 +73,65 @@ QString zurueckschreiben(QFile& datei, const QByteArray& alt, const QString& gru
            datei.errorString();
 }
 
-Fehlschlag zuruecklesen(const QString& pfad, QByteArrayView bytes)
+Ergebnis<> zuruecklesen(const QString& pfad, QByteArrayView bytes)
 {
     QFile datei(pfad);
-    const QString unterschied =
-        datei.open(QIODevice::ReadOnly)
-            ? vergleichen(datei, bytes)
-            : QStringLiteral("the file cannot be read back: ") + datei.errorString();
-    if (unterschied.isEmpty()) return std::nullopt;
-    return unterschied;
+    if (!datei.open(QIODevice::ReadOnly))
+        return Fehlschlag(QStringLiteral("the file cannot be read back: ") + datei.errorString());
+    return vergleichen(datei, bytes);
 }
 
 } // namespace
 
-Fehlschlag schreiben(const QString& pfad)
+Ergebnis<> schreiben(const QString& pfad)
 {
     return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
 }
 
-Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes)
+Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
 {
     if (pfad.isEmpty()) {
-        return QStringLiteral("No file name.");
+        return Fehlschlag(QStringLiteral("No file name."));
     }
     QSaveFile datei(pfad);
     // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
     // part of the data can still let commit() succeed and put a truncated file in place.
-    Fehlschlag fehler;
+    Ergebnis<> geschrieben;
     if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fehler = atomarSchreiben(datei, bytes);
+        geschrieben = atomarSchreiben(datei, bytes);
     // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
     // closed otherwise (immutable, or by a security module), so the fallback is ours.
     else if (nurDateiBeschreibbar(pfad)) {
         QFile vorhanden(pfad);
-        fehler = anOrtSchreiben(vorhanden, bytes);
+        geschrieben = anOrtSchreiben(vorhanden, bytes);
     } else
-        fehler = datei.errorString();
-    if (fehler) return fehler;
+        geschrieben = Fehlschlag(datei.errorString());
+    if (!geschrieben) return geschrieben;
     return zuruecklesen(pfad, bytes);
 }
 
-Fehlschlag anOrtSchreiben(QFile& datei, QByteArrayView bytes)
+Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
 {
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return datei.errorString();
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return Fehlschlag(datei.errorString());
     const QByteArray alt = datei.readAll();
     if (datei.error() != QFileDevice::NoError || alt.size() != datei.size())
-        return datei.errorString();
+        return Fehlschlag(datei.errorString());
     // The room a longer file needs is taken first, past the old end: a full disk shows there,
     // before any old byte is overwritten, and cutting the new tail off again undoes it.
     if (bytes.size() > alt.size()) {
         if (!datei.seek(alt.size()) || !ausschreiben(datei, bytes.sliced(alt.size())) ||
             !datei.flush()) {
             const QString grund = datei.errorString();
-            if (datei.resize(alt.size())) return grund;
-            return zurueckschreiben(datei, alt, grund);
+            if (datei.resize(alt.size())) return Fehlschlag(grund);
+            return Fehlschlag(zurueckschreiben(datei, alt, grund));
         }
     }
     // Overwriting needs no new room; the old bytes are at hand should it fail all the same.
     if (!datei.seek(0) || !ausschreiben(datei, bytes.first(qMin(alt.size(), bytes.size()))) ||
         !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size())
-        return zurueckschreiben(datei, alt, datei.errorString());
-    return std::nullopt;
+        return Fehlschlag(zurueckschreiben(datei, alt, datei.errorString()));
+    return {};
 }
 
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)
@@ -148,26 +145,29 @@ bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)
     return true;
 }
 
-QString vergleichen(QIODevice& quelle, QByteArrayView erwartet)
+Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)
 {
     QByteArray teil(64 * 1024, Qt::Uninitialized);
     qint64 gelesen = 0;
     while (true) {
         const qint64 n = quelle.read(teil.data(), teil.size());
-        if (n < 0) return QStringLiteral("the file cannot be read back: ") + quelle.errorString();
+        if (n < 0)
+            return Fehlschlag(QStringLiteral("the file cannot be read back: ") +
+                              quelle.errorString());
         if (n == 0) break;
         const QByteArrayView neu(teil.constData(), n);
         const QByteArrayView soll = erwartet.sliced(qMin(gelesen, erwartet.size()));
         const auto [hier, dort] = std::mismatch(neu.begin(), neu.end(), soll.begin(), soll.end());
         if (hier != neu.end() && dort != soll.end())
-            return QStringLiteral("the file read back differs from what was written at byte %1")
-                .arg(gelesen + (hier - neu.begin()));
+            return Fehlschlag(
+                QStringLiteral("the file read back differs from what was written at byte %1")
+                    .arg(gelesen + (hier - neu.begin())));
         gelesen += n;
     }
     if (gelesen != erwartet.size())
-        return QStringLiteral("the file read back holds %1 bytes instead of %2")
-            .arg(gelesen)
-            .arg(erwartet.size());
+        return Fehlschlag(QStringLiteral("the file read back holds %1 bytes instead of %2")
+                              .arg(gelesen)
+                              .arg(erwartet.size()));
     return {};
 }
 

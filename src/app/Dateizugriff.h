@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QByteArrayView>
 #include <QString>
-
-#include <optional>
 
 class QFile;
 class QIODevice;
@@ -11,30 +11,27 @@ class QIODevice;
 // Moving whole files between disk and the image Puffer.
 namespace Dateizugriff {
 
-// What went wrong, in words for the user; nothing when all went well.
-using Fehlschlag = std::optional<QString>;
-
 // Reads the whole file into Puffer from index 0 and gives its length. A file that cannot be
 // read, that is no regular file (a FIFO, a device) or that is longer than the image leaves the
 // image untouched and says why.
-Fehlschlag laden(const QString& pfad, qint64& laenge);
+Ergebnis<qint64> laden(const QString& pfad);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
 // stays as it was and the failure is given. Only a file that may be written
 // in a folder that may not is written in place. Every save is read back and compared.
-Fehlschlag schreiben(const QString& pfad);
+Ergebnis<> schreiben(const QString& pfad);
 // The same for any bytes.
-Fehlschlag schreiben(const QString& pfad, QByteArrayView bytes);
+Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes);
 
 // Writes `bytes` over the file's own bytes, for a file whose folder takes no new file. A
 // longer file is grown first, so a full disk is found before anything changes; a write that
 // fails later puts the old bytes back, and the failure says whether it could.
-Fehlschlag anOrtSchreiben(QFile& datei, QByteArrayView bytes);
+Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 
 // Writes all of `bytes` to `ziel`; false when the device takes fewer.
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
-// Empty when `quelle` holds exactly `erwartet`, else what differs.
-QString vergleichen(QIODevice& quelle, QByteArrayView erwartet);
+// Whether `quelle` holds exactly `erwartet`; what differs when it does not.
+Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 
 // The part after the last separator ('/', and on Windows '\\' too), the whole path when it has
 // none.

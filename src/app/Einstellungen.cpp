@@ -1,5 +1,7 @@
 #include "app/Einstellungen.h"
 
+#include "base/Anwendung.h"
+
 #include <QSettings>
 
 namespace Einstellungen {
@@ -8,7 +10,7 @@ const QString Schluessel = QStringLiteral("Open/Verzeichnis");
 
 QSettings speicher()
 {
-    return QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
+    return QSettings(Anwendung::Name, Anwendung::Name);
 }
 } // namespace
 

@@ -56,8 +56,7 @@ Hauptform::~Hauptform() = default;
 
 void Hauptform::ladeschritt()
 {
-    m_hintergrund =
-        new Hintergrund(this, [this](const QString& name) { return editorFenster(name); });
+    m_hintergrund = new Hintergrund(this, [this] { return editorFenster(); });
     m_hintergrund->setWindowIcon(windowIcon());
     m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
     m_hintergrundFenster->setWindowIcon(windowIcon());
@@ -85,9 +84,9 @@ void Hauptform::hilfemenueVerbinden()
         fenster.exec();
     });
     connect(ui->WebsiteMNU, &QAction::triggered, this,
-            [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
+            [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
-            [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
+            [] { Link::MailSchreiben(Adressen::ProjektMail()); });
 }
 
 QString Hauptform::filterliste() const
@@ -125,8 +124,7 @@ QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& bes
 
 void Hauptform::Oeffnen()
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     QString verzeichnis = Einstellungen::letztesVerzeichnis();
     const QString name = StdDialoge::DateiOeffnenDialog(
         this, QStringLiteral("Open..."), verzeichnis, QString(), filterliste(), QString());
@@ -136,8 +134,7 @@ void Hauptform::Oeffnen()
 
 void Hauptform::pfadOeffnen(const QString& pfad)
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     pfadLaden(pfad);
 }
 
@@ -151,43 +148,46 @@ void Hauptform::pfadLaden(const QString& pfad)
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
-    Err.loeschen();
     const QString vollerPfad = verzeichnis + name;
-    Dateiname = Dateizugriff::dateiname(vollerPfad);
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
-    Ladeverzeichnis = verzeichnis;
 
-    qint64 laenge = 0;
-    if (Dateizugriff::laden(vollerPfad, laenge)) {
-        // No reader may show what the image holds now, and no Save may write it anywhere.
-        zuruecksetzenNachLesefehler();
+    const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
+    const Dateiart* art = geoeffnet(verzeichnis, vollerPfad, laenge);
+    if (!laenge) {
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
         return;
     }
-    Pfad = vollerPfad;
-    Ladepfad = Pfad;
-    Dateilaenge = qint32(laenge - 1);
     m_staende.clear();
-    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
-    Endung = Dateizugriff::endung(vollerPfad);
+    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, *laenge)));
 
-    if (const Dateiart* art = Dispatch::suchen(m_tabelle, Endung)) {
-        aktivesFenster = art->fenster;
+    if (art)
         fensterOeffnen(*art);
-    } else {
+    else
         Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
-        aktivesFenster.clear();
-    }
 }
 
-void Hauptform::zuruecksetzenNachLesefehler()
+const Dateiart* Hauptform::geoeffnet(const QString& verzeichnis, const QString& pfad,
+                                     const Ergebnis<qint64>& laenge)
 {
-    Pfad.clear();
-    Ladepfad.clear();
-    Dateiname.clear();
-    Endung.clear();
-    aktivesFenster.clear();
-    Dateilaenge = -1;
+    Ladeverzeichnis = verzeichnis;
+    if (!laenge) {
+        // No reader may show what the image holds now, and no Save may write it anywhere.
+        Pfad.clear();
+        Ladepfad.clear();
+        Dateiname.clear();
+        Endung.clear();
+        aktivesFenster.clear();
+        Dateilaenge = -1;
+        return nullptr;
+    }
+    Pfad = pfad;
+    Ladepfad = pfad;
+    Dateiname = Dateizugriff::dateiname(pfad);
+    Dateilaenge = qint32(*laenge - 1);
+    Endung = Dateizugriff::endung(pfad);
+    const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    aktivesFenster = art ? art->fenster : QString();
+    return art;
 }
 
 void Hauptform::fensterOeffnen(const Dateiart& art)
@@ -195,10 +195,10 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     Editorfenster* fenster = art.erzeugen();
     fenster->setWindowTitle(Dateiname);
     fenster->setWindowIcon(windowIcon());
-    if (const auto ablehnung = fenster->fuellen()) {
+    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
         delete fenster;
-        Meldung::zeigen(this, *ablehnung);
+        Meldung::zeigen(this, gefuellt.error());
         return;
     }
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
@@ -208,11 +208,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
-        [this] {
-            m_editor = nullptr;
-            m_editorFenster = nullptr;
-            m_art = nullptr;
-        });
+        [this] { geschlossen(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
@@ -245,16 +241,25 @@ Editorfenster* Hauptform::editor() const
     return m_editorFenster ? m_editor.data() : nullptr;
 }
 
-void Hauptform::Schliessen()
+bool Hauptform::Schliessen()
 {
-    if (QMdiSubWindow* sub = editorFenster()) sub->close();
+    QMdiSubWindow* sub = editorFenster();
+    const bool weiter = !sub || sub->close();
+    Abbruch = weiter ? Falsch : Wahr;
+    return weiter;
+}
+
+void Hauptform::geschlossen()
+{
+    m_editor = nullptr;
+    m_editorFenster = nullptr;
+    m_art = nullptr;
+    aktivesFenster.clear();
 }
 
 bool Hauptform::fehlschlagMelden(const QString& beschreibung)
 {
-    Err.setzen(beschreibung);
-    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, Err.Beschreibung));
-    Err.loeschen();
+    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, beschreibung));
     return false;
 }
 
@@ -273,30 +278,31 @@ bool Hauptform::Speichern()
         }
         if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
-            if (const auto grund = m_vorDemSchreiben()) return fehlschlagMelden(*grund);
+            if (const Ergebnis<> geprueft = m_vorDemSchreiben(); !geprueft)
+                return fehlschlagMelden(geprueft.error());
     }
-    Err.loeschen();
 
     if (fremdeDatei(Pfad))
         return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
-    if (const auto fehler = Sicherungen::anlegen(Pfad)) return fehlschlagMelden(*fehler);
-    auto fehler = Dateizugriff::schreiben(Pfad);
-    if (!fehler) {
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
+        return fehlschlagMelden(gesichert.error());
+    Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad);
+    if (geschrieben) {
         const qint64 laenge = qint64(Dateilaenge) + 1;
         m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
         Sicherungen::aufraeumen(Pfad);
         if (art && art->benenntUm)
-            if (const auto grund = alterNameEntfernen()) {
+            if (const Ergebnis<> entfernt = alterNameEntfernen(); !entfernt) {
                 // Two files of one profile would both show in the game: the new one goes again,
                 // so the disk stays as it was, as after any failed save.
-                fehler = alterNameBehaltenMeldung(Ladepfad, *grund);
+                geschrieben = Fehlschlag(alterNameBehaltenMeldung(Ladepfad, entfernt.error()));
                 if (QFile::remove(Pfad)) m_staende.remove(Pfad);
             }
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    if (fehler) return fehlschlagMelden(*fehler);
+    if (!geschrieben) return fehlschlagMelden(geschrieben.error());
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;
 }
@@ -336,18 +342,19 @@ bool Hauptform::darfErsetzen(const QString& pfad)
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
-std::optional<QString> Hauptform::alterNameEntfernen()
+Ergebnis<> Hauptform::alterNameEntfernen()
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this window read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return std::nullopt;
-    if (const auto fehler = Sicherungen::anlegen(Ladepfad)) return fehler;
+        return {};
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Ladepfad); !gesichert) return gesichert;
     QFile alt(Ladepfad);
-    if (!alt.remove()) return QStringLiteral("it cannot be removed: ") + alt.errorString();
+    if (!alt.remove())
+        return Fehlschlag(QStringLiteral("it cannot be removed: ") + alt.errorString());
     m_staende.remove(Ladepfad);
-    return std::nullopt;
+    return {};
 }
 
 void Hauptform::Wiederherstellen()
@@ -366,17 +373,17 @@ void Hauptform::Wiederherstellen()
                                   ? fehler
                                   : speicherfehlerMeldung(gewaehlt->original, fehler));
     };
-    if (const auto fehler = wiederherstellung.fehler()) return melden(*fehler);
-    Schliessen();
-    if (Abbruch) return;
-    if (const auto fehler = wiederherstellung.ausfuehren()) return melden(*fehler);
+    if (const Ergebnis<>& moeglich = wiederherstellung.moeglich(); !moeglich)
+        return melden(moeglich.error());
+    if (!Schliessen()) return;
+    if (const Ergebnis<> ausgefuehrt = wiederherstellung.ausfuehren(); !ausgefuehrt)
+        return melden(ausgefuehrt.error());
     pfadLaden(gewaehlt->original);
 }
 
 void Hauptform::Beenden()
 {
-    Schliessen();
-    if (Abbruch) return;
+    if (!Schliessen()) return;
     close();
 }
 
@@ -388,11 +395,10 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
-    Schliessen();
-    if (editorFenster())
-        ereignis->ignore();
-    else
+    if (Schliessen())
         ereignis->accept();
+    else
+        ereignis->ignore();
 }
 
 void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)

@@ -2,6 +2,7 @@
 
 #include "app/Dateistand.h"
 #include "app/Dispatch.h"
+#include "base/Ergebnis.h"
 
 #include <QHash>
 
@@ -10,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class Hauptform;
@@ -32,7 +32,9 @@ public:
 
     // The File menu.
     void Oeffnen();
-    void Schliessen();
+    // Closes the open editor after the close question; true when none is left open, so the
+    // command that asked may go on. Sets Abbruch to the opposite.
+    bool Schliessen();
     // True unless a failure was reported.
     bool Speichern();
     // Lists the backups of the open file (of every file when none is open) and puts the chosen
@@ -56,7 +58,7 @@ public:
     // Looks at the image the window stored, before Save writes it: a reason refuses the save.
     // The window's Save writes whatever its rules stored; --apply refuses what the editor could
     // not open again.
-    using Pruefung = std::function<std::optional<QString>()>;
+    using Pruefung = std::function<Ergebnis<>()>;
     void vorDemSchreibenPruefen(Pruefung pruefung);
 
     // The open dialog's filters, from the kinds of the frame's table.
@@ -78,7 +80,12 @@ private:
     // Open from a whole path, once no editor is open any more.
     void pfadLaden(const QString& pfad);
     void fensterOeffnen(const Dateiart& art);
-    void zuruecksetzenNachLesefehler();
+    // Open's part of the document state, for the file at `pfad` as read into the image, or
+    // none open when it could not be read. The kind of the file, when the table knows it.
+    const Dateiart* geoeffnet(const QString& verzeichnis, const QString& pfad,
+                              const Ergebnis<qint64>& laenge);
+    // Close's part of the document state: no editor is open any more.
+    void geschlossen();
     bool fehlschlagMelden(const QString& beschreibung);
     // What this window read or last wrote at `pfad`; none for a path it does not know.
     const Dateistand* stand(const QString& pfad) const;
@@ -90,7 +97,7 @@ private:
     bool unveraendert(const QString& pfad) const;
     // After a rename: removes the file under the old name, once a copy of it is kept. Why it
     // had to stay, when it did (on Windows, too, because the game holds it open).
-    std::optional<QString> alterNameEntfernen();
+    Ergebnis<> alterNameEntfernen();
 
     void hilfemenueVerbinden();
 

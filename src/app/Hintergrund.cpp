@@ -2,7 +2,7 @@
 
 #include "app/Adressen.h"
 #include "app/Link.h"
-#include "base/Daten.h"
+#include "base/Einheiten.h"
 #include "ui_Hintergrund.h"
 
 #include <QMdiArea>
@@ -11,23 +11,19 @@
 
 #include <cmath>
 
-Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche editorSuchen)
+Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor)
     : Timer1(new QTimer(this)), ui(std::make_unique<Ui::Hintergrund>()),
-      m_hauptfenster(hauptfenster), m_editorSuchen(std::move(editorSuchen))
+      m_hauptfenster(hauptfenster), m_offenerEditor(std::move(offenerEditor))
 {
     ui->setupUi(this);
     QPalette farben = palette();
     farben.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(farben);
 
-    Link::alsLink(ui->Label4,
-                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::ProjektSeite()); });
-    Link::alsLink(ui->Label10,
-                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::ProjektMail()); });
-    Link::alsLink(ui->Label3,
-                  [this] { Link::MailSchreiben(m_hauptfenster, Adressen::PartnerMail()); });
-    Link::alsLink(ui->Label5,
-                  [this] { Link::LinkOeffnen(m_hauptfenster, Adressen::PartnerSeite()); });
+    Link::alsLink(ui->Label4, [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
+    Link::alsLink(ui->Label10, [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+    Link::alsLink(ui->Label3, [] { Link::MailSchreiben(Adressen::PartnerMail()); });
+    Link::alsLink(ui->Label5, [] { Link::LinkOeffnen(Adressen::PartnerSeite()); });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
@@ -51,20 +47,20 @@ void Hintergrund::anpassen()
     QWidget* panel = parentWidget() ? parentWidget() : this;
     // The main window's whole outer size in layout units; the constants 175 and 750 take off
     // its borders, title and menu bar.
-    const double W = m_hauptfenster->frameGeometry().width() * 15.0;
-    const double H = m_hauptfenster->frameGeometry().height() * 15.0;
-    const double w = panel->width() * 15.0;
-    const double h = panel->height() * 15.0;
+    constexpr double jePixel = Einheiten::JePixel;
+    const double W = m_hauptfenster->frameGeometry().width() * jePixel;
+    const double H = m_hauptfenster->frameGeometry().height() * jePixel;
+    const double w = panel->width() * jePixel;
+    const double h = panel->height() * jePixel;
     const double links = (W - 175) / 2 - w / 2;
     const double oben = (H - 750) / 2 - h / 2;
-    panel->move(int(std::lround(links / 15)), int(std::lround(oben / 15)));
+    panel->move(int(std::lround(links / jePixel)), int(std::lround(oben / jePixel)));
 }
 
 void Hintergrund::fokusErhalten()
 {
-    if (Daten::aktivesFenster.isEmpty()) return;
-    // A name whose window is not open (a file its reader refused) leaves the focus here.
-    QMdiSubWindow* editor = m_editorSuchen(Daten::aktivesFenster);
+    // Without an open editor (none, or a file its reader refused) the focus stays here.
+    QMdiSubWindow* editor = m_offenerEditor();
     auto* panel = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (editor && panel && panel->mdiArea()) panel->mdiArea()->setActiveSubWindow(editor);
 }

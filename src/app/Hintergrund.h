@@ -18,9 +18,10 @@ class Hintergrund : public QWidget
     Q_OBJECT
 
 public:
-    using Editorsuche = std::function<QMdiSubWindow*(const QString& name)>;
+    // The open editor's subwindow, from the frame; none while no editor is open.
+    using Editorsuche = std::function<QMdiSubWindow*()>;
 
-    Hintergrund(QWidget* hauptfenster, Editorsuche editorSuchen);
+    Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor);
     ~Hintergrund() override;
 
     // The load step, once the panel stands in the frame: centre it, set its texts.
@@ -34,5 +35,5 @@ public:
 private:
     std::unique_ptr<Ui::Hintergrund> ui;
     QWidget* m_hauptfenster;
-    Editorsuche m_editorSuchen;
+    Editorsuche m_offenerEditor;
 };

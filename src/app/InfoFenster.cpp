@@ -20,9 +20,9 @@ InfoFenster::InfoFenster(QWidget* besitzer)
     ui->Label4->setText(Adressen::ProjektSeite());
     ui->Label5->setText(Adressen::ProjektMail());
 
-    Link::alsLink(ui->Label4, [this] { Link::LinkOeffnen(this, Adressen::ProjektSeite()); });
-    Link::alsLink(ui->Label5, [this] { Link::MailSchreiben(this, Adressen::ProjektMail()); });
-    Link::alsLink(ui->Label14, [this] { Link::MailSchreiben(this, Adressen::DankMail()); });
+    Link::alsLink(ui->Label4, [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
+    Link::alsLink(ui->Label5, [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+    Link::alsLink(ui->Label14, [] { Link::MailSchreiben(Adressen::DankMail()); });
     connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     if (QScreen* bildschirm = screen())

@@ -36,16 +36,14 @@ private:
 
 } // namespace
 
-void LinkOeffnen(QWidget* besitzer, const QString& adresse)
+void LinkOeffnen(const QString& adresse)
 {
-    Q_UNUSED(besitzer);
     // Like the shell, take "www.example.org" without a scheme as a web address.
     QDesktopServices::openUrl(QUrl::fromUserInput(adresse));
 }
 
-void MailSchreiben(QWidget* besitzer, const QString& adresse)
+void MailSchreiben(const QString& adresse)
 {
-    Q_UNUSED(besitzer);
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + adresse));
 }
 

@@ -5,13 +5,12 @@
 #include <functional>
 
 class QLabel;
-class QWidget;
 
 // Web and mail addresses handed to the desktop; a failure shows nothing.
 namespace Link {
 
-void LinkOeffnen(QWidget* besitzer, const QString& adresse);
-void MailSchreiben(QWidget* besitzer, const QString& adresse);
+void LinkOeffnen(const QString& adresse);
+void MailSchreiben(const QString& adresse);
 
 // Makes a label look and act like a link: blue, underlined, a pointing hand, `beiKlick` on click.
 void alsLink(QLabel* label, std::function<void()> beiKlick);

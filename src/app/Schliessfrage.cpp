@@ -1,13 +1,10 @@
 #include "app/Schliessfrage.h"
 
-#include "base/Daten.h"
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-
-using namespace Daten;
 
 Schliessfrage::Schliessfrage(QMdiSubWindow* fenster, Editorfenster* editor, bool speichertZuerst,
                              std::function<bool()> speichern, std::function<void()> geschlossen)
@@ -35,18 +32,11 @@ bool Schliessfrage::darfSchliessen()
     switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"))) {
     case Meldung::Antwort::Ja:
         // A save that was refused keeps the window, so the edits are not lost.
-        if (!m_speichern()) {
-            Abbruch = Wahr;
-            return false;
-        }
-        break;
+        return m_speichern();
     case Meldung::Antwort::Nein:
-        break;
+        return true;
     case Meldung::Antwort::Abbrechen:
-        Abbruch = Wahr;
         return false;
     }
-    Abbruch = Falsch;
-    aktivesFenster.clear();
-    return true;
+    return false;
 }

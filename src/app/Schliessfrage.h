@@ -23,6 +23,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Asks, and saves on Yes: whether the window may go.
     bool darfSchliessen();
 
     QMdiSubWindow* m_fenster;

@@ -32,9 +32,9 @@ QStringList& gehalten()
     return kopien;
 }
 
-QString fehlschlag(const QString& grund)
+std::unexpected<QString> sicherungsfehler(const QString& grund)
 {
-    return QStringLiteral("could not keep a backup: ") + grund;
+    return Fehlschlag(QStringLiteral("could not keep a backup: ") + grund);
 }
 
 // A copy's name: the original's base name, the time stamp, the original's suffix. The index
@@ -62,32 +62,29 @@ QString kopiename(const QString& dateiname, const QString& stempel)
 
 // A missing index is an empty one; an unreadable one is a failure, so that no write replaces
 // what it knew of the copies.
-std::optional<QJsonObject> indexLesen(QString& fehler)
+Ergebnis<QJsonObject> indexLesen()
 {
     QFile datei(indexpfad());
     if (!datei.exists()) return QJsonObject();
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler =
-            QStringLiteral("cannot read the index %1: %2").arg(indexpfad(), datei.errorString());
-        return std::nullopt;
-    }
+    if (!datei.open(QIODevice::ReadOnly))
+        return Fehlschlag(
+            QStringLiteral("cannot read the index %1: %2").arg(indexpfad(), datei.errorString()));
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
-    if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject()) {
-        fehler = QStringLiteral("cannot read the index %1: %2")
-                     .arg(indexpfad(), lesefehler.error != QJsonParseError::NoError
-                                           ? lesefehler.errorString()
-                                           : QStringLiteral("not an object"));
-        return std::nullopt;
-    }
+    if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject())
+        return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
+                              .arg(indexpfad(), lesefehler.error != QJsonParseError::NoError
+                                                    ? lesefehler.errorString()
+                                                    : QStringLiteral("not an object")));
     return dokument.object();
 }
 
-std::optional<QString> indexSchreiben(const QJsonObject& index)
+Ergebnis<> indexSchreiben(const QJsonObject& index)
 {
-    if (const auto f = Dateizugriff::schreiben(indexpfad(), QJsonDocument(index).toJson()))
-        return QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), *f);
-    return std::nullopt;
+    if (const auto f = Dateizugriff::schreiben(indexpfad(), QJsonDocument(index).toJson()); !f)
+        return Fehlschlag(
+            QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), f.error()));
+    return {};
 }
 
 // The copies of `original` (every copy when empty) whose files are there, newest first.
@@ -160,40 +157,38 @@ bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
 {
     if (kopie.groesse != bytes.size()) return false;
     QFile datei(kopie.pfad);
-    return datei.open(QIODevice::ReadOnly) && Dateizugriff::vergleichen(datei, bytes).isEmpty();
+    return datei.open(QIODevice::ReadOnly) && Dateizugriff::vergleichen(datei, bytes);
 }
 
 // Keeps a copy of the file's current bytes. `ohneIndex`: a damaged index does not stop it.
-std::optional<QString> kopieren(const QString& original, bool ohneIndex)
+Ergebnis<> kopieren(const QString& original, bool ohneIndex)
 {
-    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile())
-        return std::nullopt;
-    QString fehler;
-    std::optional<QJsonObject> index = indexLesen(fehler);
-    if (!index && !ohneIndex) return fehlschlag(fehler);
+    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
+    Ergebnis<QJsonObject> index = indexLesen();
+    if (!index && !ohneIndex) return sicherungsfehler(index.error());
     const QString herkunft = schluessel(original);
     const QList<Sicherung> alte = index ? eintraege(*index, herkunft) : nachNamen(herkunft);
     QFile datei(original);
     const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
-        return fehlschlag(QStringLiteral("cannot read ") + original);
-    if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return std::nullopt;
+        return sicherungsfehler(QStringLiteral("cannot read ") + original);
+    if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
     if (!QDir().mkpath(ordner()))
-        return fehlschlag(QStringLiteral("cannot create the folder ") + ordner());
+        return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
     const QString name =
         freierName(QFileInfo(herkunft).fileName(), index.value_or(QJsonObject()), alte);
     const QString kopie = QDir(ordner()).filePath(name);
-    if (const auto f = Dateizugriff::schreiben(kopie, jetzt))
-        return fehlschlag(QStringLiteral("cannot write %1: %2").arg(kopie, *f));
+    if (const auto f = Dateizugriff::schreiben(kopie, jetzt); !f)
+        return sicherungsfehler(QStringLiteral("cannot write %1: %2").arg(kopie, f.error()));
     // The damaged index stays as it is; the copy's name is enough for the listing by names.
-    if (!index) return std::nullopt;
+    if (!index) return {};
     index->insert(name, herkunft);
-    if (const auto f = indexSchreiben(*index)) {
+    if (const auto f = indexSchreiben(*index); !f) {
         QFile::remove(kopie);
-        return fehlschlag(*f);
+        return sicherungsfehler(f.error());
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -204,7 +199,7 @@ QString ordner()
            QStringLiteral("/backups");
 }
 
-std::optional<QString> anlegen(const QString& original)
+Ergebnis<> anlegen(const QString& original)
 {
     return kopieren(original, false);
 }
@@ -214,8 +209,7 @@ void aufraeumen(const QString& original)
     // Backups off means none are made, not that the ones there are thrown away.
     const int anzahl = Einstellungen::sicherungenBehalten();
     if (anzahl == 0) return;
-    QString fehler;
-    std::optional<QJsonObject> index = indexLesen(fehler);
+    Ergebnis<QJsonObject> index = indexLesen();
     if (!index) return;
     const QString herkunft = schluessel(original);
     bool geaendert = false;
@@ -238,18 +232,17 @@ void aufraeumen(const QString& original)
 
 QList<Sicherung> liste(const QString& original)
 {
-    QString fehler;
-    const std::optional<QJsonObject> index = indexLesen(fehler);
+    const Ergebnis<QJsonObject> index = indexLesen();
     return index ? eintraege(*index, schluessel(original)) : nachNamen(schluessel(original));
 }
 
 std::optional<QString> indexschaden()
 {
-    QString fehler;
-    if (indexLesen(fehler)) return std::nullopt;
+    const Ergebnis<QJsonObject> index = indexLesen();
+    if (index) return std::nullopt;
     return QStringLiteral("The index of the backups is damaged, so the copies are found by their "
                           "names: ") +
-           fehler;
+           index.error();
 }
 
 QString dateinameVon(const QString& kopie)
@@ -259,7 +252,7 @@ QString dateinameVon(const QString& kopie)
     return teile.captured(0).left(teile.capturedStart(1) - 1) + teile.captured(2);
 }
 
-std::optional<QString> wiederherstellen(const Sicherung& s)
+Ergebnis<> wiederherstellen(const Sicherung& s)
 {
     const Wiederherstellung wiederherstellung(s);
     return wiederherstellung.ausfuehren();
@@ -268,17 +261,17 @@ std::optional<QString> wiederherstellen(const Sicherung& s)
 Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
 {
     if (s.original.isEmpty()) {
-        m_fehler = QStringLiteral("The index of the backups is damaged, so nothing says which "
-                                  "folder \"%1\" came from: open that file, then restore its "
-                                  "copy.")
-                       .arg(dateinameVon(s.pfad));
+        m_moeglich = Fehlschlag(QStringLiteral("The index of the backups is damaged, so nothing "
+                                               "says which folder \"%1\" came from: open that "
+                                               "file, then restore its copy.")
+                                    .arg(dateinameVon(s.pfad)));
         return;
     }
     QFile kopie(s.pfad);
     if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
     if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
-        m_fehler =
-            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString());
+        m_moeglich = Fehlschlag(
+            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString()));
         return;
     }
     gehalten().append(s.pfad);
@@ -286,17 +279,17 @@ Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
 
 Wiederherstellung::~Wiederherstellung()
 {
-    if (!m_fehler) gehalten().removeOne(m_sicherung.pfad);
+    if (m_moeglich) gehalten().removeOne(m_sicherung.pfad);
 }
 
-std::optional<QString> Wiederherstellung::ausfuehren() const
+Ergebnis<> Wiederherstellung::ausfuehren() const
 {
-    if (m_fehler) return m_fehler;
+    if (!m_moeglich) return m_moeglich;
     // Even from a damaged index the restore keeps what it replaces, by name only.
-    if (const auto f = kopieren(m_sicherung.original, true)) return f;
-    if (const auto grund = Dateizugriff::schreiben(m_sicherung.original, m_bytes))
-        return QStringLiteral("could not restore the backup: ") + *grund;
-    return std::nullopt;
+    if (const auto f = kopieren(m_sicherung.original, true); !f) return f;
+    if (const auto f = Dateizugriff::schreiben(m_sicherung.original, m_bytes); !f)
+        return Fehlschlag(QStringLiteral("could not restore the backup: ") + f.error());
+    return {};
 }
 
 void auflisten(const QString& original, QTextStream& aus)

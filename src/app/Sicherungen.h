@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -24,9 +26,8 @@ struct Sicherung
 QString ordner();
 
 // Keeps a copy of the file's current bytes; nothing when the file does not exist, when backups
-// are off or when the newest copy of that path holds the same bytes. A failure message, or
-// nothing.
-std::optional<QString> anlegen(const QString& original);
+// are off or when the newest copy of that path holds the same bytes.
+Ergebnis<> anlegen(const QString& original);
 // Keeps the newest copies of that path, as many as the settings ask, and removes the older
 // ones.
 void aufraeumen(const QString& original);
@@ -40,8 +41,7 @@ std::optional<QString> indexschaden();
 // make.
 QString dateinameVon(const QString& kopie);
 // Puts the copy's bytes back at its original path, after keeping a copy of what is there now.
-// A failure message, or nothing.
-std::optional<QString> wiederherstellen(const Sicherung& s);
+Ergebnis<> wiederherstellen(const Sicherung& s);
 
 // The same in two steps. The copy is read, and held back from clean-up, when the restore is
 // made: whatever runs before it is carried out (the close question's Save, which keeps a backup
@@ -54,15 +54,15 @@ public:
     Wiederherstellung(const Wiederherstellung&) = delete;
     Wiederherstellung& operator=(const Wiederherstellung&) = delete;
 
-    // Why the copy cannot be restored; nothing when it can. For a copy whose original is not
-    // known, a whole sentence, as there is no file to name.
-    const std::optional<QString>& fehler() const { return m_fehler; }
-    std::optional<QString> ausfuehren() const;
+    // Whether the copy can be restored, or why not. For a copy whose original is not known, a
+    // whole sentence, as there is no file to name.
+    const Ergebnis<>& moeglich() const { return m_moeglich; }
+    Ergebnis<> ausfuehren() const;
 
 private:
     Sicherung m_sicherung;
     QByteArray m_bytes;
-    std::optional<QString> m_fehler;
+    Ergebnis<> m_moeglich;
 };
 // One line a copy of `original`, newest first: path, time and size, tab-separated.
 void auflisten(const QString& original, QTextStream& aus);

@@ -19,8 +19,8 @@ void ressourcenLaden()
 
 void namenSetzen()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Brevanto-Editor"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Brevanto-Editor"));
+    QCoreApplication::setApplicationName(Name);
+    QCoreApplication::setOrganizationName(Name);
 }
 
 void einrichten(QApplication& app)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QLatin1String>
+
 class QApplication;
 
 // What the editor, its tests and the tools set up the same way: names and the font.
 namespace Anwendung {
+
+// The application's and the organisation's name: the settings store and the data folder
+// are filed under it.
+constexpr QLatin1String Name("Brevanto-Editor");
 
 void einrichten(QApplication& app);
 // The names settings and the data folder (the backups) are filed under; window-less runs too.

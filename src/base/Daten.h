@@ -40,9 +40,8 @@ bool imBild(qint64 offset, qint64 laenge);
 // True when [offset, offset + laenge) lies inside the current file's own bytes.
 bool inDatei(qint64 offset, qint64 laenge);
 
-// The failure record: the last failure to report, until it is reported. Our own functions
-// return what happened; the frame keeps the failure here only while it reports it, and the
-// single conversions record an offset outside the image here.
+// The failure record. Our own functions return what happened; only the single conversions
+// (BytesZuSingle, SingleZuBytes) record here an offset outside the image.
 struct Fehler
 {
     QString Beschreibung;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -45,8 +47,8 @@ public:
 
     // Fills every control from the image (Puffer, Dateilaenge, Dateiname). It may run again on
     // the same window for another image and then forgets everything of the previous one.
-    // A message: the file is refused; the window must not be shown and the message is.
-    virtual std::optional<QString> fuellen() = 0;
+    // A failure: the file is refused; the window must not be shown and the reason is.
+    virtual Ergebnis<> fuellen() = 0;
     // Runs once the window is on screen (focus, scrolling a list); a message is shown after.
     virtual std::optional<QString> angezeigt() { return std::nullopt; }
 

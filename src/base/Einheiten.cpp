@@ -6,12 +6,7 @@ namespace Einheiten {
 
 int pixel(int einheiten)
 {
-    return int(std::lround(einheiten / 15.0));
-}
-
-QRect rechteck(int links, int oben, int breite, int hoehe)
-{
-    return QRect(pixel(links), pixel(oben), pixel(breite), pixel(hoehe));
+    return int(std::lround(einheiten / double(JePixel)));
 }
 
 QSize groesse(int breite, int hoehe)

@@ -65,12 +65,13 @@ QString alsText(const QJsonValue& wert)
     return ort.toString(zahl, 'g', QLocale::FloatingPointShortest);
 }
 
-Fehler bereit(const QWidget* steuerelement, const QJsonValue& wert)
+Ergebnis<> bereit(const QWidget* steuerelement, const QJsonValue& wert)
 {
-    if (!steuerelement) return QStringLiteral("the window has no place for ") + kompakt(wert);
+    if (!steuerelement)
+        return Fehlschlag(QStringLiteral("the window has no place for ") + kompakt(wert));
     if (!steuerelement->isEnabled())
-        return QStringLiteral("the window does not let it be changed now");
-    return std::nullopt;
+        return Fehlschlag(QStringLiteral("the window does not let it be changed now"));
+    return {};
 }
 
 QListWidgetItem* zeileDerListe(QListWidget* liste, int zeile)
@@ -96,49 +97,50 @@ const Liste* Beschreibung::liste(const QString& muster) const
 
 QJsonObject Beschreibung::json(const Satz& satz, bool verborgene) const
 {
-    QJsonObject felder = objekt(*this, satz, {}, {}, verborgene);
-    felder.insert(QStringLiteral("kind"), art);
-    return felder;
+    QJsonObject werte = objekt(*this, satz, {}, {}, verborgene);
+    werte.insert(QStringLiteral("kind"), art);
+    return werte;
 }
 
-Fehler eintippen(QLineEdit* box, const QJsonValue& wert)
+Ergebnis<> eintippen(QLineEdit* box, const QJsonValue& wert)
 {
-    if (Fehler f = bereit(box, wert)) return f;
-    if (box->isReadOnly()) return QStringLiteral("the window does not let it be changed");
+    if (Ergebnis<> f = bereit(box, wert); !f) return f;
+    if (box->isReadOnly())
+        return Fehlschlag(QStringLiteral("the window does not let it be changed"));
     box->selectAll();
     box->insert(alsText(wert));
     box->setModified(true);
-    return std::nullopt;
+    return {};
 }
 
-Fehler eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert)
+Ergebnis<> eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert)
 {
     return eintippen(fenster.findChild<QLineEdit*>(QLatin1String(box)), wert);
 }
 
-Fehler waehlen(QListWidget* liste, int zeile, const QJsonValue& wert)
+Ergebnis<> waehlen(QListWidget* liste, int zeile, const QJsonValue& wert)
 {
-    if (Fehler f = bereit(liste, wert)) return f;
+    if (Ergebnis<> f = bereit(liste, wert); !f) return f;
     if (!zeileDerListe(liste, zeile))
-        return QStringLiteral("the window's list has no item for ") + kompakt(wert);
+        return Fehlschlag(QStringLiteral("the window's list has no item for ") + kompakt(wert));
     liste->setCurrentRow(zeile);
-    return std::nullopt;
+    return {};
 }
 
-Fehler ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name)
+Ergebnis<> ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name)
 {
-    if (Fehler f = bereit(liste, an)) return f;
+    if (Ergebnis<> f = bereit(liste, an); !f) return f;
     QListWidgetItem* eintrag = zeileDerListe(liste, zeile);
-    if (!eintrag) return QStringLiteral("the window's list has no item for ") + name;
+    if (!eintrag) return Fehlschlag(QStringLiteral("the window's list has no item for ") + name);
     eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
-    return std::nullopt;
+    return {};
 }
 
-Fehler druecken(QAbstractButton* knopf, const QJsonValue& wert)
+Ergebnis<> druecken(QAbstractButton* knopf, const QJsonValue& wert)
 {
-    if (Fehler f = bereit(knopf, wert)) return f;
+    if (Ergebnis<> f = bereit(knopf, wert); !f) return f;
     knopf->setChecked(true);
-    return std::nullopt;
+    return {};
 }
 
 QString kompakt(const QJsonValue& wert)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Ergebnis.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class Editorfenster;
@@ -49,9 +49,6 @@ struct Aenderung
     int hoechstens = 0;
 };
 
-// A failure to set a value, said for the user; none when the window took it.
-using Fehler = std::optional<QString>;
-
 struct Feld
 {
     QString muster = {}; // "tracks[].records[].holder"; a list of plain values ends in "[]"
@@ -60,7 +57,7 @@ struct Feld
     std::function<QJsonValue(const Satz&, const Stellen&)> lesen = {};
     // Sets the value in the window as a user would. Empty for a field of a list entry whose
     // fields change together (`Liste::eintragSetzen`).
-    std::function<Fehler(Editorfenster&, const Aenderung&)> setzen = {};
+    std::function<Ergebnis<>(Editorfenster&, const Aenderung&)> setzen = {};
     // The most characters a text of the field stores; 0: a value that is not cut.
     int hoechstens = 0;
     // Known to `--apply` but not printed by `--dump`, because it is the same for every entry.
@@ -73,7 +70,7 @@ struct Liste
     std::function<int(const Satz&, const Stellen&)> anzahl = {};
     // The fields of one entry without a setter of their own, changed together as one dialog
     // changes them.
-    std::function<Fehler(Editorfenster&, int stelle, const QList<const Aenderung*>&)>
+    std::function<Ergebnis<>(Editorfenster&, int stelle, const QList<const Aenderung*>&)>
         eintragSetzen = {};
     // A list that goes on past the file's own entries into a catalogue: such an entry is
     // addressed by this name field (and "occurrence" among equal names) and chosen by the
@@ -112,20 +109,20 @@ inline auto immer(int anzahl)
 
 // Types the value into the box: selects all, inserts the text a user would type, and marks
 // the box edited, so the window stores it as it stores what was typed.
-Fehler eintippen(QLineEdit* box, const QJsonValue& wert);
+Ergebnis<> eintippen(QLineEdit* box, const QJsonValue& wert);
 // The same for the window's box of this name.
-Fehler eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert);
+Ergebnis<> eintippen(Editorfenster& fenster, const char* box, const QJsonValue& wert);
 // A setter for a field that the window's box `Box` takes.
-template <const char* Box> Fehler inBox(Editorfenster& fenster, const Aenderung& aenderung)
+template <const char* Box> Ergebnis<> inBox(Editorfenster& fenster, const Aenderung& aenderung)
 {
     return eintippen(fenster, Box, aenderung.wert);
 }
 // Picks row `zeile` of the list.
-Fehler waehlen(QListWidget* liste, int zeile, const QJsonValue& wert);
+Ergebnis<> waehlen(QListWidget* liste, int zeile, const QJsonValue& wert);
 // Ticks or unticks row `zeile` of a list with check boxes; `name` names the row in a failure.
-Fehler ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name);
+Ergebnis<> ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name);
 // Chooses an option button.
-Fehler druecken(QAbstractButton* knopf, const QJsonValue& wert);
+Ergebnis<> druecken(QAbstractButton* knopf, const QJsonValue& wert);
 
 // A value as compact JSON, for messages: "\"Ace\"", "4.5".
 QString kompakt(const QJsonValue& wert);

@@ -36,7 +36,7 @@ public:
     void unberuehrt(const QObject* steuerelement);
 
     // While a Fuellung lives, changes made by the program are no edits; it starts with every
-    // watched list and group untouched.
+    // watched list and group untouched. `fuellt()`: one is alive.
     class Fuellung
     {
     public:
@@ -49,6 +49,8 @@ public:
         Feldtabelle& m_tabelle;
         bool m_vorher;
     };
+
+    bool fuellt() const { return m_fuellt; }
 
 private:
     void beruehrt(const QObject* steuerelement);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Meldungstexte.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -12,12 +14,6 @@ class QWidget;
 namespace Meldung {
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
-
-// What a records, replay or profile file too damaged to show is refused with.
-inline QString nichtKorrekt()
-{
-    return QStringLiteral("This File is not correct!");
-}
 
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.

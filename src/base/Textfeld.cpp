@@ -53,7 +53,7 @@ std::array<char16_t, 256> zeichenDerCodepage(int nummer)
 
 const Tabelle& tabelle()
 {
-    static const Tabelle t = [] {
+    static const Tabelle tabelle = [] {
         Tabelle t;
         t.zeichen = zeichenDerCodepage(codepage());
         // The first byte wins where a code page maps two to one character, so every byte that
@@ -62,7 +62,7 @@ const Tabelle& tabelle()
             if (!t.bytes.contains(t.zeichen[b])) t.bytes.insert(t.zeichen[b], char(b));
         return t;
     }();
-    return t;
+    return tabelle;
 }
 
 } // namespace
@@ -112,6 +112,11 @@ QString kuerzen(const QString& text, int zeichen)
                  ? 2
                  : 1;
     return text.left(i);
+}
+
+QString speicherbar(const QString& text, int zeichen)
+{
+    return dekodieren(kodieren(kuerzen(text, zeichen)));
 }
 
 qsizetype zeichenzahl(const QString& text)

@@ -23,6 +23,9 @@ QByteArray kodieren(const QString& text);
 QString kuerzen(const QString& text, int zeichen);
 // The number of characters, counted the same way.
 qsizetype zeichenzahl(const QString& text);
+// What a field of `zeichen` characters keeps of `text`: cut by characters, "?" for what the
+// code page lacks. A box shows this once its text is stored, so box and file agree.
+QString speicherbar(const QString& text, int zeichen);
 
 enum class Abschluss {
     EineNull,   // the characters, then one zero byte; the bytes behind it are kept

@@ -1,11 +1,13 @@
 #include "driving/Linie.h"
 
+#include "base/Einheiten.h"
+
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
-constexpr double EinheitenJePixel = 15.0;
+constexpr double EinheitenJePixel = Einheiten::JePixel;
 }
 
 Linie::Linie(QWidget* parent) : QWidget(parent)

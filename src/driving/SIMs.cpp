@@ -15,13 +15,9 @@
 
 using namespace Daten;
 
-std::array<float, SimDatei::Beschleunigungswerte> SIMs::BeschlWert{};
-std::array<QString, SimDatei::Beschleunigungswerte> SIMs::BeschlText;
-qint16 SIMs::wirdGefuellt = Falsch;
-
 namespace {
 
-constexpr int EinheitenJePixel = 15;
+constexpr int EinheitenJePixel = Einheiten::JePixel;
 constexpr int Frame1Oben = 120;
 constexpr int Frame1Hoehe = 12800;
 constexpr int Zeilenschritt = 300; // layout units the content moves per step of ScrollGanz
@@ -92,9 +88,9 @@ void SIMs::gaengeFreigeben(int anzahl)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
 }
 
-std::optional<QString> SIMs::fuellen()
+Ergebnis<> SIMs::fuellen()
 {
-    if (!SimDatei::brauchbar()) return SimDatei::ablehnung();
+    if (!SimDatei::brauchbar()) return Fehlschlag(SimDatei::ablehnung());
     Feldtabelle::Fuellung fuellung(*m_felder);
     const int anzahl = Puffer[SimDatei::Gangzahl];
     gaengeFreigeben(anzahl);
@@ -112,7 +108,7 @@ std::optional<QString> SIMs::fuellen()
     ScrollBeschl_Change();
     Graph_zeichnen();
     geaendertZuruecksetzen();
-    return std::nullopt;
+    return {};
 }
 
 std::optional<QString> SIMs::angezeigt()
@@ -137,7 +133,6 @@ Speicherergebnis SIMs::speichern()
     // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         if (m_beschlBearbeitet[i]) SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
-    Err.loeschen();
     return Speicherergebnis::gespeichert();
 }
 
@@ -145,18 +140,18 @@ void SIMs::ScrollBeschl_Change()
 {
     const int v = ui->ScrollBeschl->value();
     QLabel* const labels[SichtbareWerte] = {ui->UMin1, ui->UMin2, ui->UMin3, ui->UMin4};
-    wirdGefuellt = Wahr;
+    // Paging fills the four boxes: their change stores nothing.
+    const Feldtabelle::Fuellung fuellung(*m_felder);
     for (int k = 0; k < SichtbareWerte; ++k) {
         labels[k]->setText(QString::number(SimDatei::UMinJeWert * (v + k)) +
                            QStringLiteral(" RPM:"));
         m_felder->zeigen(besch(k), BeschlText[v + k]);
     }
-    wirdGefuellt = Falsch;
 }
 
 void SIMs::Beschleunigung_geaendert()
 {
-    if (wirdGefuellt) return;
+    if (m_felder->fuellt()) return;
     const int v = ui->ScrollBeschl->value();
     for (int k = 0; k < SichtbareWerte; ++k) {
         if (m_felder->bearbeitet(besch(k))) m_beschlBearbeitet[v + k] = true;

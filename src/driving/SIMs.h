@@ -25,15 +25,13 @@ public:
     explicit SIMs(QWidget* parent = nullptr);
     ~SIMs() override;
 
-    // The curve as numbers and as the texts shown or typed. They outlive the window until the
-    // next file fills them.
-    static std::array<float, SimDatei::Beschleunigungswerte> BeschlWert;
-    static std::array<QString, SimDatei::Beschleunigungswerte> BeschlText;
-    // True while paging fills the four boxes, whose change must then store nothing.
-    static qint16 wirdGefuellt;
+    // The curve as numbers and as the texts shown or typed; only four boxes show them at a
+    // time.
+    std::array<float, SimDatei::Beschleunigungswerte> BeschlWert{};
+    std::array<QString, SimDatei::Beschleunigungswerte> BeschlText;
 
     // Fills the window from the image; a file that fails the test is refused.
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;

@@ -44,7 +44,7 @@ template <int N> auto uebersetzungLesen()
 
 // Point i of the curve: the four boxes show points v to v + 3 of the scroll bar's value v, so
 // the bar is moved first, as a user scrolls to the point.
-Felder::Fehler beschleunigungTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+Ergebnis<> beschleunigungTippen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* leiste = fenster.findChild<QScrollBar*>(QStringLiteral("ScrollBeschl"));
     if (!leiste) return Felder::eintippen(nullptr, a.wert);

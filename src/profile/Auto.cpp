@@ -9,11 +9,11 @@
 namespace {
 
 // Letter case counts: a car whose texts the player retyped is a car of its own.
-bool schonVorhanden(const QString& langerName, const QString& texturen,
+bool schonVorhanden(const Autotabelle& autos, const QString& langerName, const QString& texturen,
                     const QString& fahreigenschaften)
 {
-    for (int i = 0; i < Autoanzahl; ++i) {
-        const AutoDaten& eintrag = Autoliste[i];
+    for (int i = 0; i < autos.Autoanzahl; ++i) {
+        const AutoDaten& eintrag = autos.Autoliste[i];
         if (eintrag.LangerName == langerName && eintrag.Texturen == texturen &&
             eintrag.Fahreigenschaften == fahreigenschaften)
             return true;
@@ -23,15 +23,16 @@ bool schonVorhanden(const QString& langerName, const QString& texturen,
 
 } // namespace
 
-bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QString& texturen,
+bool Auto_hinzufuegen(SaveGames& fenster, const QString& langerName, const QString& texturen,
                       const QString& fahreigenschaften, qint32 start, qint32 ende)
 {
-    if (schonVorhanden(langerName, texturen, fahreigenschaften)) return true;
-    if (Autoanzahl < 0 || Autoanzahl >= AutolisteGroesse) return false;
+    Autotabelle& autos = fenster.Autos;
+    if (schonVorhanden(autos, langerName, texturen, fahreigenschaften)) return true;
+    if (autos.Autoanzahl < 0 || autos.Autoanzahl >= AutolisteGroesse) return false;
     const QByteArrayView satz = Katalog::satz(start, ende);
     if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse) return false;
 
-    AutoDaten& eintrag = Autoliste[Autoanzahl];
+    AutoDaten& eintrag = autos.Autoliste[autos.Autoanzahl];
     // The block lives as long as the program; the entry copies the record only when the
     // player edits the car.
     eintrag.Satz = QByteArray::fromRawData(satz.data(), satz.size());
@@ -40,12 +41,12 @@ bool Auto_hinzufuegen(SaveGames* fenster, const QString& langerName, const QStri
     eintrag.Fahreigenschaften = fahreigenschaften;
     eintrag.KurzerName = Autosatz::textLesen(eintrag, Autosatz::KurzerName);
 
-    if (fenster) fenster->autoAnbieten(langerName);
-    ++Autoanzahl;
+    fenster.autoAnbieten(langerName);
+    ++autos.Autoanzahl;
     return true;
 }
 
-bool katalogAnhaengen(SaveGames* fenster)
+bool katalogAnhaengen(SaveGames& fenster)
 {
     // The texts of the table, decoded once and shared by every profile opened.
     struct Katalogauto
@@ -60,7 +61,7 @@ bool katalogAnhaengen(SaveGames* fenster)
                              QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende});
         return liste;
     }();
-    const int vorher = Autoanzahl;
+    const int vorher = fenster.Autos.Autoanzahl;
     for (const Katalogauto& a : katalog) {
         if (!Auto_hinzufuegen(fenster, a.langerName, a.texturen, a.fahreigenschaften, a.start,
                               a.ende))
@@ -68,6 +69,6 @@ bool katalogAnhaengen(SaveGames* fenster)
     }
     // Selected once at the end: selecting each offered car in turn cost most of opening a
     // profile, and only the last one stays current.
-    if (fenster && Autoanzahl > vorher) fenster->letztesAutoWaehlen();
+    if (fenster.Autos.Autoanzahl > vorher) fenster.letztesAutoWaehlen();
     return true;
 }

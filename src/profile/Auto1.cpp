@@ -32,14 +32,15 @@ void Auto1::Command1_Click()
     const QList<QListWidgetItem*> gewaehlt = ui->List1->selectedItems();
     const int quelle = gewaehlt.isEmpty() ? 0 : ui->List1->row(gewaehlt.first());
     // A full table takes no further car: the list stays as it was.
-    if (m_profil && quelle < Autoanzahl && Autoanzahl < AutolisteGroesse) {
-        AutoDaten& neu = Autoliste[Autoanzahl];
-        neu = Autoliste[quelle];
+    Autotabelle* autos = m_profil ? &m_profil->Autos : nullptr;
+    if (autos && quelle < autos->Autoanzahl && autos->Autoanzahl < AutolisteGroesse) {
+        AutoDaten& neu = autos->Autoliste[autos->Autoanzahl];
+        neu = autos->Autoliste[quelle];
         Autoboxen boxen = Autoboxenform::lesen(*ui);
         Autotexte::uebernehmen(boxen, neu);
         Autoboxenform::zeigen(*ui, boxen);
         m_profil->autoAnhaengen(neu.LangerName);
-        ++Autoanzahl;
+        ++autos->Autoanzahl;
     }
     accept();
 }

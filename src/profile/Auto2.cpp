@@ -6,14 +6,13 @@
 
 #include "ui_Auto2.h"
 
-int BearbeitetesAuto = -1;
-
 Auto2::Auto2(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto2>())
 {
     ui->setupUi(this);
     knoepfeVerbinden(ui->Command1, ui->Command2);
-    if (BearbeitetesAuto >= 0 && BearbeitetesAuto < Autoanzahl)
-        Autoboxenform::zeigen(*ui, Autotexte::ausEintrag(Autoliste[BearbeitetesAuto]));
+    const int eintrag = profil->BearbeitetesAuto;
+    if (eintrag >= 0 && eintrag < profil->Autos.Autoanzahl)
+        Autoboxenform::zeigen(*ui, Autotexte::ausEintrag(profil->Autos.Autoliste[eintrag]));
 }
 
 Auto2::~Auto2() = default;
@@ -22,8 +21,8 @@ void Auto2::oeffnen(SaveGames* profil)
 {
     if (!profil) return;
     const int aktuell = profil->aktuellesAuto();
-    if (aktuell < 0 || aktuell >= Autoanzahl) return;
-    BearbeitetesAuto = aktuell;
+    if (aktuell < 0 || aktuell >= profil->Autos.Autoanzahl) return;
+    profil->BearbeitetesAuto = aktuell;
     Auto2 dialog(profil);
     dialog.exec();
 }
@@ -31,8 +30,10 @@ void Auto2::oeffnen(SaveGames* profil)
 void Auto2::Command1_Click()
 {
     if (m_profil)
-        if (const auto gespeichert = m_profil->autoBearbeiten(
-                BearbeitetesAuto, [this](Autoboxen& boxen) { boxen = Autoboxenform::lesen(*ui); }))
+        if (const auto gespeichert =
+                m_profil->autoBearbeiten(m_profil->BearbeitetesAuto, [this](Autoboxen& boxen) {
+                    boxen = Autoboxenform::lesen(*ui);
+                }))
             Autoboxenform::zeigen(*ui, *gespeichert);
     accept();
 }

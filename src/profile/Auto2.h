@@ -8,9 +8,6 @@ namespace Ui {
 class Auto2;
 }
 
-// The entry of the car table that the edit dialog works on.
-extern int BearbeitetesAuto;
-
 // "Edit Car...": new names and file names for the current car of the list.
 class Auto2 : public Autodialog
 {

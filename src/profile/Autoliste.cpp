@@ -2,9 +2,6 @@
 
 #include "base/Textfeld.h"
 
-AutoDaten Autoliste[AutolisteGroesse];
-int Autoanzahl = 0;
-
 namespace Autosatz {
 
 qint64 laenge(const unsigned char* satz, qint64 verfuegbar)

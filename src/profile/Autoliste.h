@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 // The cars a profile window offers: the profile's own cars first, then whatever is appended
 // after them. List item i of the window shows entry i, always.
 struct AutoDaten
@@ -25,8 +27,12 @@ struct AutoDaten
 
 constexpr int AutolisteGroesse = 201;
 
-extern AutoDaten Autoliste[AutolisteGroesse];
-extern int Autoanzahl;
+// The car table of one profile: entries 0 to Autoanzahl - 1 are in use.
+struct Autotabelle
+{
+    std::array<AutoDaten, AutolisteGroesse> Autoliste;
+    int Autoanzahl = 0;
+};
 
 // The layout of one car record, shared by the profile's own cars and any other source.
 namespace Autosatz {

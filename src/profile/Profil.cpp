@@ -3,17 +3,15 @@
 #include "base/Bytefeld.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
-#include "profile/Autoliste.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Profil {
 
 using namespace Daten;
-
-BREVANTO_NULLSPEICHER unsigned char Puffer2[PufferGroesse];
 
 namespace {
 
@@ -120,50 +118,59 @@ qint64 markeSuchen()
     return fund < 0 ? -1 : fund + marke().size();
 }
 
-bool autosLesen(qint64 posAnzahl, qint64& posGeld)
+Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl)
 {
-    Autoanzahl = 0;
-    if (!inDatei(posAnzahl, 4)) return false;
+    autos.Autoanzahl = 0;
+    if (!inDatei(posAnzahl, 4))
+        return Fehlschlag(QStringLiteral("the car count lies past the end"));
     const int anzahl = Puffer[posAnzahl];
-    if (anzahl > AutolisteGroesse) return false;
+    if (anzahl > AutolisteGroesse)
+        return Fehlschlag(QStringLiteral("more cars than the table holds"));
     qint64 p = posAnzahl + 4;
     for (int i = 0; i < anzahl; ++i) {
         const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
-        if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge)) return false;
-        AutoDaten& eintrag = Autoliste[i];
+        if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge))
+            return Fehlschlag(
+                QStringLiteral("car %1 does not fit its entry or the file").arg(i + 1));
+        AutoDaten& eintrag = autos.Autoliste[i];
         eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
         Autosatz::texteLesen(eintrag);
-        Autoanzahl = i + 1;
+        autos.Autoanzahl = i + 1;
         p += laenge;
     }
-    posGeld = p;
-    return true;
+    return p;
 }
 
-bool werteLesen(qint64 posGeld, Werte& werte)
+Ergebnis<Werte> werteLesen(qint64 posGeld)
 {
-    if (!inDatei(posGeld, 8)) return false;
+    if (!inDatei(posGeld, 8)) return Fehlschlag(QStringLiteral("the money lies past the end"));
+    Werte werte;
     werte.geld = *Bytefeld::lesen<quint32>(posGeld);
     werte.bild = Puffer[posGeld + 4];
     const unsigned char* ende = Puffer + dateigroesse();
     const unsigned char* null =
         std::find(static_cast<const unsigned char*>(Puffer + posGeld + 8), ende, 0);
-    if (null == ende) return false;
+    if (null == ende) return Fehlschlag(QStringLiteral("the name has no end"));
     werte.posRest = (null - Puffer) + 1;
-    return true;
+    return werte;
 }
 
-Befund lesen()
+Befund lesen(Autotabelle& autos)
 {
     Befund befund;
-    Autoanzahl = 0;
+    autos.Autoanzahl = 0;
     const qint64 posAnzahl = markeSuchen();
     if (posAnzahl < 0) return befund;
+    befund.beschaedigt = true;
     // A save writes the mission bytes before anything else: a marker there would be lost.
-    befund.beschaedigt = posAnzahl - marke().size() < MissionenEnde ||
-                         !autosLesen(posAnzahl, befund.lage.PosGeld) ||
-                         !werteLesen(befund.lage.PosGeld, befund.werte);
-    if (befund.beschaedigt) return befund;
+    if (posAnzahl - marke().size() < MissionenEnde) return befund;
+    const Ergebnis<qint64> posGeld = autosLesen(autos, posAnzahl);
+    if (!posGeld) return befund;
+    befund.lage.PosGeld = *posGeld;
+    const Ergebnis<Werte> werte = werteLesen(*posGeld);
+    if (!werte) return befund;
+    befund.werte = *werte;
+    befund.beschaedigt = false;
     befund.lage.PosAnzahl = posAnzahl;
     befund.lage.PosRest = befund.werte.posRest;
     return befund;
@@ -190,8 +197,8 @@ void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
     }
 }
 
-bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
-                 const std::optional<QString>& name)
+bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekreuzt,
+                 std::optional<quint32> geld, int bild, const std::optional<QString>& name)
 {
     if (!lage.vollstaendig() || !inDatei(lage.PosAnzahl, 4) || !inDatei(lage.PosGeld, 8) ||
         lage.PosRest <= lage.PosGeld + 8 || lage.PosRest > dateigroesse())
@@ -202,19 +209,23 @@ bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint3
              : QByteArray(reinterpret_cast<const char*>(Puffer + lage.PosGeld + 8),
                           lage.PosRest - lage.PosGeld - 8);
     const quint32 geldWert = geld.value_or(*Bytefeld::lesen<quint32>(lage.PosGeld));
-    const int autos = std::min<int>(Autoanzahl, int(angekreuzt.size()));
+    const int anzahlAutos = std::min<int>(autos.Autoanzahl, int(angekreuzt.size()));
 
     qint64 neueLaenge = lage.PosAnzahl + 4 + 8 + nameBytes.size() + (dateigroesse() - lage.PosRest);
-    for (int i = 0; i < autos; ++i)
-        if (angekreuzt[i]) neueLaenge += Autoliste[i].Satz.size();
+    for (int i = 0; i < anzahlAutos; ++i)
+        if (angekreuzt[i]) neueLaenge += autos.Autoliste[i].Satz.size();
     if (neueLaenge > PufferGroesse) return false;
 
+    // The new file is assembled beside the image, which it is read from, and only as long as
+    // it is.
+    std::vector<unsigned char> neu(static_cast<size_t>(neueLaenge));
+    unsigned char* const Puffer2 = neu.data();
     std::memcpy(Puffer2, Puffer, size_t(lage.PosAnzahl + 4));
     qint64 w = lage.PosAnzahl + 4;
     int anzahl = 0;
-    for (int i = 0; i < autos; ++i) {
+    for (int i = 0; i < anzahlAutos; ++i) {
         if (!angekreuzt[i]) continue;
-        const AutoDaten& eintrag = Autoliste[i];
+        const AutoDaten& eintrag = autos.Autoliste[i];
         std::memcpy(Puffer2 + w, eintrag.Satz.constData(), size_t(eintrag.Satz.size()));
         w += eintrag.Satz.size();
         ++anzahl;
@@ -261,23 +272,17 @@ QString nameBereinigen(const QString& name)
         if (steuerzeichen || fehltImCodepage || verboten.contains(text)) continue;
         sauber += text;
     }
-    return Textfeld::kuerzen(sauber, NameHoechstens);
+    return Textfeld::speicherbar(sauber, NameHoechstens);
 }
 
-quint32 geldAusText(QString& text)
+Geld geldAusText(const QString& text)
 {
-    if (text.size() >= 11) text = QString::number(GeldHoechstens);
-    const auto zahl = Zahltext::zahl(text);
-    if (!zahl) {
-        text = QStringLiteral("0");
-        return 0;
-    }
-    double wert = *zahl;
-    if (wert > double(GeldHoechstens)) {
-        wert = GeldHoechstens;
-        text = QString::number(GeldHoechstens);
-    }
-    return wert <= 0 ? 0 : quint32(std::trunc(wert));
+    const QString hoechstens = QString::number(GeldHoechstens);
+    const QString gelesen = text.size() >= 11 ? hoechstens : text;
+    const auto zahl = Zahltext::zahl(gelesen);
+    if (!zahl) return {0, QStringLiteral("0")};
+    if (*zahl > double(GeldHoechstens)) return {GeldHoechstens, hoechstens};
+    return {*zahl <= 0 ? 0 : quint32(std::trunc(*zahl)), gelesen};
 }
 
 } // namespace Profil

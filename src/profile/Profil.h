@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/Daten.h"
+#include "base/Ergebnis.h"
+
+#include "profile/Autoliste.h"
 
 #include <QList>
 #include <QString>
@@ -15,9 +18,6 @@ namespace Profil {
 constexpr int Missionen = 34;
 constexpr quint32 GeldHoechstens = 4294967295u;
 constexpr int NameHoechstens = 8;
-
-// The second image the rebuild assembles the new file in.
-extern unsigned char Puffer2[Daten::PufferGroesse];
 
 // Where the reader found the parts of variable place; -1 until found.
 struct Lage
@@ -36,10 +36,10 @@ constexpr qint64 MissionenEnde = 245 + 240 * Missionen;
 int fortschrittLesen();
 // The offset just after the first PlayerInfo marker; -1 when the file has none.
 qint64 markeSuchen();
-// Reads the owned cars into Autoliste from the count at posAnzahl and gives the offset after
-// the last one. False when a record runs past the file's end, is longer than an entry holds,
+// Reads the owned cars into the table from the count at posAnzahl and gives the offset after
+// the last one. Fails when a record runs past the file's end, is longer than an entry holds,
 // or there are more cars than entries.
-bool autosLesen(qint64 posAnzahl, qint64& posGeld);
+Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl);
 
 struct Werte
 {
@@ -47,9 +47,9 @@ struct Werte
     int bild = 0;
     qint64 posRest = -1;
 };
-// Money and picture number at posGeld, and the end of the name behind them. False when they or
+// Money and picture number at posGeld, and the end of the name behind them. Fails when they or
 // the name's zero byte lie past the file's end.
-bool werteLesen(qint64 posGeld, Werte& werte);
+Ergebnis<Werte> werteLesen(qint64 posGeld);
 
 // What the reader found in the image.
 struct Befund
@@ -60,20 +60,20 @@ struct Befund
     // name running past the file's end, or more cars than the table holds.
     bool beschaedigt = false;
 };
-// Finds the marker, reads the owned cars into Autoliste (Autoanzahl 0 without a marker), then
+// Finds the marker, reads the owned cars into the table (Autoanzahl 0 without a marker), then
 // money, picture and the end of the name.
-Befund lesen();
+Befund lesen(Autotabelle& autos);
 
 // Marks missions 1 to fortschritt completed and all later ones not completed.
 void missionenSchreiben(int fortschritt);
 // The same on the first `groesse` bytes of any image.
 void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt);
-// Rebuilds the file with the ticked cars of Autoliste, the money, picture and name, and moves
+// Rebuilds the file with the ticked cars of the table, the money, picture and name, and moves
 // PosGeld and PosRest to the new image. Without money or name the stored bytes stay.
 // False, with the image untouched, when the positions were not all found or the new file
 // would not fit the image.
-bool neuAufbauen(Lage& lage, const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
-                 const std::optional<QString>& name);
+bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekreuzt,
+                 std::optional<quint32> geld, int bild, const std::optional<QString>& name);
 
 // The name the file name carries: after the picture digit, up to the first dot.
 QString nameAusDateiname(const QString& dateiname);
@@ -81,7 +81,12 @@ QString nameAusDateiname(const QString& dateiname);
 // characters Windows refuses in names, dots, and those the code page lacks, and at most 8
 // characters long.
 QString nameBereinigen(const QString& name);
-// The money box's text turned into the value stored; the text becomes what the box shows.
-quint32 geldAusText(QString& text);
+// The money box's text turned into the value stored, and the text the box shows for it.
+struct Geld
+{
+    quint32 wert = 0;
+    QString text;
+};
+Geld geldAusText(const QString& text);
 
 } // namespace Profil

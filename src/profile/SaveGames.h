@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Editorfenster.h"
+#include "profile/Autoliste.h"
 #include "profile/Autotexte.h"
 #include "profile/Profil.h"
 
@@ -16,7 +17,7 @@ class Feldtabelle;
 class QButtonGroup;
 
 // The profile window: progress through the factory-driver missions, name and money, the
-// picture, and the cars of the profile. Its reader and writer live in Sav.cpp.
+// picture, and the cars of the profile.
 class SaveGames : public Editorfenster
 {
     Q_OBJECT
@@ -24,11 +25,16 @@ class SaveGames : public Editorfenster
 public:
     static constexpr int Bilder = 9;
 
+    // The profile's cars and the catalogue's after them: item i of the list is entry i.
+    Autotabelle Autos;
+    // The entry the edit dialog works on.
+    int BearbeitetesAuto = -1;
+
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;
 
     // Opens the profile in the image: a damaged one is refused.
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;

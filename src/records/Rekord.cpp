@@ -117,16 +117,16 @@ void Rekord::Text1_Change(const QString& text)
     if (text != Streckenname) ui->Text1->setText(Streckenname);
 }
 
-std::optional<QString> Rekord::fuellen()
+Ergebnis<> Rekord::fuellen()
 {
     // A shorter file would show, and lose the edits of, what an earlier file left in the image.
-    if (!vollstaendig()) return ablehnung();
+    if (!vollstaendig()) return Fehlschlag(ablehnung());
     aktuelleStrecke = 1;
     Streckenname = Streckenliste()[0].name;
     ui->Text1->setText(Streckenname);
     Strecke_einlesen();
     geaendertZuruecksetzen();
-    return std::nullopt;
+    return {};
 }
 
 std::optional<QString> Rekord::angezeigt()

@@ -23,7 +23,7 @@ public:
     ~Rekord() override;
 
     // Shows the first track; a file too short for every track's fields is refused.
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
     // Stores the shown page into its block, then shows the page as stored.
     Speicherergebnis speichern() override;

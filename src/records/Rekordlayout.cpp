@@ -1,7 +1,7 @@
 #include "records/Rekordlayout.h"
 
 #include "base/Daten.h"
-#include "base/Meldung.h"
+#include "base/Meldungstexte.h"
 #include "base/Textfeld.h"
 #include "game/Streckenliste.h"
 

@@ -22,7 +22,7 @@ Zeittexte zeit(const TrkSatz& satz, const Felder::Stellen& stellen)
 
 // Box `feld` (0 holder, 1 car, 2 to 4 the time) of the entry, after paging to its track as the
 // scroll bar does, which stores the page left.
-template <int Feld> Felder::Fehler tippen(Editorfenster& fenster, const Felder::Aenderung& a)
+template <int Feld> Ergebnis<> tippen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* rekord = qobject_cast<Rekord*>(&fenster);
     if (!rekord) return Felder::eintippen(nullptr, a.wert);

@@ -62,9 +62,9 @@ void Replay::streckenFuellen()
             if (s.rplPosition == position) ui->List1->addItem(s.name);
 }
 
-std::optional<QString> Replay::fuellen()
+Ergebnis<> Replay::fuellen()
 {
-    if (!RL::brauchbar()) return RL::ablehnung();
+    if (!RL::brauchbar()) return Fehlschlag(RL::ablehnung());
     {
         Feldtabelle::Fuellung fuellung(*m_felder);
         texteZeigen();
@@ -74,7 +74,7 @@ std::optional<QString> Replay::fuellen()
         richtungZeigen();
     }
     geaendertZuruecksetzen();
-    return std::nullopt;
+    return {};
 }
 
 void Replay::texteZeigen()

@@ -23,7 +23,7 @@ public:
     explicit Replay(QWidget* parent = nullptr);
     ~Replay() override;
 
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     // Turns every edited box into a storable value, shows it and writes it into the image.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override;

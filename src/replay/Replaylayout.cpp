@@ -2,7 +2,7 @@
 
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
-#include "base/Meldung.h"
+#include "base/Meldungstexte.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
 #include "game/Streckenliste.h"
@@ -26,8 +26,7 @@ int wort(qint64 offset)
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
 QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 {
-    const QByteArray bytes = Textfeld::kodieren(Textfeld::kuerzen(eingabe, hoechstens));
-    const QString gespeichert = Textfeld::dekodieren(bytes);
+    const QString gespeichert = Textfeld::speicherbar(eingabe, hoechstens);
     Textfeld::schreiben(offset, gespeichert, Textfeld::Abschluss::EineNull);
     return gespeichert;
 }

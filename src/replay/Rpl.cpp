@@ -40,20 +40,20 @@ template <class T> T* kind(Editorfenster& fenster, const char* name)
 }
 
 // Box `Feld` of the tuning or of a position of the record table.
-template <int Feld> Felder::Fehler tuningTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+template <int Feld> Ergebnis<> tuningTippen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* replay = qobject_cast<Replay*>(&fenster);
     return Felder::eintippen(replay ? replay->tuningboxen()[Feld] : nullptr, a.wert);
 }
 
 template <QLineEdit* Replay::Zeile::*Feld>
-Felder::Fehler zeileTippen(Editorfenster& fenster, const Felder::Aenderung& a)
+Ergebnis<> zeileTippen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* replay = qobject_cast<Replay*>(&fenster);
     return Felder::eintippen(replay ? replay->zeilen()[a.stellen[0]].*Feld : nullptr, a.wert);
 }
 
-Felder::Fehler streckeWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+Ergebnis<> streckeWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* liste = kind<QListWidget>(fenster, "List1");
     const auto treffer =
@@ -61,7 +61,7 @@ Felder::Fehler streckeWaehlen(Editorfenster& fenster, const Felder::Aenderung& a
     return Felder::waehlen(liste, treffer.isEmpty() ? -1 : liste->row(treffer.first()), a.wert);
 }
 
-Felder::Fehler richtungWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
+Ergebnis<> richtungWaehlen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     const QString richtung = a.wert.toString();
     const char* knopf = richtung == QLatin1String("forward")  ? "Option1"

@@ -23,7 +23,7 @@ struct Werte
     bool operator==(const Werte&) const = default;
 };
 
-Felder::Fehler tippen(Editorfenster& fenster, const Felder::Aenderung& a)
+Ergebnis<> tippen(Editorfenster& fenster, const Felder::Aenderung& a)
 {
     auto* test = qobject_cast<Testfenster*>(&fenster);
     return Felder::eintippen(test ? test->box : nullptr, a.wert);
@@ -81,10 +81,10 @@ Testfenster::Testfenster() : box(new QLineEdit(this))
     Testart::g_offen = this;
 }
 
-std::optional<QString> Testfenster::fuellen()
+Ergebnis<> Testfenster::fuellen()
 {
     box->setText(Textfeld::lesen(0, 4));
-    return std::nullopt;
+    return {};
 }
 
 Speicherergebnis Testfenster::speichern()

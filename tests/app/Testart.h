@@ -16,7 +16,7 @@ class Testfenster : public Editorfenster
 public:
     Testfenster();
 
-    std::optional<QString> fuellen() override;
+    Ergebnis<> fuellen() override;
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {3000, 1500}; }
 

@@ -366,20 +366,20 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 {
     MitOffenerDatei f;
     QVERIFY(f.hauptform.editor()->speichern().ok());
-    Dateizugriff::Fehlschlag fehler;
+    Ergebnis<> geschrieben;
 #ifdef Q_OS_WIN
     // Windows has no file size limit; a file the game holds open cannot be replaced either.
     {
         const Testumgebung::Offengehalten spiel(Pfad);
         QVERIFY(spiel.offen());
-        fehler = Dateizugriff::schreiben(Pfad);
+        geschrieben = Dateizugriff::schreiben(Pfad);
     }
 #else
-    if (!unterGroessengrenze(3, [&fehler] { fehler = Dateizugriff::schreiben(Pfad); }))
+    if (!unterGroessengrenze(3, [&geschrieben] { geschrieben = Dateizugriff::schreiben(Pfad); }))
         QSKIP("no file size limit on this system");
 #endif
 
-    QVERIFY(fehler && !fehler->isEmpty());
+    QVERIFY(!geschrieben && !geschrieben.error().isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
 
@@ -444,12 +444,13 @@ void TestHauptform::jaMitFehlschlagBehaeltFenster()
     Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
-    f.hauptform.Schliessen();
+    QVERIFY(!f.hauptform.Schliessen());
     QVERIFY(f.offen());
     QCOMPARE(Abbruch, Wahr);
     QCOMPARE(Testart::box()->text(), QString("wxyz"));
     Dialoghilfe::antworte(QMessageBox::No);
-    f.hauptform.Schliessen();
+    QVERIFY(f.hauptform.Schliessen());
+    QCOMPARE(Abbruch, Falsch);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 

@@ -7,6 +7,7 @@
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
+#include "base/Anwendung.h"
 #include "base/Daten.h"
 
 #include <QAction>
@@ -78,8 +79,7 @@ void TestSichereDateien::init()
     Testart::schreiberVerweigert = false;
     QFile::remove(Sicherungen::ordner());
     QDir(Sicherungen::ordner()).removeRecursively();
-    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
-        .remove(QStringLiteral("Backups"));
+    QSettings(Anwendung::Name, Anwendung::Name).remove(QStringLiteral("Backups"));
     Abbruch = Falsch;
 }
 
@@ -220,8 +220,7 @@ void TestSichereDateien::wiederherstellen()
 void TestSichereDateien::wiederherstellenDesAeltesten()
 {
     Offen f;
-    QSettings(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"))
-        .setValue(QStringLiteral("Backups/Keep"), 2);
+    QSettings(Anwendung::Name, Anwendung::Name).setValue(QStringLiteral("Backups/Keep"), 2);
     QVERIFY(f.hauptform.Speichern());
     f.tippen(QStringLiteral("1234"));
     QVERIFY(f.hauptform.Speichern());

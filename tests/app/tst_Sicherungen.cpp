@@ -119,9 +119,9 @@ void TestSicherungen::kopieBehaeltAlteBytes()
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "erste Fassung");
 
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zweite");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
 
     const QList<Sicherung> liste = Sicherungen::liste(pfad);
     QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste Fassung"}));
@@ -153,11 +153,11 @@ void TestSicherungen::keineKopie()
     if (fall != "fehlt") dateiAnlegen(spiel, "5Bob.sav", "profil");
     if (fall == "aus") einstellungen().setValue("Backups/Keep", 0);
     if (fall == "gleich") {
-        QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+        QVERIFY(Sicherungen::anlegen(pfad));
         vorher = 1;
     }
 
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     QCOMPARE(Sicherungen::liste(pfad).size(), vorher);
 }
 
@@ -180,12 +180,12 @@ void TestSicherungen::aufraeumen()
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "a.trk", "");
     const QString anderer = dateiAnlegen(spiel, "b.trk", "fremd");
-    QCOMPARE(Sicherungen::anlegen(anderer), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(anderer));
     // Keep is set after the copies are made: copies made before backups were turned off stay.
     const int anzahl = angelegt;
     for (int i = 0; i < anzahl; ++i) {
         ersetzen(pfad, QByteArray::number(i));
-        QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+        QVERIFY(Sicherungen::anlegen(pfad));
     }
     if (behalten.isValid()) einstellungen().setValue("Backups/Keep", behalten);
     const QString aeltester = Sicherungen::liste(pfad).last().pfad;
@@ -226,10 +226,11 @@ void TestSicherungen::ohneKopieKeinErfolg()
         ersetzen(ordner + "/index.json", "{kaputt");
     }
 
-    const std::optional<QString> meldung = Sicherungen::anlegen(pfad);
+    const Ergebnis<> gesichert = Sicherungen::anlegen(pfad);
 
-    QVERIFY(meldung);
-    QVERIFY2(meldung->startsWith("could not keep a backup: " + grund), qPrintable(*meldung));
+    QVERIFY(!gesichert);
+    QVERIFY2(gesichert.error().startsWith("could not keep a backup: " + grund),
+             qPrintable(gesichert.error()));
     QCOMPARE(dateiLesen(pfad), QByteArray("wertvoll"));
     if (fall == "index") {
         QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{"index.json"});
@@ -241,18 +242,18 @@ void TestSicherungen::wiederherstellenIstUmkehrbar()
 {
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "drei, noch ohne Kopie");
 
-    QCOMPARE(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).last()), std::nullopt);
+    QVERIFY(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).last()));
     QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
     QCOMPARE(inhalte(Sicherungen::liste(pfad)),
              (QByteArrayList{"drei, noch ohne Kopie", "zwei", "eins"}));
 
     // The restore itself is undone from the copy it made.
-    QCOMPARE(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).first()), std::nullopt);
+    QVERIFY(Sicherungen::wiederherstellen(Sicherungen::liste(pfad).first()));
     QCOMPARE(dateiLesen(pfad), QByteArray("drei, noch ohne Kopie"));
     QVERIFY(!Daten::Err.gesetzt());
 }
@@ -270,11 +271,11 @@ void TestSicherungen::beschaedigterIndex()
 {
     QFETCH(bool, mitDatei);
     QTemporaryDir spiel;
-    QCOMPARE(Sicherungen::anlegen(dateiAnlegen(spiel, "b.trk", "fremd")), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(dateiAnlegen(spiel, "b.trk", "fremd")));
     const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "eins");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "drei");
     const QString indexdatei = Sicherungen::ordner() + "/index.json";
     ersetzen(indexdatei, "{kaputt");
@@ -290,16 +291,17 @@ void TestSicherungen::beschaedigterIndex()
                                 "their names: cannot read the index "),
              qPrintable(schaden));
 
-    const std::optional<QString> fehler = Sicherungen::wiederherstellen(liste.at(1));
-    QCOMPARE(fehler.has_value(), !mitDatei);
+    const Ergebnis<> wiederhergestellt = Sicherungen::wiederherstellen(liste.at(1));
+    QCOMPARE(!wiederhergestellt, !mitDatei);
     if (mitDatei) {
         QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
         // What the restore replaced is kept, found by its name as well.
         QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
     } else {
-        QCOMPARE(*fehler, QString("The index of the backups is damaged, so nothing says which "
-                                  "folder \"3Ace.sav\" came from: open that file, then restore "
-                                  "its copy."));
+        QCOMPARE(wiederhergestellt.error(),
+                 QString("The index of the backups is damaged, so nothing says which "
+                         "folder \"3Ace.sav\" came from: open that file, then restore "
+                         "its copy."));
         QCOMPARE(dateiLesen(pfad), QByteArray("drei"));
     }
     QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
@@ -309,9 +311,9 @@ void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "sub/rennen.rpl", "12345");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "1234567");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     const QList<Sicherung> liste = Sicherungen::liste(pfad);
 
     QString text;
@@ -348,9 +350,9 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     // letter and backslashes: the copy, the index and --backups find the file by either.
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "Spielstände Жук/3Ace.sav", "erste");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zweite");
-    QCOMPARE(Sicherungen::anlegen(QDir::toNativeSeparators(pfad)), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(QDir::toNativeSeparators(pfad)));
 
     const QList<Sicherung> liste = Sicherungen::liste(pfad);
     QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste"}));
@@ -376,8 +378,8 @@ void TestSicherungen::langerPfad()
     const QString pfad = dateiAnlegen(spiel, ordner + "a.trk", "alt");
     QVERIFY(pfad.size() > 260);
 
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
-    QCOMPARE(Dateizugriff::schreiben(pfad, "neu"), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
+    QVERIFY(Dateizugriff::schreiben(pfad, "neu"));
 
     QCOMPARE(dateiLesen(pfad), QByteArray("neu"));
     QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"alt"});
@@ -390,15 +392,16 @@ void TestSicherungen::wiederherstellenAufGehalteneDatei()
 #else
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
-    QCOMPARE(Sicherungen::anlegen(pfad), std::nullopt);
+    QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
     const Sicherung eins = Sicherungen::liste(pfad).first();
     {
         const Offengehalten spielLaeuft(pfad);
         QVERIFY(spielLaeuft.offen());
-        const std::optional<QString> fehler = Sicherungen::wiederherstellen(eins);
-        QVERIFY(fehler);
-        QVERIFY2(fehler->startsWith("could not restore the backup: "), qPrintable(*fehler));
+        const Ergebnis<> wiederhergestellt = Sicherungen::wiederherstellen(eins);
+        QVERIFY(!wiederhergestellt);
+        QVERIFY2(wiederhergestellt.error().startsWith("could not restore the backup: "),
+                 qPrintable(wiederhergestellt.error()));
     }
     QCOMPARE(dateiLesen(pfad), QByteArray("zwei"));
     QCOMPARE(QDir(spiel.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
@@ -451,12 +454,11 @@ void TestSicherungen::dateistandAusBytes()
 {
     QTemporaryDir spiel;
     const QString pfad = spiel.filePath("a.trk");
-    QVERIFY(!Dateizugriff::schreiben(pfad, "geschrieben"));
+    QVERIFY(Dateizugriff::schreiben(pfad, "geschrieben"));
 
     const Dateistand stand = Dateistand::ausBytes(pfad, "geschrieben");
 
     QVERIFY(stand.aufPlatte());
-    QCOMPARE(stand.geaendert, QFileInfo(pfad).lastModified());
     QVERIFY(!Dateistand::ausBytes(pfad, "anders").aufPlatte());
 }
 
@@ -468,7 +470,7 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
 
     // Elsewhere the save stays atomic: a new file takes the old one's place.
     const quint64 vorher = inode(offen);
-    QVERIFY(!Dateizugriff::schreiben(offen, "neu"));
+    QVERIFY(Dateizugriff::schreiben(offen, "neu"));
     QCOMPARE(dateiLesen(offen), QByteArray("neu"));
     QVERIFY(inode(offen) != vorher);
 
@@ -482,14 +484,14 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QVERIFY(!QFileInfo(sperre.pfad).isWritable());
 
     const quint64 gesperrt = inode(zu);
-    const auto fehler = Dateizugriff::schreiben(zu, "neu");
-    QVERIFY2(!fehler, qPrintable(fehler.value_or(QString())));
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(zu, "neu");
+    QVERIFY2(geschrieben, qPrintable(geschrieben ? QString() : geschrieben.error()));
     QCOMPARE(dateiLesen(zu), QByteArray("neu"));
     QCOMPARE(inode(zu), gesperrt);
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
 
     // A file that is not there yet cannot be made in such a folder.
-    QVERIFY(Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
+    QVERIFY(!Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
 }
 
@@ -532,17 +534,17 @@ void TestSicherungen::anOrtSchreiben()
     QTemporaryDir spiel;
     const QString pfad = dateiAnlegen(spiel, "a.trk", Alt);
 
-    Dateizugriff::Fehlschlag fehler;
+    Ergebnis<> geschrieben;
     if (platte) {
         QFile datei(pfad);
-        QVERIFY(unterGroessengrenze(grenze,
-                                    [&] { fehler = Dateizugriff::anOrtSchreiben(datei, neu); }));
+        QVERIFY(unterGroessengrenze(
+            grenze, [&] { geschrieben = Dateizugriff::anOrtSchreiben(datei, neu); }));
     } else {
         Fehldatei datei(pfad, grenze);
-        fehler = Dateizugriff::anOrtSchreiben(datei, neu);
+        geschrieben = Dateizugriff::anOrtSchreiben(datei, neu);
     }
 
-    QCOMPARE(fehler.value_or(QString()), meldung);
+    QCOMPARE(geschrieben ? QString() : geschrieben.error(), meldung);
     QCOMPARE(dateiLesen(pfad), danach);
 }
 
@@ -574,7 +576,8 @@ void TestSicherungen::zuruecklesen()
     Fehlgeraet geraet(aufPlatte, lesbar < 0 ? aufPlatte.size() + 1 : lesbar);
     QVERIFY(geraet.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
 
-    QCOMPARE(Dateizugriff::vergleichen(geraet, QByteArray(200000, 'x')), meldung);
+    const Ergebnis<> gleich = Dateizugriff::vergleichen(geraet, QByteArray(200000, 'x'));
+    QCOMPARE(gleich ? QString() : gleich.error(), meldung);
 }
 
 void TestSicherungen::ausschreibenMeldetKurzesSchreiben()

@@ -105,17 +105,19 @@ void TestVertrag::jedesFeldHatSeinSteuerelement()
         if (wert.isNull() || wert.isUndefined()) continue;
         a.wert = wert;
         a.vorher = wert;
-        Felder::Fehler fehler;
+        Ergebnis<> gesetzt;
         if (feld.setzen) {
-            fehler = feld.setzen(*fenster, a);
+            gesetzt = feld.setzen(*fenster, a);
         } else {
             const Felder::Liste* liste = beschreibung.liste(feld.muster.section(u'.', 0, -2));
             QVERIFY2(liste && liste->eintragSetzen, qPrintable(feld.muster));
-            fehler = liste->eintragSetzen(*fenster, 0, {&a});
+            gesetzt = liste->eintragSetzen(*fenster, 0, {&a});
         }
         // A control the window has disabled for this file is there all the same.
-        QVERIFY2(!fehler || fehler->contains(QLatin1String("does not let it be changed now")),
-                 qPrintable(feld.muster + QStringLiteral(": ") + fehler.value_or(QString())));
+        QVERIFY2(gesetzt ||
+                     gesetzt.error().contains(QLatin1String("does not let it be changed now")),
+                 qPrintable(feld.muster + QStringLiteral(": ") +
+                            (gesetzt ? QString() : gesetzt.error())));
         ++geprueft;
     }
     QVERIFY(geprueft > 0);

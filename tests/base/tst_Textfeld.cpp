@@ -64,6 +64,29 @@ void TestTextfeld::schreiben()
     QCOMPARE(feld, ergebnis);
 }
 
+void TestTextfeld::speicherbar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zeichen");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("kurz genug") << "Ace" << 8 << "Ace";
+    QTest::newRow("gekappt") << "Alexander" << 8 << "Alexande";
+    // Cut first, by characters: the emoji is one, then one "?".
+    QTest::newRow("Zeichen ausserhalb der Ebene") << QString::fromUtf8("ab😀cd") << 3 << "ab?";
+    QTest::newRow("fehlt im Codepage, Codepage bleibt")
+        << QString::fromUtf8("中Côte€") << 8 << QString::fromUtf8("?Côte€");
+    QTest::newRow("null Zeichen") << "abc" << 0 << "";
+}
+
+// The text a box shows once stored: the bytes it becomes read back.
+void TestTextfeld::speicherbar()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zeichen);
+    QFETCH(QString, gespeichert);
+    QCOMPARE(Textfeld::speicherbar(text, zeichen), gespeichert);
+}
+
 void TestTextfeld::ausserhalbDesBildes()
 {
     QByteArray feld("abcd");

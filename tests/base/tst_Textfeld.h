@@ -12,5 +12,7 @@ private Q_SLOTS:
     void schreiben_data();
     void schreiben();
     void ausserhalbDesBildes();
+    void speicherbar_data();
+    void speicherbar();
     void codepage();
 };

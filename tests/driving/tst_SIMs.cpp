@@ -5,6 +5,7 @@
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
+#include "base/Feldtabelle.h"
 #include "driving/Linie.h"
 #include "driving/SIMs.h"
 
@@ -151,7 +152,7 @@ void TestSIMs::blaettern()
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(wert);
     QCOMPARE(texte(offen, "UMin%1"), labels);
     QCOMPARE(texte(offen, "Besch%1"), boxen);
-    QCOMPARE(SIMs::wirdGefuellt, Daten::Falsch);
+    QVERIFY(!offen.fenster->findChild<Feldtabelle*>()->fuellt());
 }
 
 void TestSIMs::eingabeSpeichertVierWerte()
@@ -160,8 +161,8 @@ void TestSIMs::eingabeSpeichertVierWerte()
     QVERIFY(offen.fenster);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(5);
     // The texts of the other boxes, typed while paging could not store them.
-    SIMs::BeschlText[5] = "400";
-    SIMs::BeschlText[7] = "junk";
+    offen.fenster->BeschlText[5] = "400";
+    offen.fenster->BeschlText[7] = "junk";
     const auto linie = [&](int k) {
         return offen.feld<Linie>(qPrintable(QString("Linie%1").arg(k)));
     };
@@ -170,11 +171,11 @@ void TestSIMs::eingabeSpeichertVierWerte()
 
     tippen(offen.feld("Besch2"), "900");
 
-    QCOMPARE(SIMs::BeschlText[5], QString("350")); // the box's text, not the stale one
-    QCOMPARE(SIMs::BeschlText[6], QString("900"));
-    QCOMPARE(SIMs::BeschlText[7], QString("450"));
-    QCOMPARE(SIMs::BeschlWert[6], 900.0f);
-    QCOMPARE(SIMs::BeschlWert[8], 500.0f);
+    QCOMPARE(offen.fenster->BeschlText[5], QString("350")); // the box's text, not the stale one
+    QCOMPARE(offen.fenster->BeschlText[6], QString("900"));
+    QCOMPARE(offen.fenster->BeschlText[7], QString("450"));
+    QCOMPARE(offen.fenster->BeschlWert[6], 900.0f);
+    QCOMPARE(offen.fenster->BeschlWert[8], 500.0f);
     QCOMPARE(linie(6)->y2(), SIMs::graphY(900));
     QCOMPARE(linie(7)->y1(), SIMs::graphY(900));
     QCOMPARE(linie(5)->y2(), vorher5);
@@ -189,7 +190,7 @@ void TestSIMs::buchstabeBehaeltLetzteZahl()
     QLineEdit* box = offen.feld("Besch1");
     tippen(box, "640");
     QTest::keyClicks(box, "x");
-    QCOMPARE(SIMs::BeschlWert[2], 640.0f);
+    QCOMPARE(offen.fenster->BeschlWert[2], 640.0f);
     QCOMPARE(offen.feld<Linie>("Linie2")->y2(), SIMs::graphY(640));
 
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(10);
@@ -233,7 +234,7 @@ void TestSIMs::kurveNurBearbeitetePunkte()
     QCOMPARE(offen.feld("Besch3")->text(), QString("1.234568"));
     tippen(offen.feld("Besch1"), "500");
     tippen(offen.feld("Besch3"), "1.234568");
-    QCOMPARE(SIMs::BeschlWert[1], neunStellen);
+    QCOMPARE(offen.fenster->BeschlWert[1], neunStellen);
 
     QByteArray erwartet = bild;
     Simbild::single(erwartet, 152, 500.0f);
@@ -433,7 +434,7 @@ void TestSIMs::neuFuellen()
     Simbild::single(zweites, 104, 1.23456791f);
     Simbild::single(zweites, 152 + 4 * 6, 1.23456791f);
     Testumgebung::bildLaden(zweites);
-    QVERIFY(!fenster->fuellen());
+    QVERIFY(fenster->fuellen());
 
     QVERIFY(!fenster->geaendert());
     QVERIFY(feld("Gang6")->isEnabled());
@@ -442,7 +443,7 @@ void TestSIMs::neuFuellen()
     QCOMPARE(fenster->findChild<QScrollBar*>("ScrollGanz")->value(), 0);
     QCOMPARE(fenster->findChild<QWidget*>("Frame1")->y(), 8);
     QCOMPARE(feld("Besch1")->text(), QString("100"));
-    QCOMPARE(SIMs::BeschlText[6], QString("1.234568"));
+    QCOMPARE(fenster->BeschlText[6], QString("1.234568"));
     QCOMPARE(fenster->findChild<Linie*>("Linie6")->y2(), SIMs::graphY(1.23456791f));
     QVERIFY(fenster->speichern().ok());
     QCOMPARE(Testumgebung::bildAuslesen(zweites.size()), zweites);

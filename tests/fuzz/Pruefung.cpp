@@ -51,9 +51,9 @@ struct Oeffnung
 Oeffnung oeffnen(Editorfenster& fenster)
 {
     Oeffnung ergebnis;
-    if (const auto ablehnung = fenster.fuellen()) {
+    if (const Ergebnis<> gefuellt = fenster.fuellen(); !gefuellt) {
         ergebnis.abgelehnt = true;
-        ergebnis.meldung = *ablehnung;
+        ergebnis.meldung = gefuellt.error();
         return ergebnis;
     }
     // What the frame does once the window is on screen (the profile selects its progress).
@@ -71,7 +71,7 @@ void vorlaufen(const Dateiart& art, Editorfenster& fenster, int nummer)
         vorlagen.insert(schluessel, Vorlagen::vorlage(art.endung, nummer));
     Fuzzbild::laden(vorlagen.value(schluessel), 0);
     dateiSetzen(art, QStringLiteral("%1Vorlage.%2").arg(5 + nummer).arg(art.endung));
-    if (!fenster.fuellen()) fenster.angezeigt();
+    if (fenster.fuellen()) fenster.angezeigt();
 }
 
 struct Speicherung

@@ -30,7 +30,9 @@ QByteArray sav(int nummer)
     werte.geld = 99;
     werte.bild = 7;
     werte.name = "Zed";
-    werte.autos = {Profilbau::autosatz({"'99 Vorlage", "Vorlage", "vorl_1", "vorl", 2, 1, 9})};
+    werte.autos = {
+        Profilbau::autosatz({QStringLiteral("'99 Vorlage"), QStringLiteral("Vorlage"),
+                             QStringLiteral("vorl_1"), QStringLiteral("vorl"), 2, 1, 9})};
     return Profilbau::profil(werte);
 }
 

@@ -132,9 +132,9 @@ void Testumgebung::alleSchliessen()
 Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* fenster)
 {
     fenster->setWindowTitle(Daten::Dateiname);
-    if (const auto ablehnung = fenster->fuellen()) {
+    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         delete fenster;
-        Meldung::zeigen(nullptr, *ablehnung);
+        Meldung::zeigen(nullptr, gefuellt.error());
         return nullptr;
     }
     const QSize groesse = fenster->aussenGroesse();

@@ -10,11 +10,18 @@
 
 namespace {
 
+// The car table the tests read into, as a profile window holds one.
+Autotabelle& autos()
+{
+    static Autotabelle tabelle;
+    return tabelle;
+}
+
 // Reads a profile from the image as the window does; the positions it finds.
 Profil::Lage lesen(const QByteArray& datei)
 {
     Testumgebung::bildLaden(datei);
-    return Profil::lesen().lage;
+    return Profil::lesen(autos()).lage;
 }
 
 QByteArray bild()
@@ -131,11 +138,11 @@ void TestProfil::ohneAutosFolgtGeldDerAnzahl()
     werte.geld = 0x01020304;
     const QByteArray datei = Profilbau::profil(werte);
     const Profil::Lage lage = lesen(datei);
-    QCOMPARE(Autoanzahl, 0);
+    QCOMPARE(autos().Autoanzahl, 0);
     QCOMPARE(lage.PosGeld, lage.PosAnzahl + 4);
-    Profil::Werte gelesen;
-    QVERIFY(Profil::werteLesen(lage.PosGeld, gelesen));
-    QCOMPARE(gelesen.geld, 0x01020304u);
+    const Ergebnis<Profil::Werte> gelesen = Profil::werteLesen(lage.PosGeld);
+    QVERIFY(gelesen);
+    QCOMPARE(gelesen->geld, 0x01020304u);
 }
 
 void TestProfil::abgewaehlteAutosFallenWeg()
@@ -144,11 +151,12 @@ void TestProfil::abgewaehlteAutosFallenWeg()
     werte.anzahlRest = bytes({7, 8, 9});
     const QByteArray datei = Profilbau::profil(werte);
     Profil::Lage lage = lesen(datei);
-    QCOMPARE(Autoanzahl, 3);
-    QCOMPARE(Autoliste[1].LangerName, QString("'71 Strix S Targa"));
-    QCOMPARE(Autoliste[1].SatzEnde(), werte.autos[1].size() - 1);
+    QCOMPARE(autos().Autoanzahl, 3);
+    QCOMPARE(autos().Autoliste[1].LangerName, QString("'71 Strix S Targa"));
+    QCOMPARE(autos().Autoliste[1].SatzEnde(), werte.autos[1].size() - 1);
 
-    QVERIFY(Profil::neuAufbauen(lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
+    QVERIFY(
+        Profil::neuAufbauen(autos(), lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
     qsizetype autolaengen = 0;
     for (const QByteArray& satz : werte.autos)
         autolaengen += satz.size();
@@ -166,7 +174,8 @@ void TestProfil::laengererNameVerschiebtRest()
     Profil::Lage lage = lesen(datei);
     const qint64 alterRest = lage.PosRest;
 
-    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, 1500, 3, QStringLiteral("Acemaker")));
+    QVERIFY(Profil::neuAufbauen(autos(), lage, {true, true, true}, 1500, 3,
+                                QStringLiteral("Acemaker")));
     werte.name = "Acemaker";
     QCOMPARE(bild(), Profilbau::profil(werte));
     QCOMPARE(bild().size(), datei.size() + 5);
@@ -178,9 +187,9 @@ void TestProfil::zweiSpeicherungenGleich()
 {
     Profil::Lage lage = lesen(Profilbau::beispielprofil());
     const QList<bool> auswahl{true, false, true};
-    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
+    QVERIFY(Profil::neuAufbauen(autos(), lage, auswahl, 77, 8, QStringLiteral("Zed")));
     const QByteArray erste = bild();
-    QVERIFY(Profil::neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
+    QVERIFY(Profil::neuAufbauen(autos(), lage, auswahl, 77, 8, QStringLiteral("Zed")));
     QCOMPARE(bild(), erste);
     // The kept positions point into the new image.
     QCOMPARE(lesen(erste).PosRest, lage.PosRest);
@@ -193,7 +202,7 @@ void TestProfil::ungeaenderteFelderBleiben()
     werte.name = QByteArray("J.R. Longname\xff");
     const QByteArray datei = Profilbau::profil(werte);
     Profil::Lage lage = lesen(datei);
-    QVERIFY(Profil::neuAufbauen(lage, {true, true, true}, std::nullopt, 3, std::nullopt));
+    QVERIFY(Profil::neuAufbauen(autos(), lage, {true, true, true}, std::nullopt, 3, std::nullopt));
     QCOMPARE(bild(), datei);
 }
 
@@ -247,12 +256,12 @@ void TestProfil::fehlerhaftesProfil()
     QFETCH(QByteArray, datei);
     QFETCH(bool, beschaedigt);
     Testumgebung::bildLaden(datei);
-    const Profil::Befund befund = Profil::lesen();
+    const Profil::Befund befund = Profil::lesen(autos());
     QCOMPARE(befund.beschaedigt, beschaedigt);
     const Profil::Lage lage = befund.lage;
     QVERIFY(!lage.vollstaendig());
     Profil::Lage kopie = lage;
-    QVERIFY(!Profil::neuAufbauen(kopie, {}, 0, 0, QStringLiteral("A")));
+    QVERIFY(!Profil::neuAufbauen(autos(), kopie, {}, 0, 0, QStringLiteral("A")));
     QCOMPARE(bild(), datei);
 }
 
@@ -341,7 +350,7 @@ void TestProfil::geld()
     QFETCH(QString, eingabe);
     QFETCH(QString, box);
     QFETCH(quint32, wert);
-    QString text = eingabe;
-    QCOMPARE(Profil::geldAusText(text), wert);
-    QCOMPARE(text, box);
+    const Profil::Geld geld = Profil::geldAusText(eingabe);
+    QCOMPARE(geld.wert, wert);
+    QCOMPARE(geld.text, box);
 }

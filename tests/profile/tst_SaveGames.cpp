@@ -441,7 +441,7 @@ void TestSaveGames::erneutFuellen()
     werte.name = "Bob";
     Testumgebung::bildLaden(Profilbau::profil(werte));
     Daten::Dateiname = QStringLiteral("0Bob.sav");
-    QVERIFY(!fenster->fuellen());
+    QVERIFY(fenster->fuellen());
 
     QVERIFY(!fenster->geaendert());
     QCOMPARE(fenster->findChild<QLineEdit*>("Text1")->text(), QString("Bob"));

@@ -368,7 +368,7 @@ void TestRekord::erneutFuellen()
     QByteArray andere = datei();
     andere.replace(namenOffset(1, 6), 20, "ABCDEFGHIJKLMNOPQRST");
     Testumgebung::bildLaden(andere);
-    QVERIFY(!fenster->fuellen());
+    QVERIFY(fenster->fuellen());
     QCOMPARE(fenster->aktuelleStrecke, 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
     QCOMPARE(fenster->namenBox(6)->text(), QString("ABCDEFGHIJKLMNOPQRST"));

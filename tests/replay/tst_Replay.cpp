@@ -490,7 +490,7 @@ void TestReplay::erneutFuellenVergisstDasVorige()
     setzen(zweite, 92, mitNull("desert"));
     setzen(zweite, 3616, QByteArray("MikaelaaZ"));
     Testumgebung::bildLaden(zweite);
-    QVERIFY(!replay->fuellen());
+    QVERIFY(replay->fuellen());
     QVERIFY(!replay->geaendert());
     QCOMPARE(control("tName")->text(), QStringLiteral("Mikaelaa"));
     QCOMPARE(gewaehlteZeile(control<QListWidget>("List1")), -1);

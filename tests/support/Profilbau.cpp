@@ -73,9 +73,12 @@ Profilwerte beispielwerte()
     werte.bild = 3;
     werte.name = "Ace";
     werte.autos = {
-        autosatz({"'64 Falke 2.0 Coupe", "Falke 2.0", "falke_1", "falke20", 18, 0, 1}),
-        autosatz({"'71 Strix S Targa", "Strix S", "strix_t", "strixS24", 20, 4, 2}),
-        autosatz({"'88 Merlin Turbo Cabriolet", "Merlin Turbo", "merlin_c", "merlinT33", 17, 2, 3}),
+        autosatz({QStringLiteral("'64 Falke 2.0 Coupe"), QStringLiteral("Falke 2.0"),
+                  QStringLiteral("falke_1"), QStringLiteral("falke20"), 18, 0, 1}),
+        autosatz({QStringLiteral("'71 Strix S Targa"), QStringLiteral("Strix S"),
+                  QStringLiteral("strix_t"), QStringLiteral("strixS24"), 20, 4, 2}),
+        autosatz({QStringLiteral("'88 Merlin Turbo Cabriolet"), QStringLiteral("Merlin Turbo"),
+                  QStringLiteral("merlin_c"), QStringLiteral("merlinT33"), 17, 2, 3}),
     };
     return werte;
 }

@@ -39,8 +39,9 @@ QByteArray satzBauen(const Autozeile& zeile, int nummer)
 {
     const int laenge = Autosatz::Kopf + 8 * (zeile.a + zeile.b);
     if (laenge < 2032 || laenge > 2160)
-        abbrechen(
-            QStringLiteral("%1 would be %2 bytes long").arg(zeile.fahreigenschaften).arg(laenge));
+        abbrechen(QStringLiteral("%1 would be %2 bytes long")
+                      .arg(QString::fromUtf8(zeile.fahreigenschaften))
+                      .arg(laenge));
     const QString name = text(zeile.langerName, Autosatz::LangerName.breite);
     if (name.size() < 4 || name[0] != u'\'' || !name[1].isDigit() || !name[2].isDigit() ||
         name[3] != u' ')
@@ -99,7 +100,8 @@ int main(int argc, char* argv[])
         QByteArray satz = satzBauen(zeile, nummer);
         if (bisher.contains(schluessel)) {
             if (bisher.value(schluessel).size() != satz.size())
-                abbrechen(QStringLiteral("the copy of %1 differs in length").arg(zeile.texturen));
+                abbrechen(QStringLiteral("the copy of %1 differs in length")
+                              .arg(QString::fromUtf8(zeile.texturen)));
             satz = bisher.value(schluessel);
             ueberarbeiten(satz);
         } else {

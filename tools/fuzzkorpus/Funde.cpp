@@ -10,7 +10,8 @@ namespace {
 // before; one that ends inside the first time stores a time made of bytes past its end.
 QList<Datei> trk()
 {
-    return {{"findings/trk/leer.trk", {}}, {"findings/trk/zeit-am-ende.trk", muster(506, 4)}};
+    return {{QStringLiteral("findings/trk/leer.trk"), {}},
+            {QStringLiteral("findings/trk/zeit-am-ende.trk"), muster(506, 4)}};
 }
 
 // A driver name or record holder of 8 characters with no zero behind it gets one on a save;
@@ -23,9 +24,9 @@ QList<Datei> rpl()
     Bytes::setzen(halter, 240, "Speedster");
     QByteArray strecke = replay();
     Bytes::setzen(strecke, 92, QByteArray("ocean\0\0\0\0\0\0\0", 12));
-    return {{"findings/rpl/fahrer-ohne-null.rpl", fahrer},
-            {"findings/rpl/halter-ohne-null.rpl", halter},
-            {"findings/rpl/unbekannte-strecke.rpl", strecke}};
+    return {{QStringLiteral("findings/rpl/fahrer-ohne-null.rpl"), fahrer},
+            {QStringLiteral("findings/rpl/halter-ohne-null.rpl"), halter},
+            {QStringLiteral("findings/rpl/unbekannte-strecke.rpl"), strecke}};
 }
 
 // A profile whose marker comes before the mission blocks end: the missions a save writes land
@@ -59,16 +60,17 @@ QByteArray restInMissionen()
 QList<Datei> sav()
 {
     const QByteArray einAuto =
-        Profilbau::autosatz({"'64 Falke 2.0 Coupe", "Falke 2.0", "falke_1", "falke20", 18, 0, 1});
+        Profilbau::autosatz({QStringLiteral("'64 Falke 2.0 Coupe"), QStringLiteral("Falke 2.0"),
+                             QStringLiteral("falke_1"), QStringLiteral("falke20"), 18, 0, 1});
     Profilbau::Profilwerte bild9 = Profilbau::beispielwerte();
     bild9.bild = 9;
-    return {{"findings/sav/marke-in-missionen.sav", frueheMarke(240, {})},
-            {"findings/sav/auto-in-missionen.sav", frueheMarke(100, {einAuto})},
+    return {{QStringLiteral("findings/sav/marke-in-missionen.sav"), frueheMarke(240, {})},
+            {QStringLiteral("findings/sav/auto-in-missionen.sav"), frueheMarke(100, {einAuto})},
             // count 0: the money lies at 1205, the block of mission 5
-            {"findings/sav/geld-in-missionen.sav", frueheMarke(1189, {})},
-            {"findings/sav/rest-in-missionen.sav", restInMissionen()},
+            {QStringLiteral("findings/sav/geld-in-missionen.sav"), frueheMarke(1189, {})},
+            {QStringLiteral("findings/sav/rest-in-missionen.sav"), restInMissionen()},
             // not a finding of the editor: the rules store 0 for a picture no option shows
-            {"findings/sav/bild-9.sav", Profilbau::profil(bild9)}};
+            {QStringLiteral("findings/sav/bild-9.sav"), Profilbau::profil(bild9)}};
 }
 
 } // namespace

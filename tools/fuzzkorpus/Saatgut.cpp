@@ -48,7 +48,8 @@ QList<Datei> trk()
     for (int zeile = 0; zeile < 8; ++zeile)
         Bytes::zeit(d, 504 + 76 * zeile, zaehler[zeile], zeile % 2 ? '\x55' : '\0');
     Bytes::setzen(d, 16696 + 424, "Corsica");
-    return {{"corpus/trk/grenzwerte.trk", d}, {"corpus/trk/kurz.trk", muster(600, 2)}};
+    return {{QStringLiteral("corpus/trk/grenzwerte.trk"), d},
+            {QStringLiteral("corpus/trk/kurz.trk"), muster(600, 2)}};
 }
 
 // Laps above 255, a direction of neither, untouched values at their limits, two tables that
@@ -72,9 +73,9 @@ QList<Datei> rpl()
     QByteArray rueckwaerts = replay();
     Bytes::setzen(rueckwaerts, 72, QByteArray("\x01\x07\x07\x07", 4));
     Bytes::setzen(rueckwaerts, 92, QByteArray("skidpad\0", 8));
-    return {{"corpus/rpl/grenzwerte.rpl", grenz},
-            {"corpus/rpl/rueckwaerts.rpl", rueckwaerts},
-            {"corpus/rpl/kurz.rpl", replay().left(200)}};
+    return {{QStringLiteral("corpus/rpl/grenzwerte.rpl"), grenz},
+            {QStringLiteral("corpus/rpl/rueckwaerts.rpl"), rueckwaerts},
+            {QStringLiteral("corpus/rpl/kurz.rpl"), replay().left(200)}};
 }
 
 QList<Datei> sav()
@@ -93,11 +94,12 @@ QList<Datei> sav()
     QByteArray luecke = Profilbau::beispielprofil();
     luecke[245 + 240 * 9] = 1;
 
-    return {{"corpus/sav/ohne-autos.sav", Profilbau::profil(ohneAutos)},
-            {"corpus/sav/alles-erledigt.sav", Profilbau::profil(fertig)},
-            {"corpus/sav/luecke.sav", luecke},
-            {"corpus/sav/ohne-marke.sav", muster(9000, 3)},
-            {"corpus/sav/abgeschnitten.sav", Profilbau::beispielprofil().left(8700)}};
+    return {
+        {QStringLiteral("corpus/sav/ohne-autos.sav"), Profilbau::profil(ohneAutos)},
+        {QStringLiteral("corpus/sav/alles-erledigt.sav"), Profilbau::profil(fertig)},
+        {QStringLiteral("corpus/sav/luecke.sav"), luecke},
+        {QStringLiteral("corpus/sav/ohne-marke.sav"), muster(9000, 3)},
+        {QStringLiteral("corpus/sav/abgeschnitten.sav"), Profilbau::beispielprofil().left(8700)}};
 }
 
 // Every kind of single a file can hold: not-a-number (quiet and signalling), infinities, the
@@ -126,10 +128,10 @@ QList<Datei> sim()
     pruefbyte[50] = 1;
     QByteArray elf = d;
     elf[80] = 11;
-    return {{"corpus/sim/zahlen.sim", d},
-            {"corpus/sim/pruefbyte.sim", pruefbyte},
-            {"corpus/sim/elf-gaenge.sim", elf},
-            {"corpus/sim/kurz.sim", d.left(303)}};
+    return {{QStringLiteral("corpus/sim/zahlen.sim"), d},
+            {QStringLiteral("corpus/sim/pruefbyte.sim"), pruefbyte},
+            {QStringLiteral("corpus/sim/elf-gaenge.sim"), elf},
+            {QStringLiteral("corpus/sim/kurz.sim"), d.left(303)}};
 }
 
 } // namespace

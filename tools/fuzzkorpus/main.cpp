@@ -24,7 +24,10 @@ bool beispieleKopieren(const QDir& beispiele, const QDir& ziel)
     for (const QFileInfo& info : beispiele.entryInfoList(QDir::Files)) {
         QFile datei(info.filePath());
         const QString art = info.suffix().toLower();
-        if (!QStringList{"trk", "rpl", "sav", "sim"}.contains(art)) continue;
+        if (!QStringList{QStringLiteral("trk"), QStringLiteral("rpl"), QStringLiteral("sav"),
+                         QStringLiteral("sim")}
+                 .contains(art))
+            continue;
         ok = datei.open(QIODevice::ReadOnly) &&
              schreiben(ziel.filePath(QStringLiteral("corpus/") + art + QLatin1Char('/') +
                                      info.fileName()),

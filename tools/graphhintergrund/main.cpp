@@ -1,6 +1,8 @@
 // Draws the backdrop of the acceleration graph: a light grey grid with the two axis arrows,
 // fitted to where the window puts the curve (x = 17 + 22 px per 1000 RPM, the axis at y = 192).
 // Writes resources/graph/beschleunigung.png (or into the folder given as argument).
+#include "base/Einheiten.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,7 @@ constexpr int Hoehe = 208;
 constexpr int AchseX = 17;          // 255 layout units
 constexpr int AchseY = 192;         // 2885 layout units
 constexpr int SpalteJeTausend = 22; // 330 layout units per 1000 RPM
-constexpr double ZeileJe200 = 200 * 1.6666666 / 15.0;
+constexpr double ZeileJe200 = 200 * 1.6666666 / Einheiten::JePixel;
 
 void pfeil(QPainter& maler, QPoint spitze, QPoint links, QPoint rechts)
 {

@@ -37,7 +37,7 @@ void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner)
     bool gemacht = true;
     for (int fassung = 0; fassung < 3 && gemacht; ++fassung) {
         inhalt.append(QByteArray(fassung * 197, '\0'));
-        gemacht = fassungSchreiben(profil, inhalt) && !Sicherungen::anlegen(profil);
+        gemacht = fassungSchreiben(profil, inhalt) && Sicherungen::anlegen(profil).has_value();
     }
     QList<Sicherungen::Sicherung> liste = Sicherungen::liste(profil);
     // A fixed place and times a few hours apart keep the picture the same from run to run.
