@@ -94,12 +94,12 @@ QString Hauptform::filterliste() const
     return Dispatch::filterliste(m_tabelle);
 }
 
-QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname)
+QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
 {
     const QChar q = QLatin1Char('"');
     return QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerDateiname + q +
+           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
            QStringLiteral(".");
 }
 

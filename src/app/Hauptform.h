@@ -63,7 +63,7 @@ public:
 
     // The open dialog's filters, from the kinds of the frame's table.
     QString filterliste() const;
-    static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
+    static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerName);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();
     // Why a rename failed: the file under the old name stays, and why; the new one went again.
