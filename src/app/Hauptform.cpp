@@ -94,12 +94,12 @@ QString Hauptform::filterliste() const
     return Dispatch::filterliste(m_tabelle);
 }
 
-QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname)
+QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
 {
     const QChar q = QLatin1Char('"');
     return QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerDateiname + q +
+           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
            QStringLiteral(".");
 }
 
@@ -273,8 +273,8 @@ bool Hauptform::Speichern()
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
-            neuerDateiname = ergebnis.neuerDateiname;
-            Pfad = Ladeverzeichnis + neuerDateiname;
+            m_neuerDateiname = ergebnis.neuerDateiname;
+            Pfad = Ladeverzeichnis + m_neuerDateiname;
         }
         if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
@@ -301,7 +301,7 @@ bool Hauptform::Speichern()
             }
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
-        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
+        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, m_neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(geschrieben.error());
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;

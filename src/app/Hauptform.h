@@ -63,7 +63,7 @@ public:
 
     // The open dialog's filters, from the kinds of the frame's table.
     QString filterliste() const;
-    static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerDateiname);
+    static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerName);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
     static QString fremdeAenderungFrage();
     // Why a rename failed: the file under the old name stays, and why; the new one went again.
@@ -112,5 +112,7 @@ private:
     // The files as this window read or last wrote them, by path; a path counts as the
     // window's own only while its entry is here and its bytes are still these.
     QHash<QString, Dateistand> m_staende;
+    // The name the last store of a renaming kind asked for, in the folder it was loaded from.
+    QString m_neuerDateiname;
     Pruefung m_vorDemSchreiben;
 };

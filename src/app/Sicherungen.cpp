@@ -32,7 +32,7 @@ QStringList& gehalten()
     return kopien;
 }
 
-std::unexpected<QString> sicherungsfehler(const QString& grund)
+Fehlschlag sicherungsfehler(const QString& grund)
 {
     return Fehlschlag(QStringLiteral("could not keep a backup: ") + grund);
 }

@@ -12,7 +12,6 @@ QString Dateiname;
 QString Endung;
 QString aktivesFenster;
 qint16 Abbruch = Falsch;
-QString neuerDateiname;
 
 Fehler Err;
 

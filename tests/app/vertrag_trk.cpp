@@ -53,7 +53,7 @@ QByteArray trkBearbeitet(const QByteArray& vorher)
     // Only the edited fields change: the times left alone on both pages keep their four bytes.
     QByteArray bytes = vorher;
     bytes.replace(namenOffset(1, 1), 4, QByteArray("Neu\0", 4));
-    bytes.replace(autoOffset(1, 2), 20, QByteArray(19, 'c') + QByteArray(1, '\0'));
+    bytes.replace(autoOffset(1, 2), 20, QByteArray(QByteArray(19, 'c') + QByteArray(1, '\0')));
     bytes.replace(zeitOffset(1, 3), 4, QByteArray("\xDD\x14\x00\x00", 4));
     bytes[namenOffset(2, 8)] = '\0';
     return bytes;
