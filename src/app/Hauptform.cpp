@@ -273,8 +273,8 @@ bool Hauptform::Speichern()
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
-            m_neuerDateiname = ergebnis.neuerDateiname;
-            Pfad = Ladeverzeichnis + m_neuerDateiname;
+            neuerDateiname = ergebnis.neuerDateiname;
+            Pfad = Ladeverzeichnis + neuerDateiname;
         }
         if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
         if (m_vorDemSchreiben)
@@ -301,7 +301,7 @@ bool Hauptform::Speichern()
             }
     }
     if (art && art->benenntUm && Ladepfad != Pfad)
-        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, m_neuerDateiname));
+        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(geschrieben.error());
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
     return true;

@@ -112,7 +112,5 @@ private:
     // The files as this window read or last wrote them, by path; a path counts as the
     // window's own only while its entry is here and its bytes are still these.
     QHash<QString, Dateistand> m_staende;
-    // The name the last store of a renaming kind asked for, in the folder it was loaded from.
-    QString m_neuerDateiname;
     Pruefung m_vorDemSchreiben;
 };

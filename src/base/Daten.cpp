@@ -12,6 +12,7 @@ QString Dateiname;
 QString Endung;
 QString aktivesFenster;
 qint16 Abbruch = Falsch;
+QString neuerDateiname;
 
 Fehler Err;
 

@@ -33,6 +33,7 @@ extern QString Dateiname;
 extern QString Endung;
 extern QString aktivesFenster;
 extern qint16 Abbruch;
+extern QString neuerDateiname;
 
 // True when [offset, offset + laenge) lies inside the image.
 bool imBild(qint64 offset, qint64 laenge);

@@ -24,6 +24,7 @@ void dateiSetzen(const Dateiart& art, const QString& name)
     Daten::Endung = art.endung;
     Daten::Pfad = Daten::Ladeverzeichnis + name;
     Daten::Ladepfad = Daten::Pfad;
+    Daten::neuerDateiname.clear();
 }
 
 QString text(const Auszug& auszug)
