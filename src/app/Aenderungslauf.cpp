@@ -68,7 +68,7 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     // gears): such a file is not written.
     hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> Ergebnis<> {
         const Auszug gespeichert = art.auszug();
-        if (gespeichert.fehler.isEmpty()) return {};
+        if (gespeichert.satz) return {};
         QStringList schluessel;
         for (const Aenderungen::Aenderung& a : aenderungen)
             schluessel << a.schluessel;
@@ -101,7 +101,7 @@ int anwenden(const QString& aenderungsdatei, const QString& pfad, QTextStream& f
     const std::optional<QJsonObject> gegeben = aenderungenLesen(aenderungsdatei, fehler);
     if (!gegeben) return 1;
     const Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!vorher.fehler.isEmpty()) {
+    if (!vorher.satz) {
         fehler << vorher.fehler << '\n';
         return 1;
     }

@@ -1,7 +1,9 @@
 #include "app/Auszugsausgabe.h"
 
 #include "app/Dateizugriff.h"
-#include "base/Daten.h"
+#include "app/Hauptform.h"
+
+#include <QFileInfo>
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -12,10 +14,11 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
-    const Ergebnis<qint64> laenge = Dateizugriff::laden(pfad);
+    const QString verzeichnis = Hauptform::verzeichnisVon(pfad);
+    const QString vollerPfad = verzeichnis + QFileInfo(pfad).fileName();
+    const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
+    Hauptform::geoeffnet(tabelle, verzeichnis, vollerPfad, laenge);
     if (!laenge) return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
-    Daten::Dateilaenge = qint32(*laenge - 1);
-    Daten::Dateiname = Dateizugriff::dateiname(pfad);
     return art->auszug();
 }
 
@@ -23,7 +26,7 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
              const std::vector<Dateiart>& tabelle)
 {
     const Auszug auszug = lesen(pfad, tabelle);
-    if (!auszug.fehler.isEmpty()) {
+    if (!auszug.satz) {
         fehler << auszug.fehler << '\n';
         return 1;
     }

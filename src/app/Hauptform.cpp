@@ -138,12 +138,16 @@ void Hauptform::pfadOeffnen(const QString& pfad)
     pfadLaden(pfad);
 }
 
+QString Hauptform::verzeichnisVon(const QString& pfad)
+{
+    QString verzeichnis = QFileInfo(pfad).absolutePath();
+    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
+    return verzeichnis;
+}
+
 void Hauptform::pfadLaden(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    QString verzeichnis = info.absolutePath();
-    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
-    dateiOeffnen(verzeichnis, info.fileName());
+    dateiOeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName());
 }
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
@@ -152,7 +156,7 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
 
     const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
-    const Dateiart* art = geoeffnet(verzeichnis, vollerPfad, laenge);
+    const Dateiart* art = geoeffnet(m_tabelle, verzeichnis, vollerPfad, laenge);
     if (!laenge) {
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
         return;
@@ -166,7 +170,8 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
         Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
 }
 
-const Dateiart* Hauptform::geoeffnet(const QString& verzeichnis, const QString& pfad,
+const Dateiart* Hauptform::geoeffnet(const std::vector<Dateiart>& tabelle,
+                                     const QString& verzeichnis, const QString& pfad,
                                      const Ergebnis<qint64>& laenge)
 {
     Ladeverzeichnis = verzeichnis;
@@ -185,7 +190,7 @@ const Dateiart* Hauptform::geoeffnet(const QString& verzeichnis, const QString& 
     Dateiname = Dateizugriff::dateiname(pfad);
     Dateilaenge = qint32(*laenge - 1);
     Endung = Dateizugriff::endung(pfad);
-    const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    const Dateiart* art = Dispatch::suchen(tabelle, Endung);
     aktivesFenster = art ? art->fenster : QString();
     return art;
 }

@@ -61,6 +61,15 @@ public:
     using Pruefung = std::function<Ergebnis<>()>;
     void vorDemSchreibenPruefen(Pruefung pruefung);
 
+    // Open's part of the document state, for the file at `pfad` as read into the image, or
+    // none open when it could not be read. The kind of the file, when `tabelle` knows it.
+    // `--dump` and `--apply` read a file through it too.
+    static const Dateiart* geoeffnet(const std::vector<Dateiart>& tabelle,
+                                     const QString& verzeichnis, const QString& pfad,
+                                     const Ergebnis<qint64>& laenge);
+    // The folder of `pfad` as Open keeps it, with its separator at the end.
+    static QString verzeichnisVon(const QString& pfad);
+
     // The open dialog's filters, from the kinds of the frame's table.
     QString filterliste() const;
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerName);
@@ -80,10 +89,6 @@ private:
     // Open from a whole path, once no editor is open any more.
     void pfadLaden(const QString& pfad);
     void fensterOeffnen(const Dateiart& art);
-    // Open's part of the document state, for the file at `pfad` as read into the image, or
-    // none open when it could not be read. The kind of the file, when the table knows it.
-    const Dateiart* geoeffnet(const QString& verzeichnis, const QString& pfad,
-                              const Ergebnis<qint64>& laenge);
     // Close's part of the document state: no editor is open any more.
     void geschlossen();
     bool fehlschlagMelden(const QString& beschreibung);

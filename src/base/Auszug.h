@@ -42,8 +42,8 @@ public:
 // What `--dump` prints for one file: its known fields, or the message that refuses it.
 struct Auszug
 {
-    std::shared_ptr<const Satz> satz; // null when refused
-    QString fehler;                   // not empty: the file is refused with this message
+    std::shared_ptr<const Satz> satz; // null: the file is refused
+    QString fehler;                   // why it is refused
 
     // The record is filled where it lives: a copy of it would cost as much as reading it.
     template <class Werte, class Fuellen>
