@@ -154,8 +154,9 @@ void Rekord::Strecke_einlesen()
 
 void Rekord::textSpeichern(QLineEdit* box)
 {
-    QString text = box->text();
-    Rekordlayout::textSpeichern(text, m_felder->bearbeitet(box), m_felder->offset(box));
+    Rekordlayout::textSpeichern(m_felder->bearbeitet(box) ? std::optional(box->text())
+                                                          : std::nullopt,
+                                m_felder->offset(box));
 }
 
 Speicherergebnis Rekord::speichern()
@@ -174,10 +175,8 @@ void Rekord::Zeiten_speichern()
         const auto boxen = zeitBoxen(zeile);
         const bool bearbeitet = std::any_of(
             boxen.begin(), boxen.end(), [this](QLineEdit* b) { return m_felder->bearbeitet(b); });
-        QString minuten = boxen[0]->text();
-        QString sekunden = boxen[1]->text();
-        QString hundertstel = boxen[2]->text();
-        zeitSpeichern(minuten, sekunden, hundertstel, bearbeitet, m_felder->offset(boxen[0]));
+        const Zeittexte zeit{boxen[0]->text(), boxen[1]->text(), boxen[2]->text()};
+        zeitSpeichern(bearbeitet ? std::optional(zeit) : std::nullopt, m_felder->offset(boxen[0]));
     }
     // Every box shows what now stands in the image: cut texts, times on the 1/64 s grid.
     Strecke_einlesen();

@@ -67,20 +67,20 @@ Seite seiteLesen(int strecke)
     return seite;
 }
 
-void textSpeichern(QString& box, bool geaendert, qint64 offset)
+std::optional<QString> textSpeichern(const std::optional<QString>& text, qint64 offset)
 {
-    if (!geaendert) return;
-    box = Textfeld::kuerzen(box, GroessteLaenge);
-    Textfeld::schreiben(offset, box, Textfeld::Abschluss::EineNull);
+    if (!text) return std::nullopt;
+    const QString gekuerzt = Textfeld::kuerzen(*text, GroessteLaenge);
+    Textfeld::schreiben(offset, gekuerzt, Textfeld::Abschluss::EineNull);
+    return gekuerzt;
 }
 
-void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
-                   qint64 offset)
+void zeitSpeichern(std::optional<Zeittexte> zeit, qint64 offset)
 {
     // Reading drops a fraction of a hundredth and writing rounds, so a count off the writer's
     // grid would come back one step smaller: only a time the user edited is written.
-    if (!geaendert) return;
-    Zeit_schreiben(minuten, sekunden, hundertstel, offset);
+    if (!zeit) return;
+    Zeit_schreiben(zeit->minuten, zeit->sekunden, zeit->hundertstel, offset);
 }
 
 } // namespace Rekordlayout

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // Where a .trk file keeps its records: for each track a block of eight entries, each with the
 // holder's name, the car and the time.
@@ -51,15 +52,16 @@ EintragImBild eintragLesen(int strecke, int zeile);
 // The eight entries of a track as a window shows them.
 Seite seiteLesen(int strecke);
 
-// Stores the text of a box into the field at `offset`. A box the user left as it was shown
-// keeps the field as stored, even a text longer than the game reads. An edited text is cut to
-// 19 characters, not UTF-16 units (the box gets the cut text), and written with one zero byte
-// behind it.
-void textSpeichern(QString& box, bool geaendert, qint64 offset);
+// The writers take what the user gave, or none for a field left as it was shown, which keeps
+// its bytes.
 
-// Stores a time from its three boxes through the race-time conversion. A time the user did not
-// edit keeps all four bytes, a count off the 1/100 s grid or beyond 59:59.99 included.
-void zeitSpeichern(QString& minuten, QString& sekunden, QString& hundertstel, bool geaendert,
-                   qint64 offset);
+// Stores the text of a box into the field at `offset`: cut to 19 characters, not UTF-16 units,
+// and written with one zero byte behind it; gives the text as stored, for the box. An untouched
+// field keeps even a text longer than the game reads.
+std::optional<QString> textSpeichern(const std::optional<QString>& text, qint64 offset);
+
+// Stores a time from its three boxes through the race-time conversion. An untouched time keeps
+// all four bytes, a count off the 1/100 s grid or beyond 59:59.99 included.
+void zeitSpeichern(std::optional<Zeittexte> zeit, qint64 offset);
 
 } // namespace Rekordlayout

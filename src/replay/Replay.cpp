@@ -164,20 +164,21 @@ Speicherergebnis Replay::speichern()
 void Replay::zeitenSpeichern()
 {
     const auto zeilen = this->zeilen();
-    std::array<Zeittexte, RL::Positionen> zeiten;
-    std::array<bool, RL::Positionen> bearbeitet;
+    std::array<std::optional<Zeittexte>, RL::Positionen> zeiten;
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
-        zeiten[k - 1] = {z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
-        bearbeitet[k - 1] = m_felder->bearbeitet(z.minuten) || m_felder->bearbeitet(z.sekunden) ||
-                            m_felder->bearbeitet(z.hundertstel);
+        if (m_felder->bearbeitet(z.minuten) || m_felder->bearbeitet(z.sekunden) ||
+            m_felder->bearbeitet(z.hundertstel))
+            zeiten[k - 1] = Zeittexte{z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
     }
-    RL::zeitenSchreiben(zeiten, bearbeitet);
+    RL::zeitenSchreiben(zeiten);
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
-        zeigen(z.minuten, zeiten[k - 1].minuten);
-        zeigen(z.sekunden, zeiten[k - 1].sekunden);
-        zeigen(z.hundertstel, zeiten[k - 1].hundertstel);
+        const Zeittexte gezeigt = zeiten[k - 1].value_or(
+            Zeittexte{z.minuten->text(), z.sekunden->text(), z.hundertstel->text()});
+        zeigen(z.minuten, gezeigt.minuten);
+        zeigen(z.sekunden, gezeigt.sekunden);
+        zeigen(z.hundertstel, gezeigt.hundertstel);
     }
 }
 

@@ -170,14 +170,12 @@ QString tuningSchreiben(int i, const QString& eingabe)
     return QString::number(wert);
 }
 
-void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
-                     const std::array<bool, Positionen>& bearbeitet)
+void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten)
 {
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {
-            if (!bearbeitet[k - 1]) continue;
-            Zeittexte& t = zeiten[k - 1];
-            Zeit_schreiben(t.minuten, t.sekunden, t.hundertstel, offset(k));
+            std::optional<Zeittexte>& t = zeiten[k - 1];
+            if (t) Zeit_schreiben(t->minuten, t->sekunden, t->hundertstel, offset(k));
         }
     }
 }

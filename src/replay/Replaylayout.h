@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The fields of a replay's information block in the image Puffer: offsets, encodings, and the
 // rules that turn a box's text into what is stored. Readers give plain values; each writer takes
@@ -68,10 +69,9 @@ void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);
 QString rekordautoSchreiben(int k, const QString& text);
-// The times of the positions marked `bearbeitet` into both tables, the second first; a box
-// that becomes "00" is read so by the second pass. The other positions keep the bytes of both
+// The times the user gave into both tables, the second first; each is changed to what was
+// written ("00" for what is no time part). A position without one keeps the bytes of both
 // tables: a count off the writer's grid, a stale fourth byte and a second table that differs.
-void zeitenSchreiben(std::array<Zeittexte, Positionen>& zeiten,
-                     const std::array<bool, Positionen>& bearbeitet);
+void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten);
 
 } // namespace Replaylayout

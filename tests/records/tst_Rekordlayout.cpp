@@ -74,7 +74,7 @@ void TestRekordlayout::text()
     setzen(offset, vorher);
     const Eintrag gelesen = seiteLesen(3)[4];
     if (!geaendert) QCOMPARE(auto_ ? gelesen.autoname : gelesen.name, box);
-    textSpeichern(box, geaendert, offset);
+    box = textSpeichern(geaendert ? std::optional(box) : std::nullopt, offset).value_or(box);
     QCOMPARE(box, boxDanach);
     QCOMPARE(bytes(offset, vorher.size()), nachher);
 }
@@ -113,7 +113,8 @@ void TestRekordlayout::zeit()
     setzen(offset, vorher);
     const Zeittexte gezeigt = seiteLesen(7)[1].zeit;
     QCOMPARE((QStringList{gezeigt.minuten, gezeigt.sekunden, gezeigt.hundertstel}), boxen);
-    zeitSpeichern(boxen[0], boxen[1], boxen[2], geaendert, offset);
+    zeitSpeichern(geaendert ? std::optional(Zeittexte{boxen[0], boxen[1], boxen[2]}) : std::nullopt,
+                  offset);
     QCOMPARE(bytes(offset, 4), nachher);
 }
 

@@ -27,17 +27,15 @@ void beispielReplay(const QString& ordner)
     const char* halter[] = {"Mika", "Jo", "Renate", "Tomasz", "Ilse", "Bernd", "Lou", "Kai"};
     const char* autos[] = {"Falcon GT Turbo", "Vesper 2000", "Roadrunner S", "Falcon GT",
                            "Marlin Spyder",   "Vesper 1600", "Kestrel RS",   "Tempo Coupe"};
-    std::array<Zeittexte, RL::Positionen> zeiten;
+    std::array<std::optional<Zeittexte>, RL::Positionen> zeiten;
     for (int k = 1; k <= RL::Positionen; ++k) {
         RL::halterSchreiben(k, QString::fromLatin1(halter[k - 1]));
         RL::rekordautoSchreiben(k, QString::fromLatin1(autos[k - 1]));
         const int sekunden = 12 + 3 * k;
-        zeiten[k - 1] = {QStringLiteral("2"), QString::number(sekunden),
-                         QString::number(25 * (k % 4))};
+        zeiten[k - 1] = Zeittexte{QStringLiteral("2"), QString::number(sekunden),
+                                  QString::number(25 * (k % 4))};
     }
-    std::array<bool, RL::Positionen> alle;
-    alle.fill(true);
-    RL::zeitenSchreiben(zeiten, alle);
+    RL::zeitenSchreiben(zeiten);
 
     QFile datei(ordner + QStringLiteral("/replay.rpl"));
     if (datei.open(QIODevice::WriteOnly))

@@ -26,15 +26,14 @@ void beispielTrk(const QString& ordner)
     for (int strecke = 1; strecke <= Rekordlayout::Strecken; ++strecke) {
         const int grundzeit = 6000 + 700 * strecke + 13 * strecke * strecke; // hundredths
         for (int zeile = 1; zeile <= Rekordlayout::Zeilen; ++zeile) {
-            QString name = QString::fromLatin1(Fahrer[(strecke + zeile) % 8]);
-            QString autoname = QString::fromLatin1(Autos[(strecke * 3 + zeile) % 8]);
-            Rekordlayout::textSpeichern(name, true, Rekordlayout::namenOffset(strecke, zeile));
-            Rekordlayout::textSpeichern(autoname, true, Rekordlayout::autoOffset(strecke, zeile));
+            Rekordlayout::textSpeichern(QString::fromLatin1(Fahrer[(strecke + zeile) % 8]),
+                                        Rekordlayout::namenOffset(strecke, zeile));
+            Rekordlayout::textSpeichern(QString::fromLatin1(Autos[(strecke * 3 + zeile) % 8]),
+                                        Rekordlayout::autoOffset(strecke, zeile));
             const int t = grundzeit + 41 * zeile * zeile + 7 * zeile;
-            QString minuten = QString::number(t / 6000);
-            QString sekunden = QString::number(t % 6000 / 100);
-            QString hundertstel = QString::number(t % 100);
-            Rekordlayout::zeitSpeichern(minuten, sekunden, hundertstel, true,
+            Rekordlayout::zeitSpeichern(Zeittexte{QString::number(t / 6000),
+                                                  QString::number(t % 6000 / 100),
+                                                  QString::number(t % 100)},
                                         Rekordlayout::zeitOffset(strecke, zeile));
         }
     }
