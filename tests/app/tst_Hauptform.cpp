@@ -79,7 +79,7 @@ void TestHauptform::ladeschritt()
     Hauptform hauptform;
     hauptform.show();
     QCoreApplication::processEvents();
-    QCOMPARE(hauptform.windowTitle(), QString("Brevanto File-Editor 1.1"));
+    QCOMPARE(hauptform.windowTitle(), QStringLiteral("Brevanto File-Editor 1.1"));
     QStringList menues;
     for (QAction* menue : hauptform.menuBar()->actions()) {
         QStringList eintraege;
@@ -88,16 +88,17 @@ void TestHauptform::ladeschritt()
             // Some styles draw a separator's text beside its line.
             if (eintrag->isSeparator())
                 QVERIFY2(eintrag->text().isEmpty(), qPrintable(eintrag->objectName()));
-            eintraege << (eintrag->isSeparator() ? QString("-") : eintrag->text());
+            eintraege << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
         }
-        menues << menue->text() + ": " + eintraege.join(", ");
+        menues << menue->text() + QStringLiteral(": ") + eintraege.join(QStringLiteral(", "));
     }
-    QCOMPARE(menues, QStringList({"File: Open..., Close, Save, Restore Backup..., Exit",
-                                  "Help: Concise, -, Website, eMail, -, Info..."}));
+    QCOMPARE(menues,
+             QStringList({QStringLiteral("File: Open..., Close, Save, Restore Backup..., Exit"),
+                          QStringLiteral("Help: Concise, -, Website, eMail, -, Info...")}));
     for (const char* name :
          {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
           "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU"})
-        QVERIFY2(hauptform.findChild<QObject*>(name), name);
+        QVERIFY2(hauptform.findChild<QObject*>(QLatin1String(name)), name);
     QCOMPARE(hauptform.mdiBereich()->size(), QSize(657, 521));
 }
 
@@ -137,7 +138,7 @@ void TestHauptform::endung()
 void TestHauptform::oeffnenPerDialog()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "r.tst", "abcd");
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("r.tst"), "abcd");
     Einstellungen::letztesVerzeichnisSetzen(ordnerVon(ordner));
     // The filters come from the rows: a fifth kind shows with its own.
     std::vector<Dateiart> tabelle = Dispatch::tabelle();
@@ -151,7 +152,7 @@ void TestHauptform::oeffnenPerDialog()
     Dialoghilfe::mitFenster([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), QString("Open..."));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open..."));
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
         startordner = dialog->directory().absolutePath();
         filter = dialog->nameFilters();
@@ -162,28 +163,32 @@ void TestHauptform::oeffnenPerDialog()
     hauptform.Oeffnen();
 
     QCOMPARE(startordner, ordner.path());
-    QCOMPARE(filter, QStringList({"All available Formats (*.trk *.rpl *.sav *.sim *.tst)",
-                                  "Records (*.trk)", "Replays (*.rpl)", "Saved Games (*.sav)",
-                                  "Car-Drivingproperties-Files (*.sim)", "Test files (*.tst)"}));
+    QCOMPARE(filter,
+             QStringList({QStringLiteral("All available Formats (*.trk *.rpl *.sav *.sim *.tst)"),
+                          QStringLiteral("Records (*.trk)"), QStringLiteral("Replays (*.rpl)"),
+                          QStringLiteral("Saved Games (*.sav)"),
+                          QStringLiteral("Car-Drivingproperties-Files (*.sim)"),
+                          QStringLiteral("Test files (*.tst)")}));
     // The four kinds alone give the filter list of the open dialog, exactly.
-    QCOMPARE(Dispatch::filterliste(Dispatch::tabelle()),
-             QString("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
-                     "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
-                     "Car-Drivingproperties-Files (*.sim)|*.sim"));
-    QVERIFY(hauptform.editorFenster("Testfenster"));
-    QCOMPARE(aktivesFenster, QString("Testfenster"));
+    QCOMPARE(
+        Dispatch::filterliste(Dispatch::tabelle()),
+        QStringLiteral("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
+                       "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
+                       "Car-Drivingproperties-Files (*.sim)|*.sim"));
+    QVERIFY(hauptform.editorFenster(QStringLiteral("Testfenster")));
+    QCOMPARE(aktivesFenster, QStringLiteral("Testfenster"));
     QCOMPARE(Pfad, pfad);
     QCOMPARE(Ladepfad, pfad);
     QCOMPARE(Ladeverzeichnis, ordnerVon(ordner));
-    QCOMPARE(Dateiname, QString("r.tst"));
+    QCOMPARE(Dateiname, QStringLiteral("r.tst"));
     QCOMPARE(Dateilaenge, 3);
-    QCOMPARE(Testart::box()->text(), QString("abcd"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("abcd"));
 
     // Cancelling the next dialog closes the editor (No) and opens nothing; the setting stays.
     Dialoghilfe::antworte(QMessageBox::No);
     Dialoghilfe::dialogAbbrechen();
     hauptform.Oeffnen();
-    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    QVERIFY(!hauptform.editorFenster(QStringLiteral("Testfenster")));
     QVERIFY(aktivesFenster.isEmpty());
     QCOMPARE(Einstellungen::letztesVerzeichnis(), ordnerVon(ordner));
     QVERIFY(Dialoghilfe::allesBeantwortet());
@@ -204,18 +209,18 @@ void TestHauptform::artNachEndung()
     QFETCH(QString, name);
     QFETCH(bool, bekannt);
     QTemporaryDir ordner;
-    QVERIFY(!ordner.path().contains('.'));
+    QVERIFY(!ordner.path().contains(u'.'));
     const QByteArray inhalt("1234567");
     const QString pfad = Testumgebung::dateiAnlegen(ordner, name, inhalt);
     Hauptform hauptform(testtabelle());
     if (!bekannt) Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(pfad);
 
-    QCOMPARE(bool(hauptform.editorFenster("Testfenster")), bekannt);
+    QCOMPARE(bool(hauptform.editorFenster(QStringLiteral("Testfenster"))), bekannt);
     QCOMPARE(Dateiname, QFileInfo(pfad).fileName());
     if (!bekannt) {
-        QCOMPARE(Dialoghilfe::gesehen().value(0).text, QString("Unknow File Type!"));
-        QCOMPARE(Dialoghilfe::gesehen().value(0).titel, QString("Error!"));
+        QCOMPARE(Dialoghilfe::gesehen().value(0).text, QStringLiteral("Unknow File Type!"));
+        QCOMPARE(Dialoghilfe::gesehen().value(0).titel, QStringLiteral("Error!"));
         QVERIFY(aktivesFenster.isEmpty());
         // The image holds the file, and Save writes it back unchanged.
         QFile::remove(pfad);
@@ -233,7 +238,8 @@ void TestHauptform::artNachEndung()
 void TestHauptform::leereDatei()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "leer.xyz", QByteArray());
+    const QString pfad =
+        Testumgebung::dateiAnlegen(ordner, QStringLiteral("leer.xyz"), QByteArray());
     Hauptform hauptform(testtabelle());
     Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(pfad);
@@ -246,17 +252,18 @@ void TestHauptform::leereDatei()
 void TestHauptform::kuerzereNachLaengerer()
 {
     QTemporaryDir ordner;
-    const QString lang = Testumgebung::dateiAnlegen(ordner, "lang.xyz", "0123456789");
-    const QString kurz = Testumgebung::dateiAnlegen(ordner, "kurz.tst", "ab");
+    const QString lang =
+        Testumgebung::dateiAnlegen(ordner, QStringLiteral("lang.xyz"), "0123456789");
+    const QString kurz = Testumgebung::dateiAnlegen(ordner, QStringLiteral("kurz.tst"), "ab");
     Hauptform hauptform(testtabelle());
     Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(lang);
     hauptform.pfadOeffnen(kurz);
     // The reader sees what the longer file left behind the shorter one's end...
-    QCOMPARE(Testart::box()->text(), QString("ab23"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("ab23"));
     QCOMPARE(Dateilaenge, 1);
     // ...but Save writes only the file's own bytes.
-    Testart::box()->setText("XYZW");
+    Testart::box()->setText(QStringLiteral("XYZW"));
     QVERIFY(hauptform.Speichern());
     QCOMPARE(Testumgebung::dateiLesen(kurz), QByteArray("XY"));
     Dialoghilfe::antworte(QMessageBox::No);
@@ -284,13 +291,13 @@ void TestHauptform::schliessfrageBeimOeffnen()
     f.hauptform.Oeffnen();
 
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::gesehen().value(0).text, QString("Save Changes?"));
+    QCOMPARE(Dialoghilfe::gesehen().value(0).text, QStringLiteral("Save Changes?"));
     QVERIFY(Dialoghilfe::gesehen().value(0).titel.isEmpty());
     // Without Cancel the question is followed by the dialog; with Cancel nothing follows.
     QCOMPARE(Dialoghilfe::gesehen().size(), bleibtOffen ? 1 : 2);
     QCOMPARE(f.offen(), bleibtOffen);
     QCOMPARE(Abbruch, bleibtOffen ? Wahr : Falsch);
-    QCOMPARE(aktivesFenster, bleibtOffen ? QString("Testfenster") : QString());
+    QCOMPARE(aktivesFenster, bleibtOffen ? QStringLiteral("Testfenster") : QString());
     QCOMPARE(f.aufPlatte(), aufPlatte);
     // The window stored its box before asking, whatever the answer.
     QVERIFY(Testart::schreiberAufrufe >= 1);
@@ -344,7 +351,7 @@ void TestHauptform::ohneFensterWirdNichtsGeschrieben()
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
     QVERIFY(!f.offen());
-    QCOMPARE(Endung, QString("tst"));
+    QCOMPARE(Endung, QStringLiteral("tst"));
     // The image holds what the window stored before the question; it must not reach the disk.
     QVERIFY(f.hauptform.Speichern());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
@@ -358,7 +365,8 @@ void TestHauptform::speichernVorDemOeffnen()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!hauptform.Speichern());
     QCOMPARE(Testart::schreiberAufrufe, 0);
-    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith("The File \"\"can not be saved: "));
+    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
+        QStringLiteral("The File \"\"can not be saved: ")));
     QVERIFY(Dialoghilfe::gesehen().value(0).titel.isEmpty());
 }
 
@@ -381,15 +389,15 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 
     QVERIFY(!geschrieben && !geschrieben.error().isEmpty());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
-    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
+    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
 
     // Through Save, with the folder gone: reported, nothing created.
     QVERIFY(QDir(f.ordner.path()).removeRecursively());
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith("The File \"" + f.pfad +
-                                                         "\"can not be saved: "));
+    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith(QStringLiteral("The File \"") + f.pfad +
+                                                         QStringLiteral("\"can not be saved: ")));
     QVERIFY(!QFileInfo::exists(f.pfad));
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
@@ -424,11 +432,12 @@ void TestHauptform::gehalteneDatei()
                                                           "\"can not be saved: "),
              qPrintable(Dialoghilfe::meldungen().value(0)));
     QVERIFY(Dialoghilfe::meldungen().value(0).size() >
-            QString("The File \"" + f.pfad + "\"can not be saved: ").size());
+            QString(QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: "))
+                .size());
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
-    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{"a.tst"});
+    QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
     QVERIFY(f.offen());
-    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
     spiel.reset();
     QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Dialoghilfe::antworte(QMessageBox::No);
@@ -447,7 +456,7 @@ void TestHauptform::jaMitFehlschlagBehaeltFenster()
     QVERIFY(!f.hauptform.Schliessen());
     QVERIFY(f.offen());
     QCOMPARE(Abbruch, Wahr);
-    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
     Dialoghilfe::antworte(QMessageBox::No);
     QVERIFY(f.hauptform.Schliessen());
     QCOMPARE(Abbruch, Falsch);
@@ -461,8 +470,8 @@ void TestHauptform::verweigerterSchreiber()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{"The File \"" + f.pfad +
-                         "\"can not be saved: a file of that name already exists"});
+             QStringList{QStringLiteral("The File \"") + f.pfad +
+                         QStringLiteral("\"can not be saved: a file of that name already exists")});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     Testart::schreiberVerweigert = false;
     Dialoghilfe::antworte(QMessageBox::No);
@@ -472,8 +481,8 @@ void TestHauptform::verweigerterSchreiber()
 void TestHauptform::zuGrosseDatei()
 {
     QTemporaryDir ordner;
-    const QString klein = Testumgebung::dateiAnlegen(ordner, "klein.tst", "abcd");
-    QFile gross(ordner.filePath("gross.tst"));
+    const QString klein = Testumgebung::dateiAnlegen(ordner, QStringLiteral("klein.tst"), "abcd");
+    QFile gross(ordner.filePath(QStringLiteral("gross.tst")));
     QVERIFY(gross.open(QIODevice::WriteOnly));
     QVERIFY(gross.resize(PufferGroesse + 1));
     gross.close();
@@ -483,9 +492,9 @@ void TestHauptform::zuGrosseDatei()
     Dialoghilfe::antworte(QMessageBox::No);
     Dialoghilfe::antworte(QMessageBox::Ok);
     hauptform.pfadOeffnen(gross.fileName());
-    QCOMPARE(Dialoghilfe::gesehen().value(1).text, QString("Can not open the File!"));
-    QCOMPARE(Dialoghilfe::gesehen().value(1).titel, QString("Error!"));
-    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    QCOMPARE(Dialoghilfe::gesehen().value(1).text, QStringLiteral("Can not open the File!"));
+    QCOMPARE(Dialoghilfe::gesehen().value(1).titel, QStringLiteral("Error!"));
+    QVERIFY(!hauptform.editorFenster(QStringLiteral("Testfenster")));
     QCOMPARE(Testart::schreiberAufrufe, 1);
     // A later Save writes nothing into either file.
     Dialoghilfe::antworte(QMessageBox::Ok);
@@ -507,42 +516,44 @@ void TestHauptform::unlesbareDatei()
 {
     QFETCH(QString, was);
     QTemporaryDir ordner;
-    if (was == "ordner") QVERIFY(QDir(ordner.path()).mkdir("ordner.tst"));
-    if (was == "fifo" && !Testumgebung::fifoAnlegen(ordner.filePath("ordner.tst")))
+    if (was == QLatin1String("ordner"))
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner.tst")));
+    if (was == QLatin1String("fifo") &&
+        !Testumgebung::fifoAnlegen(ordner.filePath(QStringLiteral("ordner.tst"))))
         QSKIP("no FIFO on this system");
     Hauptform hauptform(testtabelle());
     Dialoghilfe::antworte(QMessageBox::Ok);
-    hauptform.pfadOeffnen(ordner.filePath("ordner.tst"));
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Can not open the File!"});
-    QVERIFY(!hauptform.editorFenster("Testfenster"));
+    hauptform.pfadOeffnen(ordner.filePath(QStringLiteral("ordner.tst")));
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Can not open the File!")});
+    QVERIFY(!hauptform.editorFenster(QStringLiteral("Testfenster")));
     QVERIFY(Pfad.isEmpty());
 }
 
 void TestHauptform::einstellungen()
 {
-    Einstellungen::letztesVerzeichnisSetzen("/spiel/daten/");
-    QCOMPARE(Einstellungen::letztesVerzeichnis(), QString("/spiel/daten/"));
-    QSettings roh("Brevanto-Editor", "Brevanto-Editor");
-    QCOMPARE(roh.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+    Einstellungen::letztesVerzeichnisSetzen(QStringLiteral("/spiel/daten/"));
+    QCOMPARE(Einstellungen::letztesVerzeichnis(), QStringLiteral("/spiel/daten/"));
+    QSettings roh(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
+    QCOMPARE(roh.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
 #ifdef Q_OS_WIN
     // In the registry of the current user, where a Windows user looks for it.
     QSettings registry("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor",
                        QSettings::NativeFormat);
-    QCOMPARE(registry.value("Open/Verzeichnis").toString(), QString("/spiel/daten/"));
+    QCOMPARE(registry.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
 #endif
 }
 
 void TestHauptform::befehlszeile()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "k.tst", "abcd");
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("k.tst"), "abcd");
     Hauptform hauptform(testtabelle());
     QDir::setCurrent(ordner.path());
-    hauptform.pfadOeffnen("k.tst");
+    hauptform.pfadOeffnen(QStringLiteral("k.tst"));
     QCOMPARE(Pfad, pfad);
     QCOMPARE(Ladeverzeichnis, ordnerVon(ordner));
     QCOMPARE(Einstellungen::letztesVerzeichnis(), ordnerVon(ordner));
-    QVERIFY(hauptform.editorFenster("Testfenster"));
+    QVERIFY(hauptform.editorFenster(QStringLiteral("Testfenster")));
     QDir::setCurrent(QDir::tempPath());
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();
@@ -550,25 +561,27 @@ void TestHauptform::befehlszeile()
 
 void TestHauptform::meldungstexte()
 {
-    QCOMPARE(Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"),
-             QString("As the name and the picture of the profile has changed, the file will not "
-                     "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
-                     "\"3Ace.sav\"."));
-    QCOMPARE(Hauptform::speicherfehlerMeldung("/x/y.trk", "Permission denied"),
-             QString("The File \"/x/y.trk\"can not be saved: Permission denied"));
+    QCOMPARE(
+        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")),
+        QStringLiteral("As the name and the picture of the profile has changed, the file will not "
+                       "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
+                       "\"3Ace.sav\"."));
+    QCOMPARE(Hauptform::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
+                                              QStringLiteral("Permission denied")),
+             QStringLiteral("The File \"/x/y.trk\"can not be saved: Permission denied"));
 }
 
 void TestHauptform::auszugUnbekannt()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "x.xyz", "abc");
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("x.xyz"), "abc");
     QString aus;
     QString fehler;
     QTextStream ausStrom(&aus);
     QTextStream fehlerStrom(&fehler);
     QCOMPARE(Auszugsausgabe::ausgeben(pfad, ausStrom, fehlerStrom), 1);
     fehlerStrom.flush();
-    QCOMPARE(fehler, QString("Unknow File Type!\n"));
+    QCOMPARE(fehler, QStringLiteral("Unknow File Type!\n"));
     QVERIFY(aus.isEmpty());
 }
 
@@ -576,7 +589,7 @@ void TestHauptform::auszugUnbekannt()
 void TestHauptform::fuenfteArtAuszug()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "f.tst", "abcdXYZ");
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("f.tst"), "abcdXYZ");
     QString aus;
     QString fehler;
     QTextStream ausStrom(&aus);
@@ -586,7 +599,9 @@ void TestHauptform::fuenfteArtAuszug()
     fehlerStrom.flush();
     QCOMPARE(fehler, QString());
     QCOMPARE(QJsonDocument::fromJson(aus.toUtf8()).object(),
-             QJsonObject({{"kind", "tst"}, {"text", "abcd"}, {"length", 7}}));
+             QJsonObject({{QStringLiteral("kind"), QStringLiteral("tst")},
+                          {QStringLiteral("text"), QStringLiteral("abcd")},
+                          {QStringLiteral("length"), 7}}));
 }
 
 void TestHauptform::fuenfteArtAnwenden_data()
@@ -599,18 +614,19 @@ void TestHauptform::fuenfteArtAnwenden_data()
     QTest::newRow("ein Text") << QByteArray(R"({"text": "wxyz"})") << 0 << QString()
                               << QByteArray("wxyzXYZ");
     QTest::newRow("gekuerzt") << QByteArray(R"({"text": "uvwxyz"})") << 0
-                              << QString("text: cut to 4 characters\n") << QByteArray("uvwxXYZ");
+                              << QStringLiteral("text: cut to 4 characters\n")
+                              << QByteArray("uvwxXYZ");
     QTest::newRow("wie gezeigt") << QByteArray(R"({"kind": "tst", "text": "abcd", "length": 7})")
                                  << 0 << QString() << QByteArray("abcdXYZ");
     QTest::newRow("fest") << QByteArray(R"({"length": 3})") << 1
-                          << QString("length: cannot be changed, it is 7\n")
+                          << QStringLiteral("length: cannot be changed, it is 7\n")
                           << QByteArray("abcdXYZ");
     QTest::newRow("andere Art") << QByteArray(R"({"kind": "trk"})") << 1
-                                << QString("kind: \"trk\" is not the kind of FILE, which is "
-                                           "\"tst\"\n")
+                                << QStringLiteral("kind: \"trk\" is not the kind of FILE, which is "
+                                                  "\"tst\"\n")
                                 << QByteArray("abcdXYZ");
     QTest::newRow("unbekannt") << QByteArray(R"({"texts": "wxyz"})") << 1
-                               << QString("texts: unknown key\n") << QByteArray("abcdXYZ");
+                               << QStringLiteral("texts: unknown key\n") << QByteArray("abcdXYZ");
 }
 
 // ... and `--apply`: the value goes into the window's box and is saved as Save saves it.
@@ -621,8 +637,8 @@ void TestHauptform::fuenfteArtAnwenden()
     QFETCH(QString, meldung);
     QFETCH(QByteArray, danach);
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "f.tst", "abcdXYZ");
-    const QString json = Testumgebung::dateiAnlegen(ordner, "c.json", aenderungen);
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("f.tst"), "abcdXYZ");
+    const QString json = Testumgebung::dateiAnlegen(ordner, QStringLiteral("c.json"), aenderungen);
     QString fehler;
     QTextStream fehlerStrom(&fehler);
     QCOMPARE(Aenderungslauf::anwenden(json, pfad, fehlerStrom, testtabelle()), code);

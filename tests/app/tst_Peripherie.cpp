@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QMdiSubWindow* panelFenster(Hauptform& hauptform)
@@ -39,14 +41,14 @@ QPoint erwarteteStelle(const Hauptform& hauptform)
 
 void TestPeripherie::initTestCase()
 {
-    QDesktopServices::setUrlHandler("http", this, "urlMerken");
-    QDesktopServices::setUrlHandler("mailto", this, "urlMerken");
+    QDesktopServices::setUrlHandler(u"http"_s, this, "urlMerken");
+    QDesktopServices::setUrlHandler(u"mailto"_s, this, "urlMerken");
 }
 
 void TestPeripherie::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler(u"http"_s);
+    QDesktopServices::unsetUrlHandler(u"mailto"_s);
 }
 
 void TestPeripherie::init()
@@ -96,21 +98,23 @@ void TestPeripherie::fokusUebergabe()
 {
     QFETCH(QString, fall);
     QTemporaryDir ordner;
-    Testumgebung::dateiAnlegen(ordner, "a.tst", "abcd");
+    Testumgebung::dateiAnlegen(ordner, u"a.tst"_s, "abcd");
     Hauptform hauptform({Testart::zeile()});
     hauptform.show();
-    if (fall == "offen") hauptform.dateiOeffnen(ordner.path() + '/', "a.tst");
-    if (fall == "verweigert") Daten::aktivesFenster = "SIMs"; // as after a file its reader refused
+    if (fall == QLatin1String("offen")) hauptform.dateiOeffnen(ordner.path() + u'/', u"a.tst"_s);
+    if (fall == QLatin1String("verweigert"))
+        Daten::aktivesFenster = u"SIMs"_s; // as after a file its reader refused
     const int fensterVorher = hauptform.mdiBereich()->subWindowList().size();
 
     hauptform.mdiBereich()->setActiveSubWindow(panelFenster(hauptform));
     QCoreApplication::processEvents();
 
-    QMdiSubWindow* erwartet =
-        fall == "offen" ? hauptform.editorFenster("Testfenster") : panelFenster(hauptform);
+    QMdiSubWindow* erwartet = fall == QLatin1String("offen")
+                                  ? hauptform.editorFenster(u"Testfenster"_s)
+                                  : panelFenster(hauptform);
     QCOMPARE(hauptform.mdiBereich()->activeSubWindow(), erwartet);
     QCOMPARE(hauptform.mdiBereich()->subWindowList().size(), fensterVorher);
-    if (fall == "offen") {
+    if (fall == QLatin1String("offen")) {
         Dialoghilfe::antworte(QMessageBox::No);
         hauptform.Schliessen();
     }
@@ -123,26 +127,26 @@ void TestPeripherie::anleitungUnveraenderlich()
     QString nachher;
     bool sichtbar = false;
     Dialoghilfe::mitFenster([&](QWidget* fenster) {
-        auto* text1 = fenster->findChild<QPlainTextEdit*>("Text1");
-        auto* text2 = fenster->findChild<QPlainTextEdit*>("Text2");
-        sichtbar = !text2->isVisible() && fenster->windowTitle() == "Concise";
+        auto* text1 = fenster->findChild<QPlainTextEdit*>(u"Text1"_s);
+        auto* text2 = fenster->findChild<QPlainTextEdit*>(u"Text2"_s);
+        sichtbar = !text2->isVisible() && fenster->windowTitle() == QLatin1String("Concise");
         vorher = text1->toPlainText();
         text1->setFocus();
-        QTest::keyClicks(text1, "xyz");
+        QTest::keyClicks(text1, u"xyz"_s);
         QTest::keyClick(text1, Qt::Key_Backspace);
         nachher = text1->toPlainText();
         QTest::keyClick(fenster, Qt::Key_Escape);
     });
-    hauptform.findChild<QAction*>("KurzanleitungMNU")->trigger();
+    hauptform.findChild<QAction*>(u"KurzanleitungMNU"_s)->trigger();
     QVERIFY(sichtbar);
-    QVERIFY(vorher.startsWith("- To edit records:"));
-    QVERIFY(vorher.contains("Brevanto Motorsport\\SaveData"));
-    QVERIFY(vorher.contains("GameData\\Simulation\\CarData"));
+    QVERIFY(vorher.startsWith(u"- To edit records:"_s));
+    QVERIFY(vorher.contains(u"Brevanto Motorsport\\SaveData"_s));
+    QVERIFY(vorher.contains(u"GameData\\Simulation\\CarData"_s));
     // About 1,500 characters in five sections, one blank line between them.
     QVERIFY2(vorher.size() > 1350 && vorher.size() < 1650,
              qPrintable(QString::number(vorher.size())));
-    QCOMPARE(vorher.split("\n\n").size(), 5);
-    QVERIFY(vorher.endsWith("mail to: editor@example.org or partner@example.net"));
+    QCOMPARE(vorher.split(u"\n\n"_s).size(), 5);
+    QVERIFY(vorher.endsWith(u"mail to: editor@example.org or partner@example.net"_s));
     QCOMPARE(nachher, vorher);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -164,8 +168,8 @@ void TestPeripherie::infoSchliesst()
         QVERIFY(fenster->minimumSize() == fenster->maximumSize());
         QTest::keyClick(fenster, Qt::Key(taste));
     });
-    hauptform.findChild<QAction*>("InfoMNU")->trigger();
-    QCOMPARE(titel, QString("Info..."));
+    hauptform.findChild<QAction*>(u"InfoMNU"_s)->trigger();
+    QCOMPARE(titel, u"Info..."_s);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

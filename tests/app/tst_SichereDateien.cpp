@@ -108,7 +108,8 @@ void TestSichereDateien::sicherungsfehlerVerhindertSpeichern()
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
-        "The File \"" + f.pfad + "\"can not be saved: could not keep a backup: "));
+        QStringLiteral("The File \"") + f.pfad +
+        QStringLiteral("\"can not be saved: could not keep a backup: ")));
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
 }
 
@@ -128,11 +129,11 @@ void TestSichereDateien::fremdeAenderung()
     QFETCH(bool, ja);
     Offen f;
     QByteArray vonDerAnderen = "GAME-WROTE-THIS";
-    if (wie == "changed") {
+    if (wie == QLatin1String("changed")) {
         f.vonAussen(vonDerAnderen);
     } else {
         QVERIFY(QFile::remove(f.pfad));
-        if (wie == "replaced")
+        if (wie == QLatin1String("replaced"))
             Testumgebung::dateiAnlegen(f.ordner, QStringLiteral("a.tst"), vonDerAnderen);
         else
             vonDerAnderen.clear();
@@ -144,10 +145,10 @@ void TestSichereDateien::fremdeAenderung()
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::fremdeAenderungFrage()});
     QCOMPARE(Dialoghilfe::gesehen().value(0).knoepfe, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(f.hauptform.editorFenster());
-    QCOMPARE(Testart::box()->text(), QString("wxyz"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
     if (!ja) {
         QCOMPARE(f.aufPlatte(), vonDerAnderen);
-        QCOMPARE(QFile::exists(f.pfad), wie != "deleted");
+        QCOMPARE(QFile::exists(f.pfad), wie != QLatin1String("deleted"));
         return;
     }
     QCOMPARE(f.aufPlatte(), QByteArray("wxyzXYZ"));
@@ -178,7 +179,7 @@ void TestSichereDateien::neinNachSpeichernFrageBehaeltFenster()
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Dialoghilfe::meldungen(),
-             (QStringList{"Save Changes?", Hauptform::fremdeAenderungFrage()}));
+             (QStringList{QStringLiteral("Save Changes?"), Hauptform::fremdeAenderungFrage()}));
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Abbruch, Wahr);
     QCOMPARE(f.aufPlatte(), QByteArray("GAME-WROTE-THIS"));
@@ -212,7 +213,7 @@ void TestSichereDateien::wiederherstellen()
     QCOMPARE(inhalte(f.pfad).value(0), QByteArray("1234XYZ"));
     // Opened again, as Open would.
     QVERIFY(f.hauptform.editorFenster());
-    QCOMPARE(Testart::box()->text(), QString("abcd"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("abcd"));
 }
 
 // Yes in the close question saves first, and that save's clean-up would remove the oldest copy:
@@ -237,13 +238,13 @@ void TestSichereDateien::wiederherstellenDesAeltesten()
     f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
     QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
 
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(Testumgebung::dateiLesen(aelteste), QByteArray("abcdXYZ"));
     // What the Save before it wrote is kept as well.
     QCOMPARE(inhalte(f.pfad).value(0), QByteArray("5678XYZ"));
     QVERIFY(f.hauptform.editorFenster());
-    QCOMPARE(Testart::box()->text(), QString("abcd"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("abcd"));
 }
 
 // With the index damaged, the dialog says so and offers the open file's copies by their names.
@@ -275,12 +276,12 @@ void TestSichereDateien::wiederherstellenOhneIndex()
     f.hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
     QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
 
-    QCOMPARE(hinweis, Sicherungen::indexschaden().value_or("no damage"));
+    QCOMPARE(hinweis, Sicherungen::indexschaden().value_or(QStringLiteral("no damage")));
     QCOMPARE(zeilen, QStringList{QFileInfo(f.pfad).canonicalFilePath()});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
     QCOMPARE(Testumgebung::dateiLesen(index.fileName()), QByteArray("{kaputt"));
-    QCOMPARE(Testart::box()->text(), QString("abcd"));
+    QCOMPARE(Testart::box()->text(), QStringLiteral("abcd"));
 }
 
 void TestSichereDateien::umbenennungLaesstFremdeDateiStehen_data()
@@ -346,7 +347,7 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
     QVERIFY(hauptform.editor());
     std::optional<Sperre> sperre;
-    if (fall == "sicherung") {
+    if (fall == QLatin1String("sicherung")) {
         // A file where the backups folder belongs: no copy can be made there.
         QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
         QFile imWeg(Sicherungen::ordner());
@@ -361,8 +362,9 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     QVERIFY(!hauptform.Speichern());
 
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen().value(0),
-             Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav"));
+    QCOMPARE(
+        Dialoghilfe::meldungen().value(0),
+        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")));
     const QString meldung = Dialoghilfe::meldungen().value(1);
     QVERIFY2(meldung.startsWith(
                  Hauptform::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
@@ -399,11 +401,12 @@ void TestSichereDateien::umbenennungEinerGehaltenenDatei()
     QVERIFY(!hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     const QString meldung = Dialoghilfe::meldungen().value(1);
-    QVERIFY2(
-        meldung.startsWith("The File \"" + ordner.filePath("3Ace.sav") + "\"can not be saved: "),
-        qPrintable(meldung));
+    QVERIFY2(meldung.startsWith(QStringLiteral("The File \"") +
+                                ordner.filePath(QStringLiteral("3Ace.sav")) +
+                                QStringLiteral("\"can not be saved: ")),
+             qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("0Ace.sav")});
     QVERIFY(hauptform.editor());
     QVERIFY(
         hauptform.editor()->findChild<QRadioButton*>(QStringLiteral("OptionBild3"))->isChecked());

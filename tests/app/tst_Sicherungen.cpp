@@ -59,7 +59,9 @@ QByteArrayList inhalte(const QList<Sicherung>& liste)
 
 QJsonObject index()
 {
-    return QJsonDocument::fromJson(dateiLesen(Sicherungen::ordner() + "/index.json")).object();
+    return QJsonDocument::fromJson(
+               dateiLesen(Sicherungen::ordner() + QStringLiteral("/index.json")))
+        .object();
 }
 
 // What tells a file from the one that took its place: the inode, or Windows' file index.
@@ -95,7 +97,8 @@ void TestSicherungen::initTestCase()
     QVERIFY(QStandardPaths::isTestModeEnabled());
 #ifdef Q_OS_WIN
     // Windows' test mode keeps the data folder in a folder of its own in the user's AppData.
-    QVERIFY2(Sicherungen::ordner().contains("/qttest/"), qPrintable(Sicherungen::ordner()));
+    QVERIFY2(Sicherungen::ordner().contains(QLatin1String("/qttest/")),
+             qPrintable(Sicherungen::ordner()));
 #else
     QVERIFY2(Sicherungen::ordner().startsWith(m_heim.path()), qPrintable(Sicherungen::ordner()));
 #endif
@@ -117,7 +120,7 @@ void TestSicherungen::init()
 void TestSicherungen::kopieBehaeltAlteBytes()
 {
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "erste Fassung");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "erste Fassung");
 
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zweite");
@@ -127,9 +130,10 @@ void TestSicherungen::kopieBehaeltAlteBytes()
     QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste Fassung"}));
     const QFileInfo kopie(liste.first().pfad);
     QCOMPARE(kopie.absolutePath(), QFileInfo(Sicherungen::ordner()).absoluteFilePath());
-    QVERIFY2(
-        QRegularExpression(R"(^3Ace\.\d{8}-\d{6}-\d{3}\.sav$)").match(kopie.fileName()).hasMatch(),
-        qPrintable(kopie.fileName()));
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^3Ace\.\d{8}-\d{6}-\d{3}\.sav$)"))
+                 .match(kopie.fileName())
+                 .hasMatch(),
+             qPrintable(kopie.fileName()));
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
     QCOMPARE(liste.first().groesse, 6);
     QVERIFY(liste.first().zeit > liste.last().zeit);
@@ -148,11 +152,11 @@ void TestSicherungen::keineKopie()
 {
     QFETCH(QString, fall);
     QTemporaryDir spiel;
-    const QString pfad = spiel.filePath("5Bob.sav");
+    const QString pfad = spiel.filePath(QStringLiteral("5Bob.sav"));
     int vorher = 0;
-    if (fall != "fehlt") dateiAnlegen(spiel, "5Bob.sav", "profil");
-    if (fall == "aus") einstellungen().setValue("Backups/Keep", 0);
-    if (fall == "gleich") {
+    if (fall != QLatin1String("fehlt")) dateiAnlegen(spiel, QStringLiteral("5Bob.sav"), "profil");
+    if (fall == QLatin1String("aus")) einstellungen().setValue(QStringLiteral("Backups/Keep"), 0);
+    if (fall == QLatin1String("gleich")) {
         QVERIFY(Sicherungen::anlegen(pfad));
         vorher = 1;
     }
@@ -168,7 +172,8 @@ void TestSicherungen::aufraeumen_data()
     QTest::addColumn<int>("bleiben");
     QTest::newRow("the 21st removes the oldest") << QVariant() << 21 << 20;
     QTest::newRow("Keep=3") << QVariant(3) << 5 << 3;
-    QTest::newRow("a Keep that is no count keeps 20") << QVariant("viele") << 21 << 20;
+    QTest::newRow("a Keep that is no count keeps 20")
+        << QVariant(QStringLiteral("viele")) << 21 << 20;
     QTest::newRow("Keep=0 removes none") << QVariant(0) << 2 << 2;
 }
 
@@ -178,8 +183,8 @@ void TestSicherungen::aufraeumen()
     QFETCH(int, angelegt);
     QFETCH(int, bleiben);
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "a.trk", "");
-    const QString anderer = dateiAnlegen(spiel, "b.trk", "fremd");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "");
+    const QString anderer = dateiAnlegen(spiel, QStringLiteral("b.trk"), "fremd");
     QVERIFY(Sicherungen::anlegen(anderer));
     // Keep is set after the copies are made: copies made before backups were turned off stay.
     const int anzahl = angelegt;
@@ -216,32 +221,32 @@ void TestSicherungen::ohneKopieKeinErfolg()
     QFETCH(QString, fall);
     QFETCH(QString, grund);
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "wertvoll");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "wertvoll");
     const QString ordner = Sicherungen::ordner();
     QDir().mkpath(QFileInfo(ordner).absolutePath());
     // A file where the folder should be stops root as well as anyone.
-    if (fall == "ordner") ersetzen(ordner, "im Weg");
-    if (fall == "index") {
+    if (fall == QLatin1String("ordner")) ersetzen(ordner, "im Weg");
+    if (fall == QLatin1String("index")) {
         QDir().mkpath(ordner);
-        ersetzen(ordner + "/index.json", "{kaputt");
+        ersetzen(ordner + QStringLiteral("/index.json"), "{kaputt");
     }
 
     const Ergebnis<> gesichert = Sicherungen::anlegen(pfad);
 
     QVERIFY(!gesichert);
-    QVERIFY2(gesichert.error().startsWith("could not keep a backup: " + grund),
+    QVERIFY2(gesichert.error().startsWith(QStringLiteral("could not keep a backup: ") + grund),
              qPrintable(gesichert.error()));
     QCOMPARE(dateiLesen(pfad), QByteArray("wertvoll"));
-    if (fall == "index") {
-        QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{"index.json"});
-        QCOMPARE(dateiLesen(ordner + "/index.json"), QByteArray("{kaputt"));
+    if (fall == QLatin1String("index")) {
+        QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{QStringLiteral("index.json")});
+        QCOMPARE(dateiLesen(ordner + QStringLiteral("/index.json")), QByteArray("{kaputt"));
     }
 }
 
 void TestSicherungen::wiederherstellenIstUmkehrbar()
 {
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("0Ace.sav"), "eins");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
     QVERIFY(Sicherungen::anlegen(pfad));
@@ -271,13 +276,13 @@ void TestSicherungen::beschaedigterIndex()
 {
     QFETCH(bool, mitDatei);
     QTemporaryDir spiel;
-    QVERIFY(Sicherungen::anlegen(dateiAnlegen(spiel, "b.trk", "fremd")));
-    const QString pfad = dateiAnlegen(spiel, "3Ace.sav", "eins");
+    QVERIFY(Sicherungen::anlegen(dateiAnlegen(spiel, QStringLiteral("b.trk"), "fremd")));
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "eins");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "drei");
-    const QString indexdatei = Sicherungen::ordner() + "/index.json";
+    const QString indexdatei = Sicherungen::ordner() + QStringLiteral("/index.json");
     ersetzen(indexdatei, "{kaputt");
 
     const QList<Sicherung> liste = Sicherungen::liste(mitDatei ? pfad : QString());
@@ -285,10 +290,11 @@ void TestSicherungen::beschaedigterIndex()
                                       : (QByteArrayList{"zwei", "eins", "fremd"}));
     for (const Sicherung& s : liste)
         QCOMPARE(s.original, mitDatei ? QFileInfo(pfad).canonicalFilePath() : QString());
-    QCOMPARE(Sicherungen::dateinameVon(liste.at(1).pfad), QString("3Ace.sav"));
+    QCOMPARE(Sicherungen::dateinameVon(liste.at(1).pfad), QStringLiteral("3Ace.sav"));
     const QString schaden = Sicherungen::indexschaden().value_or(QString());
-    QVERIFY2(schaden.startsWith("The index of the backups is damaged, so the copies are found by "
-                                "their names: cannot read the index "),
+    QVERIFY2(schaden.startsWith(
+                 QLatin1String("The index of the backups is damaged, so the copies are found by "
+                               "their names: cannot read the index ")),
              qPrintable(schaden));
 
     const Ergebnis<> wiederhergestellt = Sicherungen::wiederherstellen(liste.at(1));
@@ -299,9 +305,9 @@ void TestSicherungen::beschaedigterIndex()
         QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
     } else {
         QCOMPARE(wiederhergestellt.error(),
-                 QString("The index of the backups is damaged, so nothing says which "
-                         "folder \"3Ace.sav\" came from: open that file, then restore "
-                         "its copy."));
+                 QStringLiteral("The index of the backups is damaged, so nothing says which "
+                                "folder \"3Ace.sav\" came from: open that file, then restore "
+                                "its copy."));
         QCOMPARE(dateiLesen(pfad), QByteArray("drei"));
     }
     QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
@@ -310,7 +316,7 @@ void TestSicherungen::beschaedigterIndex()
 void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "sub/rennen.rpl", "12345");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("sub/rennen.rpl"), "12345");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "1234567");
     QVERIFY(Sicherungen::anlegen(pfad));
@@ -319,17 +325,18 @@ void TestSicherungen::auflisten()
     QString text;
     QTextStream aus(&text);
     // Found by another spelling of the same path, as a user may type it.
-    Sicherungen::auflisten(spiel.path() + "/sub/../sub/./rennen.rpl", aus);
+    Sicherungen::auflisten(spiel.path() + QStringLiteral("/sub/../sub/./rennen.rpl"), aus);
     aus.flush();
 
-    const QStringList zeilen = text.split('\n');
+    const QStringList zeilen = text.split(u'\n');
     QCOMPARE(zeilen.size(), 3);
     QCOMPARE(zeilen.last(), QString());
     for (int i = 0; i < 2; ++i) {
-        const QStringList felder = zeilen.at(i).split('\t');
+        const QStringList felder = zeilen.at(i).split(u'\t');
         QCOMPARE(felder.size(), 3);
         QCOMPARE(felder.at(0), liste.at(i).pfad);
-        QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)$)")
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)$)"))
                      .match(felder.at(1))
                      .hasMatch(),
                  qPrintable(felder.at(1)));
@@ -339,7 +346,7 @@ void TestSicherungen::auflisten()
 
     QString leer;
     QTextStream keine(&leer);
-    Sicherungen::auflisten(spiel.filePath("ohne.trk"), keine);
+    Sicherungen::auflisten(spiel.filePath(QStringLiteral("ohne.trk")), keine);
     keine.flush();
     QCOMPARE(leer, QString());
 }
@@ -349,7 +356,7 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     // Game folders are named in the player's language, and Windows writes paths with a drive
     // letter and backslashes: the copy, the index and --backups find the file by either.
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "Spielstände Жук/3Ace.sav", "erste");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("Spielstände Жук/3Ace.sav"), "erste");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zweite");
     QVERIFY(Sicherungen::anlegen(QDir::toNativeSeparators(pfad)));
@@ -363,8 +370,8 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     QTextStream aus(&text);
     Sicherungen::auflisten(QDir::toNativeSeparators(pfad), aus);
     aus.flush();
-    QCOMPARE(text.count('\n'), 2);
-    QVERIFY2(text.startsWith(liste.first().pfad + '\t'), qPrintable(text));
+    QCOMPARE(text.count(u'\n'), 2);
+    QVERIFY2(text.startsWith(liste.first().pfad + u'\t'), qPrintable(text));
 }
 
 void TestSicherungen::langerPfad()
@@ -373,9 +380,9 @@ void TestSicherungen::langerPfad()
     // and the index work there as anywhere.
     QTemporaryDir spiel;
     QString ordner;
-    while ((spiel.path() + '/' + ordner).size() < 300)
-        ordner += QString(50, 'x') + '/';
-    const QString pfad = dateiAnlegen(spiel, ordner + "a.trk", "alt");
+    while ((spiel.path() + u'/' + ordner).size() < 300)
+        ordner += QString(50, u'x') + u'/';
+    const QString pfad = dateiAnlegen(spiel, ordner + QStringLiteral("a.trk"), "alt");
     QVERIFY(pfad.size() > 260);
 
     QVERIFY(Sicherungen::anlegen(pfad));
@@ -400,11 +407,12 @@ void TestSicherungen::wiederherstellenAufGehalteneDatei()
         QVERIFY(spielLaeuft.offen());
         const Ergebnis<> wiederhergestellt = Sicherungen::wiederherstellen(eins);
         QVERIFY(!wiederhergestellt);
-        QVERIFY2(wiederhergestellt.error().startsWith("could not restore the backup: "),
-                 qPrintable(wiederhergestellt.error()));
+        QVERIFY2(
+            wiederhergestellt.error().startsWith(QLatin1String("could not restore the backup: ")),
+            qPrintable(wiederhergestellt.error()));
     }
     QCOMPARE(dateiLesen(pfad), QByteArray("zwei"));
-    QCOMPARE(QDir(spiel.path()).entryList(QDir::Files), QStringList{"0Ace.sav"});
+    QCOMPARE(QDir(spiel.path()).entryList(QDir::Files), QStringList{QStringLiteral("0Ace.sav")});
 #endif
 }
 
@@ -426,25 +434,26 @@ void TestSicherungen::dateistand()
     QFETCH(QString, aenderung);
     QFETCH(bool, gleich);
     QTemporaryDir spiel;
-    const QString pfad = spiel.filePath("a.sim");
-    if (aenderung != "neu") dateiAnlegen(spiel, "a.sim", "abcdef");
+    const QString pfad = spiel.filePath(QStringLiteral("a.sim"));
+    if (aenderung != QLatin1String("neu")) dateiAnlegen(spiel, QStringLiteral("a.sim"), "abcdef");
     const Dateistand bekannt = Dateistand::lesen(pfad);
 
-    if (aenderung == "gleich") {
+    if (aenderung == QLatin1String("gleich")) {
         QFile::remove(pfad);
         ersetzen(pfad, "abcdef");
         QFile(pfad).setFileTime(QDateTime::currentDateTime().addSecs(60),
                                 QFileDevice::FileModificationTime);
     }
-    if (aenderung == "byte") ersetzen(pfad, "abcdeX");
-    if (aenderung == "laenger") ersetzen(pfad, "abcdefg");
-    if (aenderung == "ersetzt") {
-        QFile::rename(dateiAnlegen(spiel, "b.sim", "andere"), pfad + ".neu");
+    if (aenderung == QLatin1String("byte")) ersetzen(pfad, "abcdeX");
+    if (aenderung == QLatin1String("laenger")) ersetzen(pfad, "abcdefg");
+    if (aenderung == QLatin1String("ersetzt")) {
+        QFile::rename(dateiAnlegen(spiel, QStringLiteral("b.sim"), "andere"),
+                      pfad + QStringLiteral(".neu"));
         QFile::remove(pfad);
-        QFile::rename(pfad + ".neu", pfad);
+        QFile::rename(pfad + QStringLiteral(".neu"), pfad);
     }
-    if (aenderung == "geloescht") QFile::remove(pfad);
-    if (aenderung == "neu") ersetzen(pfad, "");
+    if (aenderung == QLatin1String("geloescht")) QFile::remove(pfad);
+    if (aenderung == QLatin1String("neu")) ersetzen(pfad, "");
 
     QCOMPARE(bekannt.aufPlatte(), gleich);
     QCOMPARE(bekannt.gleich(Dateistand::lesen(pfad)), gleich);
@@ -453,7 +462,7 @@ void TestSicherungen::dateistand()
 void TestSicherungen::dateistandAusBytes()
 {
     QTemporaryDir spiel;
-    const QString pfad = spiel.filePath("a.trk");
+    const QString pfad = spiel.filePath(QStringLiteral("a.trk"));
     QVERIFY(Dateizugriff::schreiben(pfad, "geschrieben"));
 
     const Dateistand stand = Dateistand::ausBytes(pfad, "geschrieben");
@@ -465,8 +474,9 @@ void TestSicherungen::dateistandAusBytes()
 void TestSicherungen::anOrtNurImGesperrtenOrdner()
 {
     QTemporaryDir spiel;
-    const QString offen = dateiAnlegen(spiel, "offen/a.trk", "alter, laengerer Inhalt");
-    const QString zu = dateiAnlegen(spiel, "zu/a.trk", "alter, laengerer Inhalt");
+    const QString offen =
+        dateiAnlegen(spiel, QStringLiteral("offen/a.trk"), "alter, laengerer Inhalt");
+    const QString zu = dateiAnlegen(spiel, QStringLiteral("zu/a.trk"), "alter, laengerer Inhalt");
 
     // Elsewhere the save stays atomic: a new file takes the old one's place.
     const quint64 vorher = inode(offen);
@@ -488,11 +498,11 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QVERIFY2(geschrieben, qPrintable(geschrieben ? QString() : geschrieben.error()));
     QCOMPARE(dateiLesen(zu), QByteArray("neu"));
     QCOMPARE(inode(zu), gesperrt);
-    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{QStringLiteral("a.trk")});
 
     // A file that is not there yet cannot be made in such a folder.
-    QVERIFY(!Dateizugriff::schreiben(sperre.pfad + "/b.trk", "neu"));
-    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{"a.trk"});
+    QVERIFY(!Dateizugriff::schreiben(sperre.pfad + QStringLiteral("/b.trk"), "neu"));
+    QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{QStringLiteral("a.trk")});
 }
 
 void TestSicherungen::anOrtSchreiben_data()
@@ -532,7 +542,7 @@ void TestSicherungen::anOrtSchreiben()
     QFETCH(QString, meldung);
     QFETCH(QByteArray, danach);
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "a.trk", Alt);
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), Alt);
 
     Ergebnis<> geschrieben;
     if (platte) {
@@ -604,29 +614,33 @@ void TestSicherungen::dialogWaehlt()
     QFETCH(int, gewaehlt);
     const QDateTime t(QDate(2026, 12, 16), QTime(14, 30, 5, 120));
     const QList<Sicherung> sicherungen{
-        {"/b/3Ace.20261216-143005-120.sav", "/spiel/3Ace.sav", t, 1234},
-        {"/b/3Ace.20261214-090000-000.sav", "/spiel/3Ace.sav", t.addDays(-2), 1200},
-        {"/b/x.20261216-150000-000.trk", "/spiel/x.trk", t.addSecs(1795), 56},
+        {QStringLiteral("/b/3Ace.20261216-143005-120.sav"), QStringLiteral("/spiel/3Ace.sav"), t,
+         1234},
+        {QStringLiteral("/b/3Ace.20261214-090000-000.sav"), QStringLiteral("/spiel/3Ace.sav"),
+         t.addDays(-2), 1200},
+        {QStringLiteral("/b/x.20261216-150000-000.trk"), QStringLiteral("/spiel/x.trk"),
+         t.addSecs(1795), 56},
     };
     Sicherungsdialog dialog(sicherungen, nullptr);
     dialog.show();
-    QCOMPARE(dialog.objectName(), "Sicherungsdialog");
-    QCOMPARE(dialog.windowTitle(), "Restore Backup");
-    auto* liste = dialog.findChild<QTreeWidget*>("SicherungenListe");
-    auto* wiederherstellen = dialog.findChild<QPushButton*>("WiederherstellenKnopf");
+    QCOMPARE(dialog.objectName(), QStringLiteral("Sicherungsdialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Restore Backup"));
+    auto* liste = dialog.findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+    auto* wiederherstellen =
+        dialog.findChild<QPushButton*>(QStringLiteral("WiederherstellenKnopf"));
     QVERIFY(liste && wiederherstellen);
     QVERIFY(wiederherstellen->isDefault());
     QVERIFY(!wiederherstellen->isEnabled());
 
     QCOMPARE(liste->topLevelItemCount(), 3);
-    const QStringList erwartet{"2026-12-16|15:00:00|56|/spiel/x.trk",
-                               "2026-12-16|14:30:05|1,234|/spiel/3Ace.sav",
-                               "2026-12-14|14:30:05|1,200|/spiel/3Ace.sav"};
+    const QStringList erwartet{QStringLiteral("2026-12-16|15:00:00|56|/spiel/x.trk"),
+                               QStringLiteral("2026-12-16|14:30:05|1,234|/spiel/3Ace.sav"),
+                               QStringLiteral("2026-12-14|14:30:05|1,200|/spiel/3Ace.sav")};
     for (int i = 0; i < 3; ++i) {
         const QTreeWidgetItem* eintrag = liste->topLevelItem(i);
         QCOMPARE(
             QStringList({eintrag->text(0), eintrag->text(1), eintrag->text(2), eintrag->text(3)})
-                .join('|'),
+                .join(u'|'),
             erwartet.at(i));
     }
 

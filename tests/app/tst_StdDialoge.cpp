@@ -30,14 +30,14 @@ void TestStdDialoge::beantwortet_data()
     QTest::addColumn<QString>("pfad"); // empty: Cancel
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("verzeichnis");
-    QTest::newRow("absolut") << Wurzel + "anderswo/a.trk"
-                             << "a.trk" << Wurzel + "anderswo/";
-    QTest::newRow("im Wurzelordner") << Wurzel + "a.trk"
-                                     << "a.trk" << Wurzel;
-    QTest::newRow("relativ zum Startordner") << "unter/b.rpl"
-                                             << "b.rpl" << Wurzel + "spiel/daten/unter/";
+    QTest::newRow("absolut") << Wurzel + QStringLiteral("anderswo/a.trk") << "a.trk"
+                             << Wurzel + QStringLiteral("anderswo/");
+    QTest::newRow("im Wurzelordner") << Wurzel + QStringLiteral("a.trk") << "a.trk" << Wurzel;
+    QTest::newRow("relativ zum Startordner")
+        << "unter/b.rpl"
+        << "b.rpl" << Wurzel + QStringLiteral("spiel/daten/unter/");
     QTest::newRow("abgebrochen") << ""
-                                 << "" << Wurzel + "spiel/daten/";
+                                 << "" << Wurzel + QStringLiteral("spiel/daten/");
 }
 
 // The seam answers as the dialog would: name alone, directory with its separator, and on
@@ -51,16 +51,17 @@ void TestStdDialoge::beantwortet()
         Dialoghilfe::dialogAbbrechen();
     else
         Dialoghilfe::dateiWaehlen(pfad);
-    QString ordner = Wurzel + "spiel/daten/";
+    QString ordner = Wurzel + QStringLiteral("spiel/daten/");
     QCOMPARE(oeffnen(ordner), name);
     QCOMPARE(ordner, verzeichnis);
 
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
     const Dialoghilfe::Gesehen g = Dialoghilfe::gesehen().first();
-    QCOMPARE(g.klasse, QString("QFileDialog"));
-    QCOMPARE(g.titel, QString("Open..."));
-    QCOMPARE(g.verzeichnis, Wurzel + "spiel/daten/");
-    QCOMPARE(g.filter, QStringList({"Records (*.trk)", "Replays (*.rpl *.RPL)"}));
+    QCOMPARE(g.klasse, QStringLiteral("QFileDialog"));
+    QCOMPARE(g.titel, QStringLiteral("Open..."));
+    QCOMPARE(g.verzeichnis, Wurzel + QStringLiteral("spiel/daten/"));
+    QCOMPARE(g.filter, QStringList({QStringLiteral("Records (*.trk)"),
+                                    QStringLiteral("Replays (*.rpl *.RPL)")}));
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
@@ -76,12 +77,12 @@ void TestStdDialoge::unbeantwortet()
 {
     QFETCH(bool, knopfVorgemerkt);
     if (knopfVorgemerkt) Dialoghilfe::antworte(QMessageBox::Ok);
-    QString ordner = Wurzel + "spiel/daten/";
+    QString ordner = Wurzel + QStringLiteral("spiel/daten/");
     QEXPECT_FAIL("", "a file dialog with no fitting answer fails the test", Continue);
     const QString name = oeffnen(ordner);
     QVERIFY(name.isEmpty());
-    QCOMPARE(ordner, Wurzel + "spiel/daten/");
+    QCOMPARE(ordner, Wurzel + QStringLiteral("spiel/daten/"));
     QVERIFY(!Dialoghilfe::gesehen().value(0).erwartet);
-    QCOMPARE(Dialoghilfe::gesehen().value(0).klasse, QString("QFileDialog"));
+    QCOMPARE(Dialoghilfe::gesehen().value(0).klasse, QStringLiteral("QFileDialog"));
     QVERIFY(!Dialoghilfe::allesBeantwortet());
 }

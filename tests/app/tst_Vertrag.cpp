@@ -45,14 +45,14 @@ void TestVertrag::bytesAusserhalbBleiben()
     QVERIFY(fenster);
     if (fall.bearbeiten) fall.bearbeiten(fenster->widget());
     QVERIFY(hauptform.Speichern());
-    QVERIFY2(Dialoghilfe::allesBeantwortet(), qPrintable(Dialoghilfe::meldungen().join('|')));
+    QVERIFY2(Dialoghilfe::allesBeantwortet(), qPrintable(Dialoghilfe::meldungen().join(u'|')));
 
     const QByteArray nachher = Testumgebung::dateiLesen(Daten::Pfad);
     const QByteArray erwartet = fall.erwartet(vorher);
     QCOMPARE(nachher.size(), erwartet.size());
     for (qsizetype i = 0; i < erwartet.size(); ++i)
         if (nachher[i] != erwartet[i])
-            QFAIL(qPrintable(QString("byte %1 is %2, expected %3")
+            QFAIL(qPrintable(QStringLiteral("byte %1 is %2, expected %3")
                                  .arg(i)
                                  .arg(quint8(nachher[i]))
                                  .arg(quint8(erwartet[i]))));

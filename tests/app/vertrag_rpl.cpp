@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void setzen(QByteArray& bild, qint64 offset, const QByteArray& bytes)
@@ -123,8 +125,9 @@ QByteArray eigenwillig()
 QList<Vertragsfall> rplVertragsfaelle()
 {
     return {
-        {"rpl bearbeitet", "lauf.rpl", replay, bearbeiten, bearbeitet},
-        {"rpl ohne Aenderung", "lauf.rpl", replay, nullptr, unveraendert},
-        {"rpl eigenwillige Werte ohne Aenderung", "LAUF.RPL", eigenwillig, nullptr, unveraendert},
+        {u"rpl bearbeitet"_s, u"lauf.rpl"_s, replay, bearbeiten, bearbeitet},
+        {u"rpl ohne Aenderung"_s, u"lauf.rpl"_s, replay, nullptr, unveraendert},
+        {u"rpl eigenwillige Werte ohne Aenderung"_s, u"LAUF.RPL"_s, eigenwillig, nullptr,
+         unveraendert},
     };
 }

@@ -24,12 +24,14 @@ QByteArray unveraendert(const QByteArray& vorher)
 // new name, and everything the window does not know stays.
 void bearbeiten(QWidget* fenster)
 {
-    auto* geld = fenster->findChild<QLineEdit*>("Text2");
+    auto* geld = fenster->findChild<QLineEdit*>(QStringLiteral("Text2"));
     geld->selectAll();
-    QTest::keyClicks(geld, "2500");
-    fenster->findChild<QListWidget*>("ListAutobesitz")->item(1)->setCheckState(Qt::Unchecked);
-    fenster->findChild<QListWidget*>("Level")->setCurrentRow(0);
-    fenster->findChild<QRadioButton*>("OptionBild7")->setChecked(true);
+    QTest::keyClicks(geld, QStringLiteral("2500"));
+    fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"))
+        ->item(1)
+        ->setCheckState(Qt::Unchecked);
+    fenster->findChild<QListWidget*>(QStringLiteral("Level"))->setCurrentRow(0);
+    fenster->findChild<QRadioButton*>(QStringLiteral("OptionBild7"))->setChecked(true);
     Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
 }
 
@@ -48,7 +50,8 @@ QByteArray bearbeitet(const QByteArray&)
 QList<Vertragsfall> vertragsfaelleSav()
 {
     return {
-        {"sav unchanged", "3Ace.sav", profil, nullptr, unveraendert},
-        {"sav edited", "3Ace.sav", profil, bearbeiten, bearbeitet},
+        {QStringLiteral("sav unchanged"), QStringLiteral("3Ace.sav"), profil, nullptr,
+         unveraendert},
+        {QStringLiteral("sav edited"), QStringLiteral("3Ace.sav"), profil, bearbeiten, bearbeitet},
     };
 }

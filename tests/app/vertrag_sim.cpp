@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void single(QByteArray& bild, int offset, float wert)
@@ -34,19 +36,19 @@ QByteArray datei()
 // Typed over the shown text, as a user does.
 void tippen(QWidget* fenster, const char* box, const QString& text)
 {
-    auto* feld = fenster->findChild<QLineEdit*>(box);
+    auto* feld = fenster->findChild<QLineEdit*>(QLatin1String(box));
     feld->selectAll();
     QTest::keyClicks(feld, text);
 }
 
 void bearbeiten(QWidget* fenster)
 {
-    tippen(fenster, "GangZahl", "5");
-    tippen(fenster, "Gang3", "1.75");
-    tippen(fenster, "Besch3", "123.5");
-    tippen(fenster, "UMinText", "7500");
-    tippen(fenster, "Text1", "980");
-    tippen(fenster, "Text3", "-0.5");
+    tippen(fenster, "GangZahl", u"5"_s);
+    tippen(fenster, "Gang3", u"1.75"_s);
+    tippen(fenster, "Besch3", u"123.5"_s);
+    tippen(fenster, "UMinText", u"7500"_s);
+    tippen(fenster, "Text1", u"980"_s);
+    tippen(fenster, "Text3", u"-0.5"_s);
 }
 
 QByteArray bearbeitet(const QByteArray& vorher)
@@ -71,7 +73,7 @@ QByteArray unveraendert(const QByteArray& vorher)
 QList<Vertragsfall> vertragSim()
 {
     return {
-        {"sim bearbeitet", "wagen.sim", datei, bearbeiten, bearbeitet},
-        {"sim unveraendert", "wagen.sim", datei, nullptr, unveraendert},
+        {u"sim bearbeitet"_s, u"wagen.sim"_s, datei, bearbeiten, bearbeitet},
+        {u"sim unveraendert"_s, u"wagen.sim"_s, datei, nullptr, unveraendert},
     };
 }

@@ -37,8 +37,8 @@ void TestDialoghilfe::frageBeantwortet()
     QCOMPARE(int(Meldung::frage(nullptr, QStringLiteral("Save Changes?"))), antwort);
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
     const Dialoghilfe::Gesehen g = Dialoghilfe::gesehen().first();
-    QCOMPARE(g.klasse, QString("QMessageBox"));
-    QCOMPARE(g.text, QString("Save Changes?"));
+    QCOMPARE(g.klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(g.text, QStringLiteral("Save Changes?"));
     QVERIFY(g.titel.isEmpty());
     QCOMPARE(g.knoepfe, JaNeinAbbrechen);
     QVERIFY(Dialoghilfe::allesBeantwortet());
@@ -51,9 +51,9 @@ void TestDialoghilfe::hinweisBeantwortet()
     Dialoghilfe::antworte(QMessageBox::Ok);
     Meldung::zeigen(nullptr, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
     Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"));
-    QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList({"Unknow File Type!", "Can not open the File!"}));
-    QCOMPARE(Dialoghilfe::gesehen().value(0).titel, QString("Error!"));
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList({QStringLiteral("Unknow File Type!"),
+                                                    QStringLiteral("Can not open the File!")}));
+    QCOMPARE(Dialoghilfe::gesehen().value(0).titel, QStringLiteral("Error!"));
     QVERIFY(Dialoghilfe::gesehen().value(1).titel.isEmpty());
     QCOMPARE(Dialoghilfe::gesehen().value(0).knoepfe, QMessageBox::Ok);
     QVERIFY(Dialoghilfe::allesBeantwortet());
@@ -72,14 +72,14 @@ void TestDialoghilfe::unbeantwortet_data()
 void TestDialoghilfe::unbeantwortet()
 {
     QFETCH(QString, vorgemerkt);
-    if (vorgemerkt == "Datei") Dialoghilfe::dateiWaehlen(QStringLiteral("/a.trk"));
-    if (vorgemerkt == "Fenster") Dialoghilfe::mitFenster([](QWidget*) {});
-    if (vorgemerkt == "Ok") Dialoghilfe::antworte(QMessageBox::Ok);
+    if (vorgemerkt == QLatin1String("Datei")) Dialoghilfe::dateiWaehlen(QStringLiteral("/a.trk"));
+    if (vorgemerkt == QLatin1String("Fenster")) Dialoghilfe::mitFenster([](QWidget*) {});
+    if (vorgemerkt == QLatin1String("Ok")) Dialoghilfe::antworte(QMessageBox::Ok);
 
     QEXPECT_FAIL("", "a box with no fitting answer fails the test", Continue);
     const Meldung::Antwort antwort = Meldung::frage(nullptr, QStringLiteral("Save Changes?"));
     QCOMPARE(int(antwort), int(Meldung::Antwort::Abbrechen));
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
     QVERIFY(!Dialoghilfe::gesehen().first().erwartet);
     QVERIFY(!Dialoghilfe::allesBeantwortet());
 }
@@ -113,7 +113,7 @@ void TestDialoghilfe::echteFrage()
     QCOMPARE(knoepfe, JaNeinAbbrechen);
     QCOMPARE(standard, QMessageBox::Yes);
     QCOMPARE(flucht, QMessageBox::Cancel);
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
     QVERIFY(Dialoghilfe::gesehen().first().titel.isEmpty());
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
@@ -127,7 +127,7 @@ void TestDialoghilfe::unbeantwortetesFenster()
     const int ergebnis = fenster.exec();
     QCOMPARE(ergebnis, int(QDialog::Rejected));
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
-    QCOMPARE(Dialoghilfe::gesehen().first().klasse, QString("QDialog"));
-    QCOMPARE(Dialoghilfe::gesehen().first().titel, QString("Add Car..."));
+    QCOMPARE(Dialoghilfe::gesehen().first().klasse, QStringLiteral("QDialog"));
+    QCOMPARE(Dialoghilfe::gesehen().first().titel, QStringLiteral("Add Car..."));
     QVERIFY(!Dialoghilfe::gesehen().first().erwartet);
 }

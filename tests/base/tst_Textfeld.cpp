@@ -91,13 +91,13 @@ void TestTextfeld::ausserhalbDesBildes()
 {
     QByteArray feld("abcd");
     auto* bild = reinterpret_cast<unsigned char*>(feld.data());
-    QCOMPARE(Textfeld::lesen(bild, 4, 2, 10), QString("cd"));
+    QCOMPARE(Textfeld::lesen(bild, 4, 2, 10), QStringLiteral("cd"));
     QCOMPARE(Textfeld::lesen(bild, 4, 4, 10), QString());
     QCOMPARE(Textfeld::lesen(bild, 4, -1, 10), QString());
-    QVERIFY(!Textfeld::schreiben(bild, 4, 2, "xyz", Abschluss::EineNull));
-    QVERIFY(!Textfeld::schreiben(bild, 4, 0, "a", Abschluss::Aufgefuellt, 5));
+    QVERIFY(!Textfeld::schreiben(bild, 4, 2, QStringLiteral("xyz"), Abschluss::EineNull));
+    QVERIFY(!Textfeld::schreiben(bild, 4, 0, QStringLiteral("a"), Abschluss::Aufgefuellt, 5));
     QCOMPARE(feld, QByteArray("abcd"));
-    QVERIFY(Textfeld::schreiben(bild, 4, 1, "xy", Abschluss::EineNull));
+    QVERIFY(Textfeld::schreiben(bild, 4, 1, QStringLiteral("xy"), Abschluss::EineNull));
     QCOMPARE(feld, QByteArray("axy\0", 4));
 }
 

@@ -96,7 +96,7 @@ void TestZahltext::text()
 void TestZahltext::deutscheZahlen()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(Zahltext::text(2.5f), QString("2,5"));
-    QCOMPARE(Zahltext::single("2,5").value_or(0), 2.5f);
-    QCOMPARE(Zahltext::ganzzahl("12,5").value_or(0), 12);
+    QCOMPARE(Zahltext::text(2.5f), QStringLiteral("2,5"));
+    QCOMPARE(Zahltext::single(QStringLiteral("2,5")).value_or(0), 2.5f);
+    QCOMPARE(Zahltext::ganzzahl(QStringLiteral("12,5")).value_or(0), 12);
 }

@@ -122,41 +122,44 @@ void TestAnwenden::aendern_data()
         << trk << trk
         << QByteArray(
                R"({"tracks": [{}, {}, {"records": [{"holder": "Abcdefghijklmnopqrstuvwxyz"}]}]})")
-        << trk << QJsonObject{{"tracks[2].records[0].holder", "Abcdefghijklmnopqrs"}}
+        << trk
+        << QJsonObject{{QStringLiteral("tracks[2].records[0].holder"),
+                        QStringLiteral("Abcdefghijklmnopqrs")}}
         << QStringLiteral("tracks[2].records[0].holder: cut to 19 characters\n");
     QTest::newRow("trk time on the last track")
         << trk << trk
         << "{\"tracks\": [" + leereEintraege(13) + R"({"records": [)" + leereEintraege(7) +
                R"({"minutes": "3", "seconds": "04", "hundredths": "50"}]}]})"
         << trk
-        << QJsonObject{{"tracks[13].records[7].minutes", "3"},
-                       {"tracks[13].records[7].seconds", "04"},
-                       {"tracks[13].records[7].hundredths", "50"}}
+        << QJsonObject{{QStringLiteral("tracks[13].records[7].minutes"), QStringLiteral("3")},
+                       {QStringLiteral("tracks[13].records[7].seconds"), QStringLiteral("04")},
+                       {QStringLiteral("tracks[13].records[7].hundredths"), QStringLiteral("50")}}
         << QString();
 
     // A report says what happened: a text read as a number is stored as that number, not cut.
     QTest::newRow("trk minutes with a fraction")
         << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "4.5"}]}]})") << trk
-        << QJsonObject{{"tracks[0].records[0].minutes", "4"}}
+        << QJsonObject{{QStringLiteral("tracks[0].records[0].minutes"), QStringLiteral("4")}}
         << QStringLiteral("tracks[0].records[0].minutes: stored as \"4\"\n");
     QTest::newRow("trk minutes that are no number")
         << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "0x10"}]}]})") << trk
-        << QJsonObject{{"tracks[0].records[0].minutes", "0"}}
+        << QJsonObject{{QStringLiteral("tracks[0].records[0].minutes"), QStringLiteral("0")}}
         << QStringLiteral("tracks[0].records[0].minutes: stored as \"0\"\n");
 
     const QString rpl = QStringLiteral("replay.rpl");
     // 31 characters are stored, of which the record reads 15 back.
     QTest::newRow("rpl car of 40 characters")
         << rpl << rpl << "{\"car\": \"" + QByteArray(40, 'c') + "\"}" << rpl
-        << QJsonObject{{"car", QString(15, 'c')}} << QStringLiteral("car: cut to 31 characters\n");
+        << QJsonObject{{QStringLiteral("car"), QString(15, u'c')}}
+        << QStringLiteral("car: cut to 31 characters\n");
     QTest::newRow("rpl boxes, list and option")
         << rpl << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
                           "records": [{}, {"car": "Other car"}]})")
         << rpl
-        << QJsonObject{{"laps", 7},
-                       {"track", "Alps"},
-                       {"direction", "rewind"},
-                       {"records[1].car", "Other car"}}
+        << QJsonObject{{QStringLiteral("laps"), 7},
+                       {QStringLiteral("track"), QStringLiteral("Alps")},
+                       {QStringLiteral("direction"), QStringLiteral("rewind")},
+                       {QStringLiteral("records[1].car"), QStringLiteral("Other car")}}
         << QString();
 
     // The sample shows picture 3 under the name 0Ace.sav: it keeps its name as 3Ace.sav.
@@ -164,16 +167,18 @@ void TestAnwenden::aendern_data()
     const QString savEigen = QStringLiteral("3Ace.sav");
     QTest::newRow("sav money limited")
         << sav << savEigen << QByteArray(R"({"money": 5000000000})") << savEigen
-        << QJsonObject{{"money", 4294967295LL}} << QStringLiteral("money: stored as 4294967295\n");
+        << QJsonObject{{QStringLiteral("money"), 4294967295LL}}
+        << QStringLiteral("money: stored as 4294967295\n");
     QTest::newRow("sav progress and picture rename the file")
         << sav << savEigen << QByteArray(R"({"progress": 34, "picture": 5})")
-        << QStringLiteral("5Ace.sav") << QJsonObject{{"progress", 34}, {"picture", 5}}
+        << QStringLiteral("5Ace.sav")
+        << QJsonObject{{QStringLiteral("progress"), 34}, {QStringLiteral("picture"), 5}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename \"3Ace.sav\" , it will saved "
                           "under \"5Ace.sav\".\n");
     QTest::newRow("sav name cut")
         << sav << sav << QByteArray(R"({"name": "Longername"})") << QStringLiteral("3Longerna.sav")
-        << QJsonObject{{"name", "Longerna"}}
+        << QJsonObject{{QStringLiteral("name"), QStringLiteral("Longerna")}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename \"0Ace.sav\" , it will saved "
                           "under \"3Longerna.sav\".\nname: cut to 8 characters\n");
@@ -184,18 +189,18 @@ void TestAnwenden::aendern_data()
         << QByteArray(R"({"mass": 1234.5, "gear1": 2.75, "acceleration": [12.5, )") +
                QByteArray("0.5, ").repeated(20) + "99.5]}"
         << sim
-        << QJsonObject{{"mass", 1234.5},
-                       {"gear1", 2.75},
-                       {"acceleration[0]", 12.5},
-                       {"acceleration[20]", 0.5},
-                       {"acceleration[21]", 99.5}}
+        << QJsonObject{{QStringLiteral("mass"), 1234.5},
+                       {QStringLiteral("gear1"), 2.75},
+                       {QStringLiteral("acceleration[0]"), 12.5},
+                       {QStringLiteral("acceleration[20]"), 0.5},
+                       {QStringLiteral("acceleration[21]"), 99.5}}
         << QString();
     QTest::newRow("sim null and {} skip points of the curve")
         << sim << sim << QByteArray(R"({"acceleration": [null, {}, 99.5]})") << sim
-        << QJsonObject{{"acceleration[2]", 99.5}} << QString();
+        << QJsonObject{{QStringLiteral("acceleration[2]"), 99.5}} << QString();
     QTest::newRow("sim mass of -0, as typing -0 stores it")
-        << sim << sim << QByteArray(R"({"mass": -0.0})") << sim << QJsonObject{{"mass", -0.0}}
-        << QString();
+        << sim << sim << QByteArray(R"({"mass": -0.0})") << sim
+        << QJsonObject{{QStringLiteral("mass"), -0.0}} << QString();
 }
 
 void TestAnwenden::aendern()
@@ -295,7 +300,7 @@ void TestAnwenden::katalogGleicheNamen()
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
     schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
-    const QJsonArray vorher = auszug(heim, pfad).value("cars").toArray();
+    const QJsonArray vorher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     // Row 62 of the catalogue has the long name of row 61.
     const QString name = QString::fromUtf8(Katalog::Tabelle[61].langerName);
     QCOMPARE(name, QString::fromUtf8(Katalog::Tabelle[60].langerName));
@@ -303,17 +308,21 @@ void TestAnwenden::katalogGleicheNamen()
     QJsonArray autos;
     for (int i = 0; i < vorher.size(); ++i)
         autos.append(QJsonObject{});
-    autos.append(QJsonObject{{"longName", name}, {"occurrence", 2}, {"owned", true}});
-    autos.append(QJsonObject{{"longName", name}, {"occurrence", 1}, {"owned", true}});
+    autos.append(QJsonObject{{QStringLiteral("longName"), name},
+                             {QStringLiteral("occurrence"), 2},
+                             {QStringLiteral("owned"), true}});
+    autos.append(QJsonObject{{QStringLiteral("longName"), name},
+                             {QStringLiteral("occurrence"), 1},
+                             {QStringLiteral("owned"), true}});
     const Programmlauf lauf =
-        anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
+        anwenden(heim, pfad, QJsonDocument(QJsonObject{{QStringLiteral("cars"), autos}}).toJson());
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.code, 0);
 
-    const QJsonArray nachher = auszug(heim, pfad).value("cars").toArray();
+    const QJsonArray nachher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     QCOMPARE(nachher.size(), vorher.size() + 2);
-    QCOMPARE(nachher[vorher.size()]["longName"], QJsonValue(name));
-    QCOMPARE(nachher[vorher.size() + 1]["longName"], QJsonValue(name));
+    QCOMPARE(nachher[vorher.size()][QStringLiteral("longName")], QJsonValue(name));
+    QCOMPARE(nachher[vorher.size() + 1][QStringLiteral("longName")], QJsonValue(name));
     // The two are the catalogue's two different cars.
     QVERIFY(nachher[vorher.size()] != nachher[vorher.size() + 1]);
 }
@@ -329,31 +338,33 @@ void TestAnwenden::profilautos()
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
     schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
-    const QJsonArray vorher = auszug(heim, pfad).value("cars").toArray();
+    const QJsonArray vorher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     QVERIFY(vorher.size() >= 2);
 
     QJsonArray autos;
-    autos.append(QJsonObject{{"owned", false}});
+    autos.append(QJsonObject{{QStringLiteral("owned"), false}});
     autos.append(
-        QJsonObject{{"shortName", "A short name of thirty chars.."}, {"longName", langerName}});
+        QJsonObject{{QStringLiteral("shortName"), QStringLiteral("A short name of thirty chars..")},
+                    {QStringLiteral("longName"), langerName}});
     for (int i = 2; i < vorher.size(); ++i)
         autos.append(QJsonObject{});
     const QString katalogauto = QString::fromUtf8(Katalog::Tabelle[5].langerName);
-    autos.append(QJsonObject{{"longName", katalogauto}, {"owned", true}});
+    autos.append(
+        QJsonObject{{QStringLiteral("longName"), katalogauto}, {QStringLiteral("owned"), true}});
     const Programmlauf lauf =
-        anwenden(heim, pfad, QJsonDocument(QJsonObject{{"cars", autos}}).toJson());
+        anwenden(heim, pfad, QJsonDocument(QJsonObject{{QStringLiteral("cars"), autos}}).toJson());
     QCOMPARE(lauf.fehler, meldung + QStringLiteral("cars[1].shortName: cut to 24 characters\n"));
     QCOMPARE(lauf.code, 0);
 
-    const QJsonArray nachher = auszug(heim, pfad).value("cars").toArray();
+    const QJsonArray nachher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     QCOMPARE(nachher.size(), vorher.size());
     QJsonObject bearbeitet = vorher[1].toObject();
-    bearbeitet["shortName"] = "A short name of thirty c";
-    bearbeitet["longName"] = gespeichert;
+    bearbeitet[QStringLiteral("shortName")] = QStringLiteral("A short name of thirty c");
+    bearbeitet[QStringLiteral("longName")] = gespeichert;
     QCOMPARE(nachher[0].toObject(), bearbeitet);
     for (int i = 2; i < vorher.size(); ++i)
         QCOMPARE(nachher[i - 1], vorher[i]);
-    QCOMPARE(nachher.last()["longName"], QJsonValue(katalogauto));
+    QCOMPARE(nachher.last()[QStringLiteral("longName")], QJsonValue(katalogauto));
 }
 
 // Bad changes and refused files: a message naming the key or position, exit 1, nothing written.

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A file opened through the frame; the window goes with the frame, without the close question.
@@ -30,16 +32,16 @@ struct Offen
 {
     explicit Offen(const QByteArray& inhalt)
     {
-        pfad = Testumgebung::dateiAnlegen(ordner, "auto.sim", inhalt);
+        pfad = Testumgebung::dateiAnlegen(ordner, u"auto.sim"_s, inhalt);
         hauptform = std::make_unique<Hauptform>();
         hauptform->show(); // the window's resize rules run only while it is shown
-        hauptform->dateiOeffnen(ordner.path() + '/', "auto.sim");
+        hauptform->dateiOeffnen(ordner.path() + u'/', u"auto.sim"_s);
         fenster = qobject_cast<SIMs*>(hauptform->editor());
     }
 
     template <typename T = QLineEdit> T* feld(const char* name) const
     {
-        return fenster->findChild<T*>(name);
+        return fenster->findChild<T*>(QLatin1String(name));
     }
 
     QByteArray speichernUndLesen() const
@@ -81,7 +83,7 @@ QStringList texte(const Offen& offen, const char* muster)
 {
     QStringList ergebnis;
     for (int k = 1; k <= 4; ++k) {
-        const QString name = QString(muster).arg(k);
+        const QString name = QString::fromLatin1(muster).arg(k);
         if (auto* label = offen.fenster->findChild<QLabel*>(name))
             ergebnis << label->text();
         else
@@ -125,7 +127,7 @@ void TestSIMs::gaengeNachAnzahl()
     QVERIFY(offen.feld("GangR")->isEnabled());
     QVERIFY(offen.feld("GangN")->isEnabled());
     for (int gang = 1; gang <= 6; ++gang) {
-        QLineEdit* box = offen.feld(qPrintable(QString("Gang%1").arg(gang)));
+        QLineEdit* box = offen.feld(qPrintable(u"Gang%1"_s.arg(gang)));
         QCOMPARE(box->isEnabled(), gang <= freigegeben);
         QCOMPARE(box->text(), QString::number(0.5 + gang + 1)); // disabled boxes still show
     }
@@ -136,10 +138,14 @@ void TestSIMs::blaettern_data()
     QTest::addColumn<int>("wert");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("boxen");
-    QTest::newRow("Anfang") << 0 << QStringList{"0 RPM:", "500 RPM:", "1000 RPM:", "1500 RPM:"}
-                            << QStringList{"100", "150", "200", "250"};
-    QTest::newRow("Ende") << 18 << QStringList{"9000 RPM:", "9500 RPM:", "10000 RPM:", "10500 RPM:"}
-                          << QStringList{"1000", "1050", "1100", "1150"};
+    QTest::newRow("Anfang") << 0
+                            << QStringList{u"0 RPM:"_s, u"500 RPM:"_s, u"1000 RPM:"_s,
+                                           u"1500 RPM:"_s}
+                            << QStringList{u"100"_s, u"150"_s, u"200"_s, u"250"_s};
+    QTest::newRow("Ende") << 18
+                          << QStringList{u"9000 RPM:"_s, u"9500 RPM:"_s, u"10000 RPM:"_s,
+                                         u"10500 RPM:"_s}
+                          << QStringList{u"1000"_s, u"1050"_s, u"1100"_s, u"1150"_s};
 }
 
 void TestSIMs::blaettern()
@@ -161,19 +167,17 @@ void TestSIMs::eingabeSpeichertVierWerte()
     QVERIFY(offen.fenster);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(5);
     // The texts of the other boxes, typed while paging could not store them.
-    offen.fenster->BeschlText[5] = "400";
-    offen.fenster->BeschlText[7] = "junk";
-    const auto linie = [&](int k) {
-        return offen.feld<Linie>(qPrintable(QString("Linie%1").arg(k)));
-    };
+    offen.fenster->BeschlText[5] = u"400"_s;
+    offen.fenster->BeschlText[7] = u"junk"_s;
+    const auto linie = [&](int k) { return offen.feld<Linie>(qPrintable(u"Linie%1"_s.arg(k))); };
     const float vorher5 = linie(5)->y2();
     const float vorher8 = linie(8)->y1();
 
-    tippen(offen.feld("Besch2"), "900");
+    tippen(offen.feld("Besch2"), u"900"_s);
 
-    QCOMPARE(offen.fenster->BeschlText[5], QString("350")); // the box's text, not the stale one
-    QCOMPARE(offen.fenster->BeschlText[6], QString("900"));
-    QCOMPARE(offen.fenster->BeschlText[7], QString("450"));
+    QCOMPARE(offen.fenster->BeschlText[5], u"350"_s); // the box's text, not the stale one
+    QCOMPARE(offen.fenster->BeschlText[6], u"900"_s);
+    QCOMPARE(offen.fenster->BeschlText[7], u"450"_s);
     QCOMPARE(offen.fenster->BeschlWert[6], 900.0f);
     QCOMPARE(offen.fenster->BeschlWert[8], 500.0f);
     QCOMPARE(linie(6)->y2(), SIMs::graphY(900));
@@ -188,14 +192,14 @@ void TestSIMs::buchstabeBehaeltLetzteZahl()
     QVERIFY(offen.fenster);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(2);
     QLineEdit* box = offen.feld("Besch1");
-    tippen(box, "640");
-    QTest::keyClicks(box, "x");
+    tippen(box, u"640"_s);
+    QTest::keyClicks(box, u"x"_s);
     QCOMPARE(offen.fenster->BeschlWert[2], 640.0f);
     QCOMPARE(offen.feld<Linie>("Linie2")->y2(), SIMs::graphY(640));
 
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(10);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(2);
-    QCOMPARE(box->text(), QString("640x"));
+    QCOMPARE(box->text(), u"640x"_s);
 
     const QByteArray datei = offen.speichernUndLesen();
     QCOMPARE(std::bit_cast<float>(Simbild::musterAn(datei, 152 + 4 * 2)), 640.0f);
@@ -231,9 +235,9 @@ void TestSIMs::kurveNurBearbeitetePunkte()
     Simbild::single(bild, 152 + 4 * 2, neunStellen);
     Offen offen(bild);
     QVERIFY(offen.fenster);
-    QCOMPARE(offen.feld("Besch3")->text(), QString("1.234568"));
-    tippen(offen.feld("Besch1"), "500");
-    tippen(offen.feld("Besch3"), "1.234568");
+    QCOMPARE(offen.feld("Besch3")->text(), u"1.234568"_s);
+    tippen(offen.feld("Besch1"), u"500"_s);
+    tippen(offen.feld("Besch3"), u"1.234568"_s);
     QCOMPARE(offen.fenster->BeschlWert[1], neunStellen);
 
     QByteArray erwartet = bild;
@@ -281,11 +285,11 @@ void TestSIMs::felderSchreiben()
     bild[80] = 6; // a box is typed into only while it is enabled
     Offen offen(bild);
     QVERIFY(offen.fenster);
-    tippen(offen.feld("GangZahl"), "4.5");
-    tippen(offen.feld("Gang5"), "3.25");
-    tippen(offen.feld("Gang6"), "viel");
-    tippen(offen.feld("Text4"), " -2.5 ");
-    tippen(offen.feld("UMinText"), "1e40");
+    tippen(offen.feld("GangZahl"), u"4.5"_s);
+    tippen(offen.feld("Gang5"), u"3.25"_s);
+    tippen(offen.feld("Gang6"), u"viel"_s);
+    tippen(offen.feld("Text4"), u" -2.5 "_s);
+    tippen(offen.feld("UMinText"), u"1e40"_s);
 
     QByteArray erwartet = bild;
     erwartet[80] = 4;
@@ -293,7 +297,7 @@ void TestSIMs::felderSchreiben()
     Simbild::single(erwartet, 296, -2.5f);
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 
-    tippen(offen.feld("GangZahl"), "256");
+    tippen(offen.feld("GangZahl"), u"256"_s);
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 }
 
@@ -302,8 +306,8 @@ void TestSIMs::werteUeberDenRand()
 {
     Offen offen(Simbild::datei());
     QVERIFY(offen.fenster);
-    tippen(offen.feld("Besch1"), "1e37");
-    tippen(offen.feld("Besch2"), "-1e37");
+    tippen(offen.feld("Besch1"), u"1e37"_s);
+    tippen(offen.feld("Besch2"), u"-1e37"_s);
     QCOMPARE(offen.feld<Linie>("Linie1")->y1(), float(2885.0 - 1e37 * 1.6666666));
     QCOMPARE(offen.feld<Linie>("Linie1")->y2(), float(2885.0 + 1e37 * 1.6666666));
     const QImage bild = offen.feld<QWidget>("Picture1")->grab().toImage();
@@ -329,8 +333,7 @@ void TestSIMs::ziehenWirktBeimLoslassen()
     QVERIFY(offen.fenster);
     auto* leiste = offen.feld<QScrollBar>(qPrintable(bar));
     const auto zustand = [&] {
-        return QString("%1 %2 %3")
-            .arg(offen.feld<QLabel>("UMin1")->text(), offen.feld("Besch1")->text())
+        return u"%1 %2 %3"_s.arg(offen.feld<QLabel>("UMin1")->text(), offen.feld("Besch1")->text())
             .arg(offen.feld<QWidget>("Frame1")->y());
     };
     const QString vorher = zustand();
@@ -362,9 +365,10 @@ void TestSIMs::tabfolgeUndFokus()
     for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
         if (qobject_cast<QLineEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
             folge << w->objectName();
-    QCOMPARE(folge, (QStringList{"GangR", "GangN", "Gang1", "Gang2", "Gang3", "Gang4", "Gang5",
-                                 "Gang6", "Besch1", "Besch2", "Besch3", "Besch4", "UMinText",
-                                 "Text1", "Text2", "Text5", "Text3", "Text4"}));
+    QCOMPARE(folge, (QStringList{u"GangR"_s, u"GangN"_s, u"Gang1"_s, u"Gang2"_s, u"Gang3"_s,
+                                 u"Gang4"_s, u"Gang5"_s, u"Gang6"_s, u"Besch1"_s, u"Besch2"_s,
+                                 u"Besch3"_s, u"Besch4"_s, u"UMinText"_s, u"Text1"_s, u"Text2"_s,
+                                 u"Text5"_s, u"Text3"_s, u"Text4"_s}));
 
     QApplication::setActiveWindow(offen.hauptform.get());
     QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
@@ -421,12 +425,14 @@ void TestSIMs::neuFuellen()
     Testumgebung::bildLaden(erstes);
     std::unique_ptr<SIMs> fenster(Testumgebung::oeffnen<SIMs>());
     QVERIFY(fenster);
-    const auto feld = [&](const char* name) { return fenster->findChild<QLineEdit*>(name); };
-    fenster->findChild<QScrollBar*>("ScrollBeschl")->setValue(5);
-    fenster->findChild<QScrollBar*>("ScrollGanz")->setValue(3);
+    const auto feld = [&](const char* name) {
+        return fenster->findChild<QLineEdit*>(QLatin1String(name));
+    };
+    fenster->findChild<QScrollBar*>(u"ScrollBeschl"_s)->setValue(5);
+    fenster->findChild<QScrollBar*>(u"ScrollGanz"_s)->setValue(3);
     QVERIFY(!fenster->geaendert());
-    tippen(feld("Gang1"), "9");
-    tippen(feld("Besch2"), "777");
+    tippen(feld("Gang1"), u"9"_s);
+    tippen(feld("Besch2"), u"777"_s);
     QVERIFY(fenster->geaendert());
 
     QByteArray zweites = Simbild::datei();
@@ -438,13 +444,13 @@ void TestSIMs::neuFuellen()
 
     QVERIFY(!fenster->geaendert());
     QVERIFY(feld("Gang6")->isEnabled());
-    QCOMPARE(feld("Gang1")->text(), QString("1.234568"));
-    QCOMPARE(fenster->findChild<QScrollBar*>("ScrollBeschl")->value(), 0);
-    QCOMPARE(fenster->findChild<QScrollBar*>("ScrollGanz")->value(), 0);
-    QCOMPARE(fenster->findChild<QWidget*>("Frame1")->y(), 8);
-    QCOMPARE(feld("Besch1")->text(), QString("100"));
-    QCOMPARE(fenster->BeschlText[6], QString("1.234568"));
-    QCOMPARE(fenster->findChild<Linie*>("Linie6")->y2(), SIMs::graphY(1.23456791f));
+    QCOMPARE(feld("Gang1")->text(), u"1.234568"_s);
+    QCOMPARE(fenster->findChild<QScrollBar*>(u"ScrollBeschl"_s)->value(), 0);
+    QCOMPARE(fenster->findChild<QScrollBar*>(u"ScrollGanz"_s)->value(), 0);
+    QCOMPARE(fenster->findChild<QWidget*>(u"Frame1"_s)->y(), 8);
+    QCOMPARE(feld("Besch1")->text(), u"100"_s);
+    QCOMPARE(fenster->BeschlText[6], u"1.234568"_s);
+    QCOMPARE(fenster->findChild<Linie*>(u"Linie6"_s)->y2(), SIMs::graphY(1.23456791f));
     QVERIFY(fenster->speichern().ok());
     QCOMPARE(Testumgebung::bildAuslesen(zweites.size()), zweites);
 }
@@ -457,12 +463,13 @@ void TestSIMs::abgelehnteDatei()
     bild[80] = 11;
     Dialoghilfe::antworte(QMessageBox::Ok);
     Offen offen(bild);
-    QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{"This is no orginal Brevanto GT File! It includes an Error, because you "
-                         "have edited the File badly."});
+    QCOMPARE(
+        Dialoghilfe::meldungen(),
+        QStringList{u"This is no orginal Brevanto GT File! It includes an Error, because you "_s
+                    u"have edited the File badly."_s});
     QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
     QVERIFY(!offen.fenster);
-    QCOMPARE(Daten::aktivesFenster, QString("SIMs"));
+    QCOMPARE(Daten::aktivesFenster, u"SIMs"_s);
 
     QVERIFY(QFile::remove(offen.pfad));
     QVERIFY(offen.hauptform->Speichern());

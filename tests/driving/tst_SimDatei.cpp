@@ -14,6 +14,8 @@
 #include <bit>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace Daten;
 
 void TestSimDatei::init()
@@ -114,22 +116,22 @@ void TestSimDatei::auszug()
     // Through the printed text, as a reader of the dump gets it.
     const QJsonObject f =
         QJsonDocument::fromJson(QJsonDocument(SimAuszug().felder()).toJson()).object();
-    QCOMPARE(f.value("kind").toString(), QString("sim"));
-    QCOMPARE(f.value("gears").toInt(), 4);
-    QCOMPARE(f.value("reverse").toDouble(), 0.5);
-    QCOMPARE(f.value("neutral").toDouble(), 1.5);
-    QCOMPARE(std::bit_cast<quint32>(float(f.value("gear1").toDouble())),
+    QCOMPARE(f.value(u"kind"_s).toString(), u"sim"_s);
+    QCOMPARE(f.value(u"gears"_s).toInt(), 4);
+    QCOMPARE(f.value(u"reverse"_s).toDouble(), 0.5);
+    QCOMPARE(f.value(u"neutral"_s).toDouble(), 1.5);
+    QCOMPARE(std::bit_cast<quint32>(float(f.value(u"gear1"_s).toDouble())),
              std::bit_cast<quint32>(neunStellen));
-    QCOMPARE(f.value("gear6").toDouble(), 7.5);
-    QCOMPARE(f.value("maxRpm").toDouble(), 7200.0);
-    const QJsonArray kurve = f.value("acceleration").toArray();
+    QCOMPARE(f.value(u"gear6"_s).toDouble(), 7.5);
+    QCOMPARE(f.value(u"maxRpm"_s).toDouble(), 7200.0);
+    const QJsonArray kurve = f.value(u"acceleration"_s).toArray();
     QCOMPARE(kurve.size(), 22);
     QCOMPARE(kurve.at(0).toDouble(), 100.0);
     QCOMPARE(kurve.at(21).toDouble(), 1150.0);
-    QCOMPARE(f.value("mass").toDouble(), 1250.0);
-    QVERIFY(f.value("steering").isNull());
-    QVERIFY(f.value("tireMass").isNull());
-    QCOMPARE(f.value("tiltBraking").toDouble(), 0.125);
-    QCOMPARE(f.value("tiltCurve").toDouble(), 0.25);
+    QCOMPARE(f.value(u"mass"_s).toDouble(), 1250.0);
+    QVERIFY(f.value(u"steering"_s).isNull());
+    QVERIFY(f.value(u"tireMass"_s).isNull());
+    QCOMPARE(f.value(u"tiltBraking"_s).toDouble(), 0.125);
+    QCOMPARE(f.value(u"tiltCurve"_s).toDouble(), 0.25);
     QCOMPARE(f.size(), 17);
 }

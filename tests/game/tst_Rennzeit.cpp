@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr qint64 P = 100;
 
@@ -37,7 +39,7 @@ void TestRennzeit::lesen()
     QFETCH(QString, anzeige);
     bytesSetzen(bytes);
     const Zeittexte t = Zeit_lesen(P);
-    QCOMPARE(t.minuten + ':' + t.sekunden + '.' + t.hundertstel, anzeige);
+    QCOMPARE(t.minuten + u':' + t.sekunden + u'.' + t.hundertstel, anzeige);
 }
 
 void TestRennzeit::schreiben_data()
@@ -45,34 +47,44 @@ void TestRennzeit::schreiben_data()
     QTest::addColumn<QStringList>("eingabe");
     QTest::addColumn<QStringList>("boxen");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("1/23/45") << QStringList{"1", "23", "45"} << QStringList{"1", "23", "45"}
+    QTest::newRow("1/23/45") << QStringList{u"1"_s, u"23"_s, u"45"_s}
+                             << QStringList{u"1"_s, u"23"_s, u"45"_s}
                              << QByteArray("\xDD\x14\x00\x00", 4);
-    QTest::newRow("0/01/00") << QStringList{"0", "01", "00"} << QStringList{"0", "01", "00"}
+    QTest::newRow("0/01/00") << QStringList{u"0"_s, u"01"_s, u"00"_s}
+                             << QStringList{u"0"_s, u"01"_s, u"00"_s}
                              << QByteArray("\x40\x00\x00\x00", 4);
-    QTest::newRow("1/00/00") << QStringList{"1", "00", "00"} << QStringList{"1", "00", "00"}
+    QTest::newRow("1/00/00") << QStringList{u"1"_s, u"00"_s, u"00"_s}
+                             << QStringList{u"1"_s, u"00"_s, u"00"_s}
                              << QByteArray("\x00\x0F\x00\x00", 4);
-    QTest::newRow("0/00/02") << QStringList{"0", "00", "02"} << QStringList{"0", "00", "02"}
+    QTest::newRow("0/00/02") << QStringList{u"0"_s, u"00"_s, u"02"_s}
+                             << QStringList{u"0"_s, u"00"_s, u"02"_s}
                              << QByteArray("\x01\x00\x00\x00", 4);
-    QTest::newRow("0/00/05") << QStringList{"0", "00", "05"} << QStringList{"0", "00", "05"}
+    QTest::newRow("0/00/05") << QStringList{u"0"_s, u"00"_s, u"05"_s}
+                             << QStringList{u"0"_s, u"00"_s, u"05"_s}
                              << QByteArray("\x03\x00\x00\x00", 4);
-    QTest::newRow("2/05/07") << QStringList{"2", "05", "07"} << QStringList{"2", "05", "07"}
+    QTest::newRow("2/05/07") << QStringList{u"2"_s, u"05"_s, u"07"_s}
+                             << QStringList{u"2"_s, u"05"_s, u"07"_s}
                              << QByteArray("\x44\x1F\x00\x00", 4);
-    QTest::newRow("59/59/99") << QStringList{"59", "59", "99"} << QStringList{"59", "59", "99"}
+    QTest::newRow("59/59/99") << QStringList{u"59"_s, u"59"_s, u"99"_s}
+                              << QStringList{u"59"_s, u"59"_s, u"99"_s}
                               << QByteArray("\xFF\x83\x03\x00", 4);
-    QTest::newRow("leere Minuten") << QStringList{"", "30", "00"} << QStringList{"00", "30", "00"}
-                                   << QByteArray("\x80\x07\x00\x00", 4);
+    QTest::newRow("leere Minuten")
+        << QStringList{u""_s, u"30"_s, u"00"_s} << QStringList{u"00"_s, u"30"_s, u"00"_s}
+        << QByteArray("\x80\x07\x00\x00", 4);
     QTest::newRow("ausser Bereich")
-        << QStringList{"60", "75", "100"} << QStringList{"00", "00", "00"}
+        << QStringList{u"60"_s, u"75"_s, u"100"_s} << QStringList{u"00"_s, u"00"_s, u"00"_s}
         << QByteArray("\x00\x00\x00\x00", 4);
     QTest::newRow("negative Sekunden")
-        << QStringList{"1", "-30", "0"} << QStringList{"1", "-30", "0"}
+        << QStringList{u"1"_s, u"-30"_s, u"0"_s} << QStringList{u"1"_s, u"-30"_s, u"0"_s}
         << QByteArray("\x80\x07\x00\x00", 4);
-    QTest::newRow("negativ gesamt") << QStringList{"-1", "0", "0"} << QStringList{"-1", "0", "0"}
-                                    << QByteArray("\x00\x00\x00\x00", 4);
+    QTest::newRow("negativ gesamt")
+        << QStringList{u"-1"_s, u"0"_s, u"0"_s} << QStringList{u"-1"_s, u"0"_s, u"0"_s}
+        << QByteArray("\x00\x00\x00\x00", 4);
     QTest::newRow("Blanks, halbe zur geraden")
-        << QStringList{" 5 ", "4.5", "5.5"} << QStringList{" 5 ", "4.5", "5.5"}
+        << QStringList{u" 5 "_s, u"4.5"_s, u"5.5"_s} << QStringList{u" 5 "_s, u"4.5"_s, u"5.5"_s}
         << QByteArray("\x04\x4C\x00\x00", 4);
-    QTest::newRow("Buchstaben") << QStringList{"x", "1", "0"} << QStringList{"00", "1", "0"}
+    QTest::newRow("Buchstaben") << QStringList{u"x"_s, u"1"_s, u"0"_s}
+                                << QStringList{u"00"_s, u"1"_s, u"0"_s}
                                 << QByteArray("\x40\x00\x00\x00", 4);
 }
 

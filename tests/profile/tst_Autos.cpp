@@ -45,7 +45,8 @@ QByteArray mitLangemNamen(QByteArray satz, const QString& name)
 // A car of our own that matches no catalogue car.
 QByteArray eigenesAuto(const QString& langerName = QStringLiteral("'64 Falke 2.0 Coupe"))
 {
-    return Profilbau::autosatz({langerName, "Falke 2.0", "falke_1", "falke20", 18, 0, 7});
+    return Profilbau::autosatz({langerName, QStringLiteral("Falke 2.0"), QStringLiteral("falke_1"),
+                                QStringLiteral("falke20"), 18, 0, 7});
 }
 
 QByteArray profil(const QList<QByteArray>& autos)
@@ -221,32 +222,67 @@ void TestAutos::textregeln_data()
 
     const QString f49(49, u'x');
     const QString m50 = QStringLiteral("M") + QString(49, u'o');
-    QTest::newRow("plain") << QStringList{"'00", "911 Test", "Test", "901", "901test"}
-                           << QStringList{"'00", "911 Test", "Test", "901", "901test"}
+    QTest::newRow("plain") << QStringList{QStringLiteral("'00"), QStringLiteral("911 Test"),
+                                          QStringLiteral("Test"), QStringLiteral("901"),
+                                          QStringLiteral("901test")}
+                           << QStringList{QStringLiteral("'00"), QStringLiteral("911 Test"),
+                                          QStringLiteral("Test"), QStringLiteral("901"),
+                                          QStringLiteral("901test")}
                            << "'00 911 Test";
-    QTest::newRow("year of two") << QStringList{"99", "911 Test", "", "", ""}
-                                 << QStringList{"99 ", "911 Test", "", "", ""} << "99  911 Test";
-    QTest::newRow("year of one") << QStringList{"7", "X", "", "", ""}
-                                 << QStringList{"7  ", "X", "", "", ""} << "7   X";
-    QTest::newRow("year empty") << QStringList{"", "", "", "", ""}
-                                << QStringList{"'00", "", "", "", ""} << "'00 ";
+    QTest::newRow("year of two") << QStringList{QStringLiteral("99"), QStringLiteral("911 Test"),
+                                                QStringLiteral(""), QStringLiteral(""),
+                                                QStringLiteral("")}
+                                 << QStringList{QStringLiteral("99 "), QStringLiteral("911 Test"),
+                                                QStringLiteral(""), QStringLiteral(""),
+                                                QStringLiteral("")}
+                                 << "99  911 Test";
+    QTest::newRow("year of one") << QStringList{QStringLiteral("7"), QStringLiteral("X"),
+                                                QStringLiteral(""), QStringLiteral(""),
+                                                QStringLiteral("")}
+                                 << QStringList{QStringLiteral("7  "), QStringLiteral("X"),
+                                                QStringLiteral(""), QStringLiteral(""),
+                                                QStringLiteral("")}
+                                 << "7   X";
+    QTest::newRow("year empty") << QStringList{QStringLiteral(""), QStringLiteral(""),
+                                               QStringLiteral(""), QStringLiteral(""),
+                                               QStringLiteral("")}
+                                << QStringList{QStringLiteral("'00"), QStringLiteral(""),
+                                               QStringLiteral(""), QStringLiteral(""),
+                                               QStringLiteral("")}
+                                << "'00 ";
     QTest::newRow("year too long")
-        << QStringList{"'995", "X", "", "", ""} << QStringList{"'99", "X", "", "", ""} << "'99 X";
-    QTest::newRow("model of 50") << QStringList{"'00", m50, "", "", ""}
-                                 << QStringList{"'00", m50.left(45), "", "", ""}
-                                 << "'00 " + m50.left(45);
+        << QStringList{QStringLiteral("'995"), QStringLiteral("X"), QStringLiteral(""),
+                       QStringLiteral(""), QStringLiteral("")}
+        << QStringList{QStringLiteral("'99"), QStringLiteral("X"), QStringLiteral(""),
+                       QStringLiteral(""), QStringLiteral("")}
+        << "'99 X";
+    QTest::newRow("model of 50") << QStringList{QStringLiteral("'00"), m50, QStringLiteral(""),
+                                                QStringLiteral(""), QStringLiteral("")}
+                                 << QStringList{QStringLiteral("'00"), m50.left(45),
+                                                QStringLiteral(""), QStringLiteral(""),
+                                                QStringLiteral("")}
+                                 << QStringLiteral("'00 ") + m50.left(45);
     QTest::newRow("short name of 30")
-        << QStringList{"'00", "", QString(30, u's'), "", ""}
-        << QStringList{"'00", "", QString(24, u's'), "", ""} << "'00 ";
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QString(30, u's'),
+                       QStringLiteral(""), QStringLiteral("")}
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QString(24, u's'),
+                       QStringLiteral(""), QStringLiteral("")}
+        << "'00 ";
     QTest::newRow("file names of 49")
-        << QStringList{"'00", "", "", f49, f49} << QStringList{"'00", "", "", f49, f49} << "'00 ";
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QStringLiteral(""), f49, f49}
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QStringLiteral(""), f49, f49}
+        << "'00 ";
     QTest::newRow("outside the code page")
-        << QStringList{"'00", QString::fromUtf8("Zo\u00EB \u4E2D\U0001F697"), "", "", ""}
-        << QStringList{"'00", QString::fromUtf8("Zo\u00EB ??"), "", "", ""}
+        << QStringList{QStringLiteral("'00"), QString::fromUtf8("Zo\u00EB \u4E2D\U0001F697"),
+                       QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}
+        << QStringList{QStringLiteral("'00"), QString::fromUtf8("Zo\u00EB ??"), QStringLiteral(""),
+                       QStringLiteral(""), QStringLiteral("")}
         << QString::fromUtf8("'00 Zo\u00EB ??");
     QTest::newRow("file names of 50")
-        << QStringList{"'00", "", "", f49 + u'y', f49 + QStringLiteral("yz")}
-        << QStringList{"'00", "", "", f49, f49} << "'00 ";
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QStringLiteral(""), f49 + u'y',
+                       f49 + QStringLiteral("yz")}
+        << QStringList{QStringLiteral("'00"), QStringLiteral(""), QStringLiteral(""), f49, f49}
+        << "'00 ";
 }
 
 // The boxes are cut to what the record holds, the entry gets those texts, and each field of

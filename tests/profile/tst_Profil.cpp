@@ -152,7 +152,7 @@ void TestProfil::abgewaehlteAutosFallenWeg()
     const QByteArray datei = Profilbau::profil(werte);
     Profil::Lage lage = lesen(datei);
     QCOMPARE(autos().Autoanzahl, 3);
-    QCOMPARE(autos().Autoliste[1].LangerName, QString("'71 Strix S Targa"));
+    QCOMPARE(autos().Autoliste[1].LangerName, QStringLiteral("'71 Strix S Targa"));
     QCOMPARE(autos().Autoliste[1].SatzEnde(), werte.autos[1].size() - 1);
 
     QVERIFY(
@@ -243,7 +243,8 @@ void TestProfil::fehlerhaftesProfil_data()
     QTest::newRow("record past the end") << abgeschnitten << true;
 
     // A record longer than an entry of the car table can hold.
-    werte.autos = {Profilbau::autosatz({"x", "x", "x", "x", 255, 255, 0})};
+    werte.autos = {Profilbau::autosatz({QStringLiteral("x"), QStringLiteral("x"),
+                                        QStringLiteral("x"), QStringLiteral("x"), 255, 255, 0})};
     QTest::newRow("record too long") << Profilbau::profil(werte) << true;
 
     QByteArray ohneNull = gut;
@@ -309,10 +310,11 @@ void TestProfil::nameBereinigen_data()
                           << "JR";
     QTest::newRow("refused characters") << "a:*?\"<>|b"
                                         << "ab";
-    QTest::newRow("control characters") << QString("a\tb\x7f") + QChar(0x85) << "ab";
-    QTest::newRow("code page kept") << QString("J\u00f6rg\u20ac") << QString("J\u00f6rg\u20ac");
+    QTest::newRow("control characters") << QStringLiteral("a\tb\x7f") + QChar(0x85) << "ab";
+    QTest::newRow("code page kept")
+        << QStringLiteral("J\u00f6rg\u20ac") << QStringLiteral("J\u00f6rg\u20ac");
     QTest::newRow("outside the code page")
-        << QString("A\u0100B") + QString::fromUcs4(U"\U0001F600") << "AB";
+        << QStringLiteral("A\u0100B") + QString::fromUcs4(U"\U0001F600") << "AB";
     QTest::newRow("cut after removing") << "a/b/c/d/e/f/g/h/i"
                                         << "abcdefgh";
 }

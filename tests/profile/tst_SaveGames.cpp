@@ -99,21 +99,21 @@ void TestSaveGames::oeffnen()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
     QVERIFY(offen.fenster());
-    QCOMPARE(offen.fenster()->windowTitle(), QString("0Ace.sav"));
-    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QString("Ace"));
-    QCOMPARE(offen.control<QLineEdit>("Text2")->text(), QString("1500"));
+    QCOMPARE(offen.fenster()->windowTitle(), QStringLiteral("0Ace.sav"));
+    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QStringLiteral("Ace"));
+    QCOMPARE(offen.control<QLineEdit>("Text2")->text(), QStringLiteral("1500"));
     QVERIFY(offen.control<QRadioButton>("OptionBild3")->isChecked());
 
     auto* level = offen.control<QListWidget>("Level");
     QCOMPARE(level->count(), 35);
-    QCOMPARE(level->item(0)->text(), QString("Mission 1"));
-    QCOMPARE(level->item(34)->text(), QString("Completed"));
+    QCOMPARE(level->item(0)->text(), QStringLiteral("Mission 1"));
+    QCOMPARE(level->item(34)->text(), QStringLiteral("Completed"));
     QCOMPARE(level->currentRow(), 5);
 
     auto* autos = offen.control<QListWidget>("ListAutobesitz");
     // The three owned cars, ticked, then the 83 catalogue cars, none of them ticked.
     QCOMPARE(autos->count(), 3 + 83);
-    QCOMPARE(autos->item(2)->text(), QString("'88 Merlin Turbo Cabriolet"));
+    QCOMPARE(autos->item(2)->text(), QStringLiteral("'88 Merlin Turbo Cabriolet"));
     for (int i = 0; i < autos->count(); ++i)
         QCOMPARE(autos->item(i)->checkState(), i < 3 ? Qt::Checked : Qt::Unchecked);
     QVERIFY(Dialoghilfe::allesBeantwortet());
@@ -122,7 +122,7 @@ void TestSaveGames::oeffnen()
 void TestSaveGames::nameOhneBildziffer()
 {
     Offen offen(QStringLiteral("Ace.sav"), Profilbau::beispielprofil());
-    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QString("ce"));
+    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QStringLiteral("ce"));
 }
 
 void TestSaveGames::klickAufBildSetztKnopf()
@@ -139,16 +139,17 @@ void TestSaveGames::speichernBenenntUm()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(offen.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{Hauptform::umbenennungsMeldung("0Ace.sav", "3Ace.sav")});
-    QCOMPARE(offen.dateien(), QStringList{"3Ace.sav"});
-    const QByteArray gespeichert = Testumgebung::dateiLesen(offen.pfad("3Ace.sav"));
+             QStringList{Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"),
+                                                        QStringLiteral("3Ace.sav"))});
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
+    const QByteArray gespeichert = Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav")));
     QCOMPARE(gespeichert, Profilbau::beispielprofil());
 
     // The file this window just wrote is its own: saving again is no collision.
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(offen.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), gespeichert);
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), gespeichert);
 }
 
 void TestSaveGames::bildUeber8()
@@ -157,7 +158,7 @@ void TestSaveGames::bildUeber8()
     QVERIFY(offen.control<QRadioButton>("OptionBild0")->isChecked());
     QVERIFY(offen.hauptform.Speichern());
     QVERIFY(Dialoghilfe::meldungen().isEmpty()); // same path: no rename message
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), mitBild(0));
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("0Ace.sav"))), mitBild(0));
 }
 
 void TestSaveGames::nameBleibtImOrdner_data()
@@ -185,7 +186,7 @@ void TestSaveGames::nameBleibtImOrdner()
     QVERIFY(offen.hauptform.Speichern());
 
     QCOMPARE(offen.control<QLineEdit>("Text1")->text(), name);
-    QCOMPARE(offen.dateien(), QStringList{"3" + name + ".sav"});
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3") + name + QStringLiteral(".sav")});
     QCOMPARE(QFileInfo(Daten::Pfad).absolutePath(),
              QFileInfo(offen.ordner.path()).absoluteFilePath());
     Profilbau::Profilwerte werte = Profilbau::beispielwerte();
@@ -194,7 +195,8 @@ void TestSaveGames::nameBleibtImOrdner()
 
     Dialoghilfe::antworte(QMessageBox::No);
     offen.hauptform.Schliessen();
-    offen.hauptform.dateiOeffnen(offen.ordner.path() + u'/', "3" + name + ".sav");
+    offen.hauptform.dateiOeffnen(offen.ordner.path() + u'/',
+                                 QStringLiteral("3") + name + QStringLiteral(".sav"));
     QCOMPARE(offen.control<QLineEdit>("Text1")->text(), name);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
@@ -214,7 +216,7 @@ void TestSaveGames::unberuehrteFelderBleiben()
     QCOMPARE(offen.control<QListWidget>("Level")->currentRow(), 5);
     QVERIFY(offen.hauptform.Speichern());
     QVERIFY(Dialoghilfe::meldungen().isEmpty());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), datei);
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), datei);
 }
 
 void TestSaveGames::fremdeDateiBleibt()
@@ -225,11 +227,12 @@ void TestSaveGames::fremdeDateiBleibt()
 
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
-                                                          "a file of that name already exists")});
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), fremd);
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), Profilbau::beispielprofil());
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::speicherfehlerMeldung(
+                                           offen.pfad(QStringLiteral("3Ace.sav")),
+                                           QStringLiteral("a file of that name already exists"))});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("0Ace.sav"))),
+             Profilbau::beispielprofil());
 }
 
 // A save whose write failed made no file of this window's: a file that later appears under
@@ -248,10 +251,11 @@ void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
     Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), fremd);
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen().last(),
-             Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
-                                              "a file of that name already exists"));
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), fremd);
+    QCOMPARE(
+        Dialoghilfe::meldungen().last(),
+        Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                         QStringLiteral("a file of that name already exists")));
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
@@ -266,8 +270,9 @@ void TestSaveGames::eigeneDateienSindKeineKollision()
     }
     QCOMPARE(Dialoghilfe::meldungen().size(), 3);
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), Profilbau::beispielprofil());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
+             Profilbau::beispielprofil());
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
 }
 
 void TestSaveGames::entfernterNameGehoertNichtMehrDazu_data()
@@ -286,7 +291,7 @@ void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
     QTest::mouseClick(offen.control<QWidget>("ImageBild5"), Qt::LeftButton);
     Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
     QVERIFY(offen.hauptform.Speichern());
-    QCOMPARE(offen.dateien(), QStringList{"5Ace.sav"});
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("5Ace.sav")});
     if (!neu.isEmpty()) Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), neu);
 
     QTest::mouseClick(offen.control<QWidget>("ImageBild3"), Qt::LeftButton);
@@ -296,14 +301,16 @@ void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
     QVERIFY(Dialoghilfe::allesBeantwortet());
     if (neu.isEmpty()) {
         QCOMPARE(Dialoghilfe::meldungen().size(), 1);
-        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), Profilbau::beispielprofil());
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
+                 Profilbau::beispielprofil());
     } else {
-        QCOMPARE(Dialoghilfe::meldungen().last(),
-                 Hauptform::speicherfehlerMeldung(offen.pfad("3Ace.sav"),
-                                                  "a file of that name already exists"));
-        QCOMPARE(Testumgebung::dateiLesen(offen.pfad("3Ace.sav")), neu);
+        QCOMPARE(
+            Dialoghilfe::meldungen().last(),
+            Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                             QStringLiteral("a file of that name already exists")));
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), neu);
     }
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("5Ace.sav")), mitBild(5));
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
 }
 
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
@@ -321,8 +328,8 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     Dialoghilfe::antworte(QMessageBox::Ok); // the save's failure
     QVERIFY(!offen.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen().size(), 2);
-    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("0Ace.sav")});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("0Ace.sav"))), datei);
 }
 
 void TestSaveGames::ohneMarkeMeldetFehlschlag_data()
@@ -345,12 +352,13 @@ void TestSaveGames::ohneMarkeMeldetFehlschlag()
     QStringList erwartet{NichtKorrekt};
     if (schliessen) {
         Dialoghilfe::antworte(QMessageBox::Yes);
-        erwartet << "Save Changes?";
+        erwartet << QStringLiteral("Save Changes?");
     }
     Dialoghilfe::antworte(QMessageBox::Ok);
     erwartet << Hauptform::speicherfehlerMeldung(
-        offen.pfad("0Ace.sav"), "the profile has no \"PlayerInfo\" marker, so nothing says "
-                                "where its cars, money and name lie");
+        offen.pfad(QStringLiteral("0Ace.sav")),
+        QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says "
+                       "where its cars, money and name lie"));
     if (schliessen) {
         offen.hauptform.Schliessen();
         QCOMPARE(Daten::Abbruch, Daten::Wahr);
@@ -362,8 +370,8 @@ void TestSaveGames::ohneMarkeMeldetFehlschlag()
     QCOMPARE(Dialoghilfe::meldungen(), erwartet);
     QVERIFY(offen.fenster());
     QVERIFY(offen.control<QRadioButton>("OptionBild4")->isChecked());
-    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("0Ace.sav")});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("0Ace.sav"))), datei);
 }
 
 void TestSaveGames::kaputtesProfilOhneFenster_data()
@@ -382,19 +390,19 @@ void TestSaveGames::kaputtesProfilOhneFenster()
     QVERIFY(!offen.fenster());
 
     QVERIFY(offen.hauptform.Speichern());
-    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad("0Ace.sav")), datei);
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("0Ace.sav")});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("0Ace.sav"))), datei);
 }
 
 void TestSaveGames::schliessfrageSpeichertNichtZuerst()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
-    tippen(offen.control<QLineEdit>("Text1"), "a/b");
+    tippen(offen.control<QLineEdit>("Text1"), QStringLiteral("a/b"));
     Dialoghilfe::antworte(QMessageBox::Cancel);
     offen.hauptform.Schliessen();
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
-    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QString("a/b"));
-    QCOMPARE(offen.dateien(), QStringList{"0Ace.sav"});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
+    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QStringLiteral("a/b"));
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("0Ace.sav")});
 }
 
 void TestSaveGames::auszug()
@@ -403,14 +411,16 @@ void TestSaveGames::auszug()
     Daten::Dateiname = QStringLiteral("0Ace.sav");
     const Auszug auszug = SavAuszug();
     QVERIFY(auszug.fehler.isEmpty());
-    QCOMPARE(auszug.felder()["name"].toString(), QString("Ace"));
-    QCOMPARE(auszug.felder()["money"].toInteger(), 1500);
-    QCOMPARE(auszug.felder()["picture"].toInt(), 3);
-    QCOMPARE(auszug.felder()["progress"].toInt(), 5);
-    const QJsonArray autos = auszug.felder()["cars"].toArray();
+    QCOMPARE(auszug.felder()[QStringLiteral("name")].toString(), QStringLiteral("Ace"));
+    QCOMPARE(auszug.felder()[QStringLiteral("money")].toInteger(), 1500);
+    QCOMPARE(auszug.felder()[QStringLiteral("picture")].toInt(), 3);
+    QCOMPARE(auszug.felder()[QStringLiteral("progress")].toInt(), 5);
+    const QJsonArray autos = auszug.felder()[QStringLiteral("cars")].toArray();
     QCOMPARE(autos.size(), 3);
-    QCOMPARE(autos[1].toObject()["shortName"].toString(), QString("Strix S"));
-    QCOMPARE(autos[1].toObject()["drivingProperties"].toString(), QString("strixS24"));
+    QCOMPARE(autos[1].toObject()[QStringLiteral("shortName")].toString(),
+             QStringLiteral("Strix S"));
+    QCOMPARE(autos[1].toObject()[QStringLiteral("drivingProperties")].toString(),
+             QStringLiteral("strixS24"));
 
     Testumgebung::bildLaden(Profilbau::beispielprofil().left(9000));
     QCOMPARE(SavAuszug().fehler, NichtKorrekt);
@@ -429,8 +439,8 @@ void TestSaveGames::erneutFuellen()
     Daten::Dateiname = QStringLiteral("5Ace.sav");
     std::unique_ptr<SaveGames> fenster(Testumgebung::oeffnen<SaveGames>());
     QVERIFY(fenster);
-    tippen(fenster->findChild<QLineEdit*>("Text1"), "Zed");
-    tippen(fenster->findChild<QLineEdit*>("Text2"), "7");
+    tippen(fenster->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("Zed"));
+    tippen(fenster->findChild<QLineEdit*>(QStringLiteral("Text2")), QStringLiteral("7"));
     QVERIFY(fenster->geaendert());
 
     Profilbau::Profilwerte werte;
@@ -444,17 +454,18 @@ void TestSaveGames::erneutFuellen()
     QVERIFY(fenster->fuellen());
 
     QVERIFY(!fenster->geaendert());
-    QCOMPARE(fenster->findChild<QLineEdit*>("Text1")->text(), QString("Bob"));
-    QCOMPARE(fenster->findChild<QLineEdit*>("Text2")->text(), QString("42"));
-    QVERIFY(fenster->findChild<QRadioButton*>("OptionBild0")->isChecked());
-    QCOMPARE(fenster->findChild<QListWidget*>("Level")->currentRow(), 2);
-    auto* autos = fenster->findChild<QListWidget*>("ListAutobesitz");
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
+             QStringLiteral("Bob"));
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("42"));
+    QVERIFY(fenster->findChild<QRadioButton*>(QStringLiteral("OptionBild0"))->isChecked());
+    QCOMPARE(fenster->findChild<QListWidget*>(QStringLiteral("Level"))->currentRow(), 2);
+    auto* autos = fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"));
     QCOMPARE(autos->count(), 1 + 83);
-    QCOMPARE(autos->item(0)->text(), QString("'88 Merlin Turbo Cabriolet"));
+    QCOMPARE(autos->item(0)->text(), QStringLiteral("'88 Merlin Turbo Cabriolet"));
 
     const Speicherergebnis ergebnis = fenster->speichern();
     QVERIFY(ergebnis.ok());
-    QCOMPARE(ergebnis.neuerDateiname, QString("0Bob.sav"));
+    QCOMPARE(ergebnis.neuerDateiname, QStringLiteral("0Bob.sav"));
     werte.bild = 0;
     QCOMPARE(Testumgebung::bildAuslesen(Daten::Dateilaenge + 1), Profilbau::profil(werte));
 }
@@ -480,8 +491,8 @@ void TestSaveGames::geaendertFolgtDemBenutzer()
     QVERIFY(!fenster->geaendert());
     QWidget* steuerelement = fenster->findChild<QWidget*>(feld);
     if (auto* box = qobject_cast<QLineEdit*>(steuerelement))
-        tippen(box, "1");
-    else if (feld == "Level")
+        tippen(box, QStringLiteral("1"));
+    else if (feld == QLatin1String("Level"))
         zeileAnklicken(qobject_cast<QListWidget*>(steuerelement), 0);
     else if (auto* liste = qobject_cast<QListWidget*>(steuerelement))
         liste->item(10)->setCheckState(Qt::Checked);

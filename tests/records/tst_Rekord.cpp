@@ -119,14 +119,17 @@ void TestRekord::oeffnen()
 {
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     QVERIFY(fenster);
-    QCOMPARE(fenster->windowTitle(), QString("brevanto.trk"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("brevanto.trk"));
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
-    const QStringList titel{"Track:", "Position", "Record-owner", "Car", "Time"};
+    const QStringList titel{QStringLiteral("Track:"), QStringLiteral("Position"),
+                            QStringLiteral("Record-owner"), QStringLiteral("Car"),
+                            QStringLiteral("Time")};
     for (int i = 0; i < titel.size(); ++i)
-        QCOMPARE(kind<QLabel>(qPrintable(QString("Label%1").arg(i + 1)))->text(), titel[i]);
-    QCOMPARE(fenster->namenBox(1)->text(), QString("T1R1"));
-    QCOMPARE(fenster->namenBox(8)->text(), QString("T1R8"));
-    QCOMPARE(zeit(8), (QStringList{"0", "01", "00"}));
+        QCOMPARE(kind<QLabel>(qPrintable(QStringLiteral("Label%1").arg(i + 1)))->text(), titel[i]);
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T1R1"));
+    QCOMPARE(fenster->namenBox(8)->text(), QStringLiteral("T1R8"));
+    QCOMPARE(zeit(8),
+             (QStringList{QStringLiteral("0"), QStringLiteral("01"), QStringLiteral("00")}));
     QCOMPARE(fenster->focusWidget(), fenster->namenBox(1));
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
     QVERIFY(!fenster->geaendert());
@@ -140,17 +143,17 @@ void TestRekord::blaetternUmDieEcke()
 
     blaettern(0);
     QCOMPARE(fenster->aktuelleStrecke, 14);
-    QCOMPARE(kind("Text1")->text(), QString("Corsica"));
-    QCOMPARE(fenster->namenBox(1)->text(), QString("T14R1"));
+    QCOMPARE(kind("Text1")->text(), QStringLiteral("Corsica"));
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T14R1"));
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
-    QCOMPARE(name(namenOffset(1, 1)), QString("Eins"));
+    QCOMPARE(name(namenOffset(1, 1)), QStringLiteral("Eins"));
 
     tippen(fenster->namenBox(2), QStringLiteral("Vierzehn"));
     blaettern(2);
     QCOMPARE(fenster->aktuelleStrecke, 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
-    QCOMPARE(fenster->namenBox(1)->text(), QString("Eins"));
-    QCOMPARE(name(16696 + 424 + 76), QString("Vierzehn"));
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("Eins"));
+    QCOMPARE(name(16696 + 424 + 76), QStringLiteral("Vierzehn"));
     QCOMPARE(Testumgebung::bildAuslesen(Dateigroesse).mid(15504, 1192), block13);
 }
 
@@ -159,11 +162,12 @@ void TestRekord::vierzehnSchritte()
     const QByteArray vorher = Testumgebung::bildAuslesen(Dateigroesse);
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
-        QCOMPARE(fenster->namenBox(1)->text(), QString("T%1R1").arg(fenster->aktuelleStrecke));
+        QCOMPARE(fenster->namenBox(1)->text(),
+                 QStringLiteral("T%1R1").arg(fenster->aktuelleStrecke));
         blaettern(2);
     }
     QCOMPARE(fenster->aktuelleStrecke, 1);
-    QCOMPARE(fenster->namenBox(1)->text(), QString("T1R1"));
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T1R1"));
     // Every page left is stored, and a page without an edit keeps its bytes, the times'
     // fourth bytes included.
     QCOMPARE(Testumgebung::bildAuslesen(Dateigroesse), vorher);
@@ -210,9 +214,9 @@ void TestRekord::blaetternMitDerMaus()
     option.sliderValue = leiste->value();
     option.singleStep = leiste->singleStep();
     option.pageStep = leiste->pageStep();
-    const auto teil = wo == "Schieber" ? QStyle::SC_ScrollBarSlider
-                      : wo == "rechts" ? QStyle::SC_ScrollBarAddLine
-                                       : QStyle::SC_ScrollBarSubLine;
+    const auto teil = wo == QLatin1String("Schieber") ? QStyle::SC_ScrollBarSlider
+                      : wo == QLatin1String("rechts") ? QStyle::SC_ScrollBarAddLine
+                                                      : QStyle::SC_ScrollBarSubLine;
     const QRect stelle =
         leiste->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, leiste);
     QVERIFY2(stelle.isValid(), qPrintable(wo));
@@ -224,7 +228,7 @@ void TestRekord::blaetternMitDerMaus()
     QTest::mouseRelease(leiste, Qt::LeftButton, {}, bis);
 
     QCOMPARE(fenster->aktuelleStrecke, strecke);
-    QCOMPARE(fenster->namenBox(1)->text(), QString("T%1R1").arg(strecke));
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T%1R1").arg(strecke));
     QCOMPARE(leiste->value(), 1);
     QCOMPARE(leiste->sliderPosition(), 1);
 }
@@ -270,16 +274,19 @@ void TestRekord::speichernZeigtGespeichertes()
 {
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     const auto boxen = fenster->zeitBoxen(3);
-    tippen(boxen[0], "1");
-    tippen(boxen[1], "2");
-    tippen(boxen[2], "2");
-    tippen(fenster->zeitBoxen(4)[1], "zwei");
+    tippen(boxen[0], QStringLiteral("1"));
+    tippen(boxen[1], QStringLiteral("2"));
+    tippen(boxen[2], QStringLiteral("2"));
+    tippen(fenster->zeitBoxen(4)[1], QStringLiteral("zwei"));
     QVERIFY(fenster->geaendert());
 
     QVERIFY(fenster->speichern().ok());
-    QCOMPARE(zeit(3), (QStringList{"1", "02", "01"})); // count 3969
-    QCOMPARE(zeit(4), (QStringList{"0", "00", "00"}));
-    QCOMPARE(zeit(5), (QStringList{"0", "01", "00"}));
+    QCOMPARE(zeit(3), (QStringList{QStringLiteral("1"), QStringLiteral("02"),
+                                   QStringLiteral("01")})); // count 3969
+    QCOMPARE(zeit(4),
+             (QStringList{QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("00")}));
+    QCOMPARE(zeit(5),
+             (QStringList{QStringLiteral("0"), QStringLiteral("01"), QStringLiteral("00")}));
     // The edited times are written, fourth byte 0; the others keep their bytes.
     QCOMPARE(bytes(zeitOffset(1, 3), 4), QByteArray("\x81\x0F\x00\x00", 4));
     QCOMPARE(bytes(zeitOffset(1, 4), 4), QByteArray("\x00\x00\x00\x00", 4));
@@ -295,9 +302,10 @@ void TestRekord::textGekuerzt_data()
 
     const QString emoji = QString::fromUtf8("\U0001F3CE").repeated(10);
     QTest::newRow("Name mit 25 Zeichen")
-        << false << QString(25, 'n') << QString(19, 'n') << QByteArray(19, 'n') + '\0';
+        << false << QString(25, u'n') << QString(19, u'n') << QByteArray(19, 'n') + '\0';
     QTest::newRow("Auto: zehn Emoji, dann Buchstaben")
-        << true << emoji + "abcdefghiXYZ" << QString(10, '?') + "abcdefghi"
+        << true << emoji + QStringLiteral("abcdefghiXYZ")
+        << QString(10, u'?') + QStringLiteral("abcdefghi")
         << QByteArray(10, '?') + "abcdefghi" + '\0';
 }
 
@@ -344,8 +352,9 @@ void TestRekord::getipptStattVerglichen()
     inhalt.replace(zeitOffset(1, 6), 4, QByteArray("\x00\x84\x03\x7F", 4));
     Testumgebung::bildLaden(inhalt);
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
-    QCOMPARE(fenster->namenBox(6)->text(), QString("ABCDEFGHIJKLMNOPQRST"));
-    QCOMPARE(zeit(6), (QStringList{"59", "59", "99"}));
+    QCOMPARE(fenster->namenBox(6)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    QCOMPARE(zeit(6),
+             (QStringList{QStringLiteral("59"), QStringLiteral("59"), QStringLiteral("99")}));
     if (neuGetippt) {
         tippen(fenster->namenBox(6), fenster->namenBox(6)->text());
         tippen(fenster->zeitBoxen(6)[2], QStringLiteral("99"));
@@ -371,7 +380,7 @@ void TestRekord::erneutFuellen()
     QVERIFY(fenster->fuellen());
     QCOMPARE(fenster->aktuelleStrecke, 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
-    QCOMPARE(fenster->namenBox(6)->text(), QString("ABCDEFGHIJKLMNOPQRST"));
+    QCOMPARE(fenster->namenBox(6)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(!fenster->geaendert());
 
     // Nothing of the previous file counts as an edit: the long name stays whole.
@@ -401,20 +410,20 @@ void TestRekord::zuKurz()
     Testumgebung::bildLaden(QByteArray(Dateigroesse, '\x5A'));
     const QByteArray inhalt = datei().left(laenge);
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "kurz.trk", inhalt);
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("kurz.trk"), inhalt);
     Hauptform hauptform;
     if (abgelehnt) Dialoghilfe::antworte(QMessageBox::Ok);
-    hauptform.dateiOeffnen(ordner.path() + '/', "kurz.trk");
-    QCOMPARE(hauptform.editorFenster("Rekord") == nullptr, abgelehnt);
+    hauptform.dateiOeffnen(ordner.path() + u'/', QStringLiteral("kurz.trk"));
+    QCOMPARE(hauptform.editorFenster(QStringLiteral("Rekord")) == nullptr, abgelehnt);
     QCOMPARE(Dialoghilfe::meldungen(),
-             abgelehnt ? QStringList{"This File is not correct!"} : QStringList{});
+             abgelehnt ? QStringList{QStringLiteral("This File is not correct!")} : QStringList{});
     if (abgelehnt) QCOMPARE(Dialoghilfe::gesehen().front().titel, QString());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(hauptform.Speichern());
     QCOMPARE(Testumgebung::dateiLesen(pfad).size(), laenge);
 
     const Auszug auszug = TrkAuszug();
-    QCOMPARE(auszug.fehler, abgelehnt ? QString("This File is not correct!") : QString());
+    QCOMPARE(auszug.fehler, abgelehnt ? QStringLiteral("This File is not correct!") : QString());
     QCOMPARE(auszug.felder().isEmpty(), abgelehnt);
 
     if (!abgelehnt) {
@@ -426,39 +435,40 @@ void TestRekord::zuKurz()
 void TestRekord::abbrechenBehaeltGespeicherteSeite()
 {
     QTemporaryDir ordner;
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "brevanto.trk", datei());
+    const QString pfad =
+        Testumgebung::dateiAnlegen(ordner, QStringLiteral("brevanto.trk"), datei());
     Hauptform hauptform;
-    hauptform.dateiOeffnen(ordner.path() + '/', "brevanto.trk");
-    QMdiSubWindow* sub = hauptform.editorFenster("Rekord");
+    hauptform.dateiOeffnen(ordner.path() + u'/', QStringLiteral("brevanto.trk"));
+    QMdiSubWindow* sub = hauptform.editorFenster(QStringLiteral("Rekord"));
     QVERIFY(sub);
-    tippen(Testumgebung::offenesFenster<Rekord>()->autoBox(1), QString(25, 'c'));
+    tippen(Testumgebung::offenesFenster<Rekord>()->autoBox(1), QString(25, u'c'));
 
     Dialoghilfe::antworte(QMessageBox::Cancel);
     hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
-    QVERIFY(hauptform.editorFenster("Rekord"));
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
+    QVERIFY(hauptform.editorFenster(QStringLiteral("Rekord")));
     QCOMPARE(Daten::Abbruch, Daten::Wahr);
-    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->autoBox(1)->text(), QString(19, 'c'));
-    QCOMPARE(name(autoOffset(1, 1)), QString(19, 'c'));
+    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->autoBox(1)->text(), QString(19, u'c'));
+    QCOMPARE(name(autoOffset(1, 1)), QString(19, u'c'));
     QCOMPARE(Testumgebung::dateiLesen(pfad), datei());
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();
-    QVERIFY(!hauptform.editorFenster("Rekord"));
+    QVERIFY(!hauptform.editorFenster(QStringLiteral("Rekord")));
 }
 
 void TestRekord::grossgeschriebeneEndung()
 {
     QTemporaryDir ordner;
-    Testumgebung::dateiAnlegen(ordner, "RECORDS.TRK", datei());
+    Testumgebung::dateiAnlegen(ordner, QStringLiteral("RECORDS.TRK"), datei());
     Hauptform hauptform;
-    hauptform.dateiOeffnen(ordner.path() + '/', "RECORDS.TRK");
+    hauptform.dateiOeffnen(ordner.path() + u'/', QStringLiteral("RECORDS.TRK"));
     QVERIFY(Dialoghilfe::meldungen().isEmpty());
-    QCOMPARE(Daten::Endung, QString("trk"));
-    QCOMPARE(Daten::aktivesFenster, QString("Rekord"));
-    QVERIFY(hauptform.editorFenster("Rekord"));
-    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->windowTitle(), QString("RECORDS.TRK"));
+    QCOMPARE(Daten::Endung, QStringLiteral("trk"));
+    QCOMPARE(Daten::aktivesFenster, QStringLiteral("Rekord"));
+    QVERIFY(hauptform.editorFenster(QStringLiteral("Rekord")));
+    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->windowTitle(), QStringLiteral("RECORDS.TRK"));
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

@@ -49,14 +49,14 @@ void TestRekordlayout::text_data()
         << QByteArray("ABCDEFGHIJKLMNOPQRS\0", 20);
     const QByteArray autoVorher = QByteArray(50, 'x');
     QTest::newRow("Auto mit 30 Zeichen")
-        << true << autoVorher << QString(30, 'c') << true << QString(19, 'c')
+        << true << autoVorher << QString(30, u'c') << true << QString(19, u'c')
         << QByteArray(19, 'c') + QByteArray(1, '\0') + QByteArray(30, 'x');
     QTest::newRow("Name gekuerzt") << false << QByteArray("Gerrit\0xxxxxxxxxxxxx", 20) << "Ge"
                                    << true << "Ge" << QByteArray("Ge\0rit\0xxxxxxxxxxxxx", 20);
     const QString emoji = QString::fromUtf8("\U0001F3CE").repeated(10);
     QTest::newRow("zehn Emoji und neun Buchstaben")
-        << false << zwanzig << emoji + "abcdefghi" << true << emoji + "abcdefghi"
-        << QByteArray(10, '?') + "abcdefghi" + '\0';
+        << false << zwanzig << emoji + QStringLiteral("abcdefghi") << true
+        << emoji + QStringLiteral("abcdefghi") << QByteArray(10, '?') + "abcdefghi" + '\0';
     QTest::newRow("geleert") << true << autoVorher << "" << true << ""
                              << QByteArray(1, '\0') + QByteArray(49, 'x');
 }
@@ -89,16 +89,20 @@ void TestRekordlayout::zeit_data()
     // Count 5 shows as 0:00.07: reading drops the fraction, writing rounds, so written it
     // comes back as count 4. Left alone it keeps its bytes, the fourth one too.
     QTest::newRow("unberuehrt bleibt")
-        << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << false
+        << QByteArray("\x05\x00\x00\x33", 4)
+        << QStringList{QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("07")} << false
         << QByteArray("\x05\x00\x00\x33", 4);
     QTest::newRow("bearbeitet wird umgerechnet")
-        << QByteArray("\x05\x00\x00\x33", 4) << QStringList{"0", "00", "07"} << true
+        << QByteArray("\x05\x00\x00\x33", 4)
+        << QStringList{QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("07")} << true
         << QByteArray("\x04\x00\x00\x00", 4);
     QTest::newRow("jenseits 59:59.99 unberuehrt")
-        << QByteArray("\x00\x84\x03\x7F", 4) << QStringList{"59", "59", "99"} << false
+        << QByteArray("\x00\x84\x03\x7F", 4)
+        << QStringList{QStringLiteral("59"), QStringLiteral("59"), QStringLiteral("99")} << false
         << QByteArray("\x00\x84\x03\x7F", 4);
     QTest::newRow("jenseits 59:59.99 bearbeitet")
-        << QByteArray("\x00\x84\x03\x7F", 4) << QStringList{"59", "59", "99"} << true
+        << QByteArray("\x00\x84\x03\x7F", 4)
+        << QStringList{QStringLiteral("59"), QStringLiteral("59"), QStringLiteral("99")} << true
         << QByteArray("\xFF\x83\x03\x00", 4);
 }
 
@@ -124,19 +128,20 @@ void TestRekordlayout::auszug()
     setzen(namenOffset(14, 8), QByteArray("Corsa\0", 6));
     setzen(zeitOffset(14, 8), QByteArray("\xDD\x14\x00\x00", 4));
     const QJsonObject felder = TrkAuszug().felder();
-    QCOMPARE(felder["kind"].toString(), QString("trk"));
-    const QJsonArray strecken = felder["tracks"].toArray();
+    QCOMPARE(felder[QStringLiteral("kind")].toString(), QStringLiteral("trk"));
+    const QJsonArray strecken = felder[QStringLiteral("tracks")].toArray();
     QCOMPARE(strecken.size(), 14);
     const QJsonObject corsica = strecken[13].toObject();
-    QCOMPARE(corsica["name"].toString(), QString("Corsica"));
-    const QJsonArray eintraege = corsica["records"].toArray();
+    QCOMPARE(corsica[QStringLiteral("name")].toString(), QStringLiteral("Corsica"));
+    const QJsonArray eintraege = corsica[QStringLiteral("records")].toArray();
     QCOMPARE(eintraege.size(), 8);
     const QJsonObject letzter = eintraege[7].toObject();
-    QCOMPARE(letzter["position"].toInt(), 8);
-    QCOMPARE(letzter["holder"].toString(), QString("Corsa"));
-    QCOMPARE(letzter["minutes"].toString() + ':' + letzter["seconds"].toString() + '.' +
-                 letzter["hundredths"].toString(),
-             QString("1:23.45"));
+    QCOMPARE(letzter[QStringLiteral("position")].toInt(), 8);
+    QCOMPARE(letzter[QStringLiteral("holder")].toString(), QStringLiteral("Corsa"));
+    QCOMPARE(letzter[QStringLiteral("minutes")].toString() + u':' +
+                 letzter[QStringLiteral("seconds")].toString() + u'.' +
+                 letzter[QStringLiteral("hundredths")].toString(),
+             QStringLiteral("1:23.45"));
 }
 
 // Two reads are equal exactly when the window would show the same: the fuzz targets rest on it.

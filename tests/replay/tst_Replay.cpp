@@ -160,7 +160,7 @@ void TestReplay::strecke()
     setzen(bild, 92, mitNull(kennung));
     oeffnen(bild);
 
-    auto* liste = control<QListWidget>("List1");
+    auto* liste = control<QListWidget>(QStringLiteral("List1"));
     QCOMPARE(liste->count(), 15);
     QCOMPARE(liste->item(0)->text(), QStringLiteral("C\u00F4te d\u00B4Azur"));
     QCOMPARE(gewaehlteZeile(liste), zeile);
@@ -187,7 +187,7 @@ void TestReplay::streckeAbgewaehlt()
     setzen(bild, 92, QByteArray(12, 'x'));
     setzen(bild, 92, mitNull("alps"));
     oeffnen(bild);
-    auto* liste = control<QListWidget>("List1");
+    auto* liste = control<QListWidget>(QStringLiteral("List1"));
     QCOMPARE(gewaehlteZeile(liste), 3);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       liste->visualItemRect(liste->item(3)).center());
@@ -224,14 +224,14 @@ void TestReplay::richtung()
     QByteArray bild = leer();
     setzen(bild, 72, QByteArray(1, char(byte)) + "\7\7\7");
     oeffnen(bild);
-    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), vorwaerts);
-    QCOMPARE(control<QRadioButton>("Option2")->isChecked(), rueckwaerts);
+    QCOMPARE(control<QRadioButton>(QStringLiteral("Option1"))->isChecked(), vorwaerts);
+    QCOMPARE(control<QRadioButton>(QStringLiteral("Option2"))->isChecked(), rueckwaerts);
 
     if (!klick.isEmpty()) QTest::mouseClick(control<QRadioButton>(klick), Qt::LeftButton);
     speichern();
     QCOMPARE(bytes(72, 4), gespeichert);
-    QCOMPARE(control<QRadioButton>("Option1")->isChecked(), gespeichert.at(0) == 0);
-    QCOMPARE(control<QRadioButton>("Option2")->isChecked(), gespeichert.at(0) == 1);
+    QCOMPARE(control<QRadioButton>(QStringLiteral("Option1"))->isChecked(), gespeichert.at(0) == 0);
+    QCOMPARE(control<QRadioButton>(QStringLiteral("Option2"))->isChecked(), gespeichert.at(0) == 1);
     QCOMPARE(fenster()->geaendert(), !klick.isEmpty());
 }
 
@@ -280,11 +280,11 @@ void TestReplay::runden()
     QByteArray bild = leer();
     setzen(bild, 8, vorher);
     oeffnen(bild);
-    QCOMPARE(control("tRunden")->text(), gezeigt);
+    QCOMPARE(control(QStringLiteral("tRunden"))->text(), gezeigt);
 
-    if (aendern) tippen("tRunden", eingabe);
+    if (aendern) tippen(QStringLiteral("tRunden"), eingabe);
     speichern();
-    QCOMPARE(control("tRunden")->text(), box);
+    QCOMPARE(control(QStringLiteral("tRunden"))->text(), box);
     QCOMPARE(bytes(8, 2), nachher);
 }
 
@@ -313,9 +313,10 @@ void TestReplay::tuning()
     QByteArray bild = leer();
     setzen(bild, 3510, QByteArray(52, '\x77'));
     oeffnen(bild);
-    QCOMPARE(control("Text41")->text(), QStringLiteral("30583"));
+    QCOMPARE(control(QStringLiteral("Text41"))->text(), QStringLiteral("30583"));
 
-    const QStringList boxen{"Text41", "Text42", "Text43", "Text44"};
+    const QStringList boxen{QStringLiteral("Text41"), QStringLiteral("Text42"),
+                            QStringLiteral("Text43"), QStringLiteral("Text44")};
     for (const QString& name : boxen)
         tippen(name, eingabe);
     speichern();
@@ -390,8 +391,8 @@ void TestReplay::gespeichertBleibtUnberuehrt_data()
         << "tAuto" << qint64(4568) << zwanzig << "ABCDEFGHIJKLMNO"
         << "ABCDEFGHIJKLMNO" << QByteArray("ABCDEFGHIJKLMNO\0QRST\0", 21) << "ABCDEFGHIJKLMNO";
     QTest::newRow("Rekordauto mit 32 Zeichen")
-        << "Text14" << qint64(560) << QByteArray(32, 'R') << QString(32, 'R') << QString(32, 'Q')
-        << mitNull(QByteArray(31, 'Q')) << QString(31, 'Q');
+        << "Text14" << qint64(560) << QByteArray(32, 'R') << QString(32, u'R') << QString(32, u'Q')
+        << mitNull(QByteArray(31, 'Q')) << QString(31, u'Q');
     // Eight characters fill what is read; the byte behind them belongs to the slot's rest.
     QTest::newRow("Fahrer mit 8 Zeichen ohne Null")
         << "tName" << qint64(3616) << QByteArray("MikaelaaZ") << "Mikaelaa"
@@ -439,23 +440,25 @@ void TestReplay::zeitenInBeidenTabellen()
     setzen(bild, 204, zeit(0xFFFFFF, '\x55')); // beyond 59:59.99
     setzen(bild, 208, QByteArray(32, '\xEE'));
     oeffnen(bild);
-    QCOMPARE(control("Text33")->text() + control("Text32")->text() + control("Text31")->text(),
+    QCOMPARE(control(QStringLiteral("Text33"))->text() + control(QStringLiteral("Text32"))->text() +
+                 control(QStringLiteral("Text31"))->text(),
              QStringLiteral("00010"));
-    QCOMPARE(control("Text38")->text() + control("Text37")->text() + control("Text36")->text(),
+    QCOMPARE(control(QStringLiteral("Text38"))->text() + control(QStringLiteral("Text37"))->text() +
+                 control(QStringLiteral("Text36"))->text(),
              QStringLiteral("595999"));
 
-    tippen("Text5", "99"); // position 1: the same 59:59.99, typed
-    tippen("Text8", "0");  // position 2: 0:00.02
-    tippen("Text7", "00");
-    tippen("Text6", "02");
-    tippen("Text12", "75"); // position 3: seconds out of range
-    tippen("Text23", "");   // position 5: no minutes
+    tippen(QStringLiteral("Text5"), QStringLiteral("99")); // position 1: the same 59:59.99, typed
+    tippen(QStringLiteral("Text8"), QStringLiteral("0"));  // position 2: 0:00.02
+    tippen(QStringLiteral("Text7"), QStringLiteral("00"));
+    tippen(QStringLiteral("Text6"), QStringLiteral("02"));
+    tippen(QStringLiteral("Text12"), QStringLiteral("75")); // position 3: seconds out of range
+    tippen(QStringLiteral("Text23"), QStringLiteral(""));   // position 5: no minutes
     speichern();
 
-    QCOMPARE(control("Text6")->text(), QStringLiteral("02"));
-    QCOMPARE(control("Text12")->text(), QStringLiteral("00"));
-    QCOMPARE(control("Text23")->text(), QStringLiteral("00"));
-    QCOMPARE(control("Text22")->text(), QStringLiteral("05"));
+    QCOMPARE(control(QStringLiteral("Text6"))->text(), QStringLiteral("02"));
+    QCOMPARE(control(QStringLiteral("Text12"))->text(), QStringLiteral("00"));
+    QCOMPARE(control(QStringLiteral("Text23"))->text(), QStringLiteral("00"));
+    QCOMPARE(control(QStringLiteral("Text22"))->text(), QStringLiteral("05"));
     // The typed times go into both tables with a fourth byte of 0; the others keep the bytes
     // of both: a stale fourth byte, a count off the grid, one beyond 59:59.99, a second table
     // that differs.
@@ -481,8 +484,8 @@ void TestReplay::erneutFuellenVergisstDasVorige()
     QByteArray erste = leer();
     setzen(erste, 92, mitNull("alps"));
     Replay* replay = oeffnen(erste);
-    tippen("tName", "Jo");
-    klicken(control<QListWidget>("List1"), 5);
+    tippen(QStringLiteral("tName"), QStringLiteral("Jo"));
+    klicken(control<QListWidget>(QStringLiteral("List1")), 5);
     QVERIFY(replay->geaendert());
 
     // Another file in the same window: nothing typed or picked in the first one counts.
@@ -492,8 +495,8 @@ void TestReplay::erneutFuellenVergisstDasVorige()
     Testumgebung::bildLaden(zweite);
     QVERIFY(replay->fuellen());
     QVERIFY(!replay->geaendert());
-    QCOMPARE(control("tName")->text(), QStringLiteral("Mikaelaa"));
-    QCOMPARE(gewaehlteZeile(control<QListWidget>("List1")), -1);
+    QCOMPARE(control(QStringLiteral("tName"))->text(), QStringLiteral("Mikaelaa"));
+    QCOMPARE(gewaehlteZeile(control<QListWidget>(QStringLiteral("List1"))), -1);
     speichern();
     QCOMPARE(bytes(92, 12), zweite.mid(92, 12));
     QCOMPARE(bytes(3616, 9), QByteArray("MikaelaaZ"));
@@ -527,14 +530,15 @@ void TestReplay::kurzeDateiAbgelehnt()
     QVERIFY(Dialoghilfe::allesBeantwortet());
     const Auszug auszug = RplAuszug();
     if (abgelehnt) {
-        QCOMPARE(Dialoghilfe::meldungen(), QStringList{"This File is not correct!"});
+        QCOMPARE(Dialoghilfe::meldungen(),
+                 QStringList{QStringLiteral("This File is not correct!")});
         QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
         QCOMPARE(auszug.fehler, QStringLiteral("This File is not correct!"));
         QVERIFY(auszug.felder().isEmpty());
     } else {
         QVERIFY(auszug.fehler.isEmpty());
-        QCOMPARE(control("tName")->text(), QString());
-        QCOMPARE(auszug.felder()["driver"].toString(), QString());
+        QCOMPARE(control(QStringLiteral("tName"))->text(), QString());
+        QCOMPARE(auszug.felder()[QStringLiteral("driver")].toString(), QString());
     }
 }
 
@@ -543,13 +547,13 @@ void TestReplay::kurzeDateiOeffnetKeinFenster()
     QTemporaryDir ordner;
     QByteArray inhalt = leer().left(Mindestlaenge - 1);
     setzen(inhalt, 3616, mitNull("Mika"));
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "kurz.rpl", inhalt);
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("kurz.rpl"), inhalt);
 
     Hauptform hauptform;
     Dialoghilfe::antworte(QMessageBox::Ok);
-    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), "kurz.rpl");
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("kurz.rpl"));
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"This File is not correct!"});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("This File is not correct!")});
     QVERIFY(!hauptform.editorFenster());
     QVERIFY(!fenster());
     QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
@@ -569,28 +573,29 @@ void TestReplay::auszug()
     Testumgebung::bildLaden(bild);
 
     QJsonObject felder = RplAuszug().felder();
-    QCOMPARE(felder["kind"].toString(), QStringLiteral("rpl"));
-    QCOMPARE(felder["driver"].toString(), QStringLiteral("Mika"));
-    QCOMPARE(felder["laps"].toInt(), 300);
-    QVERIFY(felder["track"].isNull());
-    QVERIFY(felder["direction"].isNull());
-    QCOMPARE(felder["holdsRoadFront"].toInt(), 0x1234);
-    QCOMPARE(felder["tirePressureBack"].toInt(), 0);
-    const QJsonArray rekorde = felder["records"].toArray();
+    QCOMPARE(felder[QStringLiteral("kind")].toString(), QStringLiteral("rpl"));
+    QCOMPARE(felder[QStringLiteral("driver")].toString(), QStringLiteral("Mika"));
+    QCOMPARE(felder[QStringLiteral("laps")].toInt(), 300);
+    QVERIFY(felder[QStringLiteral("track")].isNull());
+    QVERIFY(felder[QStringLiteral("direction")].isNull());
+    QCOMPARE(felder[QStringLiteral("holdsRoadFront")].toInt(), 0x1234);
+    QCOMPARE(felder[QStringLiteral("tirePressureBack")].toInt(), 0);
+    const QJsonArray rekorde = felder[QStringLiteral("records")].toArray();
     QCOMPARE(rekorde.size(), 8);
-    QCOMPARE(rekorde[0].toObject(), (QJsonObject{{"position", 1},
-                                                 {"holder", "Anna"},
-                                                 {"car", "Vesper"},
-                                                 {"minutes", "0"},
-                                                 {"seconds", "01"},
-                                                 {"hundredths", "00"}}));
+    QCOMPARE(rekorde[0].toObject(),
+             (QJsonObject{{QStringLiteral("position"), 1},
+                          {QStringLiteral("holder"), QStringLiteral("Anna")},
+                          {QStringLiteral("car"), QStringLiteral("Vesper")},
+                          {QStringLiteral("minutes"), QStringLiteral("0")},
+                          {QStringLiteral("seconds"), QStringLiteral("01")},
+                          {QStringLiteral("hundredths"), QStringLiteral("00")}}));
 
     setzen(bild, 92, mitNull("canyon"));
     setzen(bild, 72, QByteArray("\1", 1));
     Testumgebung::bildLaden(bild);
     felder = RplAuszug().felder();
-    QCOMPARE(felder["track"].toString(), QStringLiteral("Corsica"));
-    QCOMPARE(felder["direction"].toString(), QStringLiteral("rewind"));
+    QCOMPARE(felder[QStringLiteral("track")].toString(), QStringLiteral("Corsica"));
+    QCOMPARE(felder[QStringLiteral("direction")].toString(), QStringLiteral("rewind"));
 }
 
 void TestReplay::neinLaesstDateiUnberuehrt()
@@ -598,20 +603,20 @@ void TestReplay::neinLaesstDateiUnberuehrt()
     QTemporaryDir ordner;
     QByteArray inhalt = leer();
     setzen(inhalt, 3616, mitNull("Mika"));
-    const QString pfad = Testumgebung::dateiAnlegen(ordner, "lauf.rpl", inhalt);
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("lauf.rpl"), inhalt);
 
     Hauptform hauptform;
-    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), "lauf.rpl");
-    QMdiSubWindow* sub = hauptform.editorFenster("Replay");
+    hauptform.dateiOeffnen(ordner.path() + QLatin1Char('/'), QStringLiteral("lauf.rpl"));
+    QMdiSubWindow* sub = hauptform.editorFenster(QStringLiteral("Replay"));
     QVERIFY(sub);
     QCOMPARE(sub->widget(), static_cast<QWidget*>(fenster()));
-    tippen("tName", "Alexandra");
+    tippen(QStringLiteral("tName"), QStringLiteral("Alexandra"));
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{"Save Changes?"});
-    QVERIFY(!hauptform.editorFenster("Replay"));
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{QStringLiteral("Save Changes?")});
+    QVERIFY(!hauptform.editorFenster(QStringLiteral("Replay")));
     QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
     // The window stored itself before asking, so the image holds what it showed.
     QCOMPARE(bytes(3616, 9), mitNull("Alexandr"));
