@@ -428,8 +428,8 @@ void TestHauptform::gehalteneDatei()
     }
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith("The File \"" + f.pfad +
-                                                          "\"can not be saved: "),
+    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith(QStringLiteral("The File \"") + f.pfad +
+                                                          QStringLiteral("\"can not be saved: ")),
              qPrintable(Dialoghilfe::meldungen().value(0)));
     QVERIFY(Dialoghilfe::meldungen().value(0).size() >
             QString(QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: "))
@@ -537,9 +537,11 @@ void TestHauptform::einstellungen()
     QCOMPARE(roh.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
 #ifdef Q_OS_WIN
     // In the registry of the current user, where a Windows user looks for it.
-    QSettings registry("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor",
-                       QSettings::NativeFormat);
-    QCOMPARE(registry.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
+    QSettings registry(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor"),
+        QSettings::NativeFormat);
+    QCOMPARE(registry.value(QStringLiteral("Open/Verzeichnis")).toString(),
+             QStringLiteral("/spiel/daten/"));
 #endif
 }
 

@@ -398,7 +398,7 @@ void TestSicherungen::wiederherstellenAufGehalteneDatei()
     QSKIP("only Windows refuses to replace a file that another program holds open");
 #else
     QTemporaryDir spiel;
-    const QString pfad = dateiAnlegen(spiel, "0Ace.sav", "eins");
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("0Ace.sav"), "eins");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
     const Sicherung eins = Sicherungen::liste(pfad).first();
