@@ -7,6 +7,6 @@ done
 if [ ${#fehlende[@]} -gt 0 ]; then
   echo "Installing: ${fehlende[*]}"
   if [ "$(id -u)" -eq 0 ]; then als_root=(); else als_root=(sudo); fi
-  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlende[@]}"
+  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
+  "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${fehlende[@]}"
 fi

@@ -60,6 +60,10 @@ struct Feld
     std::function<Ergebnis<>(Editorfenster&, const Aenderung&)> setzen = {};
     // The most characters a text of the field stores; 0: a value that is not cut.
     int hoechstens = 0;
+    // What the field holds for people, with its unit and its range or length ("Seconds of the
+    // record time, 0 to 59"): the one source of tooltips, accessible descriptions, the manual
+    // page and the schema. Empty for a field the window does not show.
+    QString worte = {};
     // Known to `--apply` but not printed by `--dump`, because it is the same for every entry.
     bool verborgen = false;
 };
