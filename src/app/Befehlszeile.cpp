@@ -1,6 +1,7 @@
 #include "app/Befehlszeile.h"
 
 #include "app/Einstellungen.h"
+#include "app/Feldliste.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
 
@@ -158,7 +159,10 @@ Auftrag lesen(const QStringList& argumente, const std::vector<Dateiart>& tabelle
     anmelden(parser, hilfe, version, tabelle);
     if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
     if (parser.isSet(hilfe))
-        return {Aufgabe::Hilfe, {}, hilfeText(parser, programm) + nachwort(), {}};
+        return {Aufgabe::Hilfe,
+                {},
+                hilfeText(parser, programm) + Feldliste::text(tabelle) + nachwort(),
+                {}};
     if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n', {}};
     return waehlen(parser, programm);
 }

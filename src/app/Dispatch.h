@@ -7,6 +7,9 @@
 #include <vector>
 
 class Editorfenster;
+namespace Felder {
+struct Beschreibung;
+}
 
 // One kind of file: the window that shows it, how that window behaves when it closes, and the
 // window-less record of its fields.
@@ -19,6 +22,8 @@ struct Dateiart
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
     Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets
+    // The kind's fields with their words, for --help and the manual page.
+    const Felder::Beschreibung& (*felder)() = nullptr;
 };
 
 namespace Dispatch {

@@ -60,6 +60,10 @@ void Hauptform::ladeschritt()
     m_hintergrund->setWindowIcon(windowIcon());
     m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
     m_hintergrundFenster->setWindowIcon(windowIcon());
+    // Frameless, the panel shows no title; a screen reader says this one rather than the form's
+    // designed name.
+    m_hintergrundFenster->setWindowTitle(QStringLiteral("Credits"));
+    m_hintergrundFenster->setAccessibleName(m_hintergrundFenster->windowTitle());
     m_hintergrundFenster->resize(Einheiten::groesse(5085, 3435));
     // Without its system menu the panel has no close shortcut: it lives until the program ends.
     m_hintergrundFenster->setSystemMenu(nullptr);

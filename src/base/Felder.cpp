@@ -74,6 +74,28 @@ Ergebnis<> bereit(const QWidget* steuerelement, const QJsonValue& wert)
     return {};
 }
 
+// Whether `fenster` is where the controls of `anzeige` stand.
+bool zeigt(const QWidget& fenster, const Anzeige& anzeige)
+{
+    if (anzeige.dialoge.isEmpty()) return qobject_cast<const Editorfenster*>(&fenster) != nullptr;
+    return anzeige.dialoge.contains(fenster.objectName());
+}
+
+void beschriften(QWidget& fenster, const Anzeige& anzeige, const QString& worte)
+{
+    if (!zeigt(fenster, anzeige)) return;
+    for (int i = 0; i < anzeige.boxen.size(); ++i) {
+        auto* box = fenster.findChild<QWidget*>(anzeige.boxen[i]);
+        if (!box) continue;
+        box->setToolTip(worte);
+        box->setAccessibleDescription(worte);
+        if (anzeige.name.contains(QLatin1String("%1")))
+            box->setAccessibleName(anzeige.name.arg(anzeige.ab + i));
+        else if (!anzeige.name.isEmpty())
+            box->setAccessibleName(anzeige.name);
+    }
+}
+
 QListWidgetItem* zeileDerListe(QListWidget* liste, int zeile)
 {
     return liste ? liste->item(zeile) : nullptr;
@@ -141,6 +163,22 @@ Ergebnis<> druecken(QAbstractButton* knopf, const QJsonValue& wert)
     if (Ergebnis<> f = bereit(knopf, wert); !f) return f;
     knopf->setChecked(true);
     return {};
+}
+
+void beschriften(QWidget& fenster, const Beschreibung& beschreibung)
+{
+    for (const Feld& f : beschreibung.felder)
+        beschriften(fenster, f.anzeige, f.worte);
+    for (const Steuerelement& s : beschreibung.steuerelemente)
+        beschriften(fenster, s.anzeige, s.worte);
+}
+
+QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt)
+{
+    QStringList namen;
+    for (int i = 0; i < anzahl; ++i)
+        namen << QLatin1String(vorsilbe) + QString::number(erste + i * schritt);
+    return namen;
 }
 
 QString kompakt(const QJsonValue& wert)

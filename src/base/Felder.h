@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ class Editorfenster;
 class QAbstractButton;
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 // Each kind states its fields once: the JSON key `--dump` prints, how to read the value from
 // the kind's record, and how a user sets it in the kind's window. `--dump`, `--apply` and its
@@ -49,6 +51,20 @@ struct Aenderung
     int hoechstens = 0;
 };
 
+// Where a window shows a field or another control of the kind, and what a screen reader calls
+// each of its controls.
+struct Anzeige
+{
+    // The objectNames of the controls, in the order of their numbers.
+    QStringList boxen = {};
+    // The accessible name, unique within the window; "%1" is the control's number, counted from
+    // `ab`. Empty: the control's own caption names it.
+    QString name = {};
+    int ab = 1;
+    // The objectNames of the dialogs that show the controls; empty: the kind's own window.
+    QStringList dialoge = {};
+};
+
 struct Feld
 {
     QString muster = {}; // "tracks[].records[].holder"; a list of plain values ends in "[]"
@@ -62,8 +78,10 @@ struct Feld
     int hoechstens = 0;
     // What the field holds for people, with its unit and its range or length ("Seconds of the
     // record time, 0 to 59"): the one source of tooltips, accessible descriptions, the manual
-    // page and the schema. Empty for a field the window does not show.
+    // page and the schema.
     QString worte = {};
+    // The controls that show the field.
+    Anzeige anzeige = {};
     // Known to `--apply` but not printed by `--dump`, because it is the same for every entry.
     bool verborgen = false;
 };
@@ -83,10 +101,19 @@ struct Liste
     QString wahlfeld = {};
 };
 
+// A control that shows no field of its own, such as a scroll bar that pages or a list to choose
+// from, with its words for people.
+struct Steuerelement
+{
+    QString worte = {};
+    Anzeige anzeige = {};
+};
+
 struct Beschreibung
 {
     QString art; // the kind's extension, printed as "kind"
     std::vector<Liste> listen;
+    std::vector<Steuerelement> steuerelemente = {};
     std::vector<Feld> felder;
 
     const Feld* feld(const QString& muster) const;
@@ -127,6 +154,14 @@ Ergebnis<> waehlen(QListWidget* liste, int zeile, const QJsonValue& wert);
 Ergebnis<> ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name);
 // Chooses an option button.
 Ergebnis<> druecken(QAbstractButton* knopf, const QJsonValue& wert);
+
+// Gives every control of `fenster` that the description shows its tooltip, accessible name and
+// description. `fenster` is the kind's own window or one of its dialogs.
+void beschriften(QWidget& fenster, const Beschreibung& beschreibung);
+
+// The objectNames `vorsilbe` + n for `anzahl` numbers n from `erste`, `schritt` apart:
+// nummeriert("Text", 18, 8, 3) is Text18, Text21, ..., Text39.
+QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt = 1);
 
 // A value as compact JSON, for messages: "\"Ace\"", "4.5".
 QString kompakt(const QJsonValue& wert);

@@ -6,4 +6,7 @@ class QWidget;
 // `quelle` never sees it arrive (so a box shows no caret it does not have).
 namespace Fokus {
 void umleiten(QWidget* quelle, QWidget* ziel);
-}
+// Keeps a box that only catches the focus out of what screen readers see of its window: it
+// holds nothing a user could read or change.
+void verbergen(QWidget* faenger);
+} // namespace Fokus

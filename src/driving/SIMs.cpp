@@ -51,6 +51,7 @@ SIMs::SIMs(QWidget* parent)
     // Neither scroll bar keeps the keyboard focus; both stay usable with the mouse.
     Fokus::umleiten(ui->ScrollGanz, ui->Focuskrieger);
     Fokus::umleiten(ui->ScrollBeschl, ui->Focuskrieger);
+    Fokus::verbergen(ui->Focuskrieger);
 }
 
 SIMs::~SIMs() = default;

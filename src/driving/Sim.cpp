@@ -60,21 +60,29 @@ constexpr char GangZahl[] = "GangZahl", GangR[] = "GangR", GangN[] = "GangN", Ga
                Gang6[] = "Gang6", UMinText[] = "UMinText", Text1[] = "Text1", Text2[] = "Text2",
                Text3[] = "Text3", Text4[] = "Text4", Text5[] = "Text5";
 
-template <const char* Box, int N> Felder::Feld uebersetzungsfeld(const char* schluessel)
+// `gang` as the words name the gear: "reverse", "gear 1".
+template <const char* Box, int N>
+Felder::Feld uebersetzungsfeld(const char* schluessel, const char* gang)
 {
-    return {.muster = QLatin1String(schluessel),
-            .typ = Felder::Typ::Single,
-            .lesen = uebersetzungLesen<N>(),
-            .setzen = Felder::inBox<Box>};
+    const QString name = QLatin1String(gang);
+    return {
+        .muster = QLatin1String(schluessel),
+        .typ = Felder::Typ::Single,
+        .lesen = uebersetzungLesen<N>(),
+        .setzen = Felder::inBox<Box>,
+        .worte = QStringLiteral("Gear ratio of ") + name,
+        .anzeige = {.boxen = {QLatin1String(Box)}, .name = QStringLiteral("Gear ratio: ") + name}};
 }
 
 template <const char* Box, SimSatz::Zahl SimSatz::*Wert>
-Felder::Feld zahlfeld(const char* schluessel)
+Felder::Feld zahlfeld(const char* schluessel, const char* worte, const char* name)
 {
     return {.muster = QLatin1String(schluessel),
             .typ = Felder::Typ::Single,
             .lesen = lesen<Wert>(),
-            .setzen = Felder::inBox<Box>};
+            .setzen = Felder::inBox<Box>,
+            .worte = QLatin1String(worte),
+            .anzeige = {.boxen = {QLatin1String(Box)}, .name = QLatin1String(name)}};
 }
 
 const Felder::Beschreibung& felder()
@@ -84,32 +92,56 @@ const Felder::Beschreibung& felder()
         .art = QStringLiteral("sim"),
         .listen = {{.muster = QStringLiteral("acceleration[]"),
                     .anzahl = Felder::immer(Beschleunigungswerte)}},
+        .steuerelemente =
+            {
+                {.worte = QStringLiteral("Moves the four acceleration boxes along the curve"),
+                 .anzeige = {.boxen = {QStringLiteral("ScrollBeschl")},
+                             .name = QStringLiteral("Points of the acceleration curve")}},
+                {.worte = QStringLiteral("Scrolls the window's boxes up and down"),
+                 .anzeige = {.boxen = {QStringLiteral("ScrollGanz")},
+                             .name = QStringLiteral("Scroll the window")}},
+            },
         .felder = {
             {.muster = QStringLiteral("gears"),
              .typ = Felder::Typ::Zahl,
              .lesen = Felder::aus<SimSatz>(
                  [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
-             .setzen = Felder::inBox<GangZahl>},
-            uebersetzungsfeld<GangR, 0>("reverse"),
-            uebersetzungsfeld<GangN, 1>("neutral"),
-            uebersetzungsfeld<Gang1, 2>("gear1"),
-            uebersetzungsfeld<Gang2, 3>("gear2"),
-            uebersetzungsfeld<Gang3, 4>("gear3"),
-            uebersetzungsfeld<Gang4, 5>("gear4"),
-            uebersetzungsfeld<Gang5, 6>("gear5"),
-            uebersetzungsfeld<Gang6, 7>("gear6"),
-            zahlfeld<UMinText, &SimSatz::umin>("maxRpm"),
+             .setzen = Felder::inBox<GangZahl>,
+             .worte = QStringLiteral("Number of forward gears, 0 to %1").arg(GroessteGangzahl),
+             .anzeige = {.boxen = {QLatin1String(GangZahl)},
+                         .name = QStringLiteral("Number of gears")}},
+            uebersetzungsfeld<GangR, 0>("reverse", "reverse"),
+            uebersetzungsfeld<GangN, 1>("neutral", "neutral"),
+            uebersetzungsfeld<Gang1, 2>("gear1", "gear 1"),
+            uebersetzungsfeld<Gang2, 3>("gear2", "gear 2"),
+            uebersetzungsfeld<Gang3, 4>("gear3", "gear 3"),
+            uebersetzungsfeld<Gang4, 5>("gear4", "gear 4"),
+            uebersetzungsfeld<Gang5, 6>("gear5", "gear 5"),
+            uebersetzungsfeld<Gang6, 7>("gear6", "gear 6"),
+            zahlfeld<UMinText, &SimSatz::umin>(
+                "maxRpm", "Highest engine speed, in revolutions per minute", "Max. RPM"),
             {.muster = QStringLiteral("acceleration[]"),
              .typ = Felder::Typ::Single,
              .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
                  return json(satz.beschleunigung[s[0]]);
              }),
-             .setzen = beschleunigungTippen},
-            zahlfeld<Text1, &SimSatz::masse>("mass"),
-            zahlfeld<Text2, &SimSatz::lenkung>("steering"),
-            zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass"),
-            zahlfeld<Text3, &SimSatz::neigungKurve>("tiltCurve"),
-            zahlfeld<Text4, &SimSatz::neigungBremsen>("tiltBraking"),
+             .setzen = beschleunigungTippen,
+             .worte = QStringLiteral("Acceleration of the engine at a speed of the curve, one "
+                                     "point every %1 revolutions per minute from 0; the label "
+                                     "beside a box says its speed")
+                          .arg(UMinJeWert),
+             .anzeige = {.boxen = Felder::nummeriert("Besch", 1, 4),
+                         .name = QStringLiteral("Acceleration, shown point %1")}},
+            zahlfeld<Text1, &SimSatz::masse>("mass", "Mass of the car in kilograms", "Mass in kg"),
+            zahlfeld<Text2, &SimSatz::lenkung>("steering", "How strongly the car steers",
+                                               "Steering"),
+            zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass", "Mass of the tires",
+                                                   "Mass of tires"),
+            zahlfeld<Text3, &SimSatz::neigungKurve>(
+                "tiltCurve", "How far the body tilts in a curve", "Declivity during a curve"),
+            zahlfeld<Text4, &SimSatz::neigungBremsen>(
+                "tiltBraking", "How far the body tilts when braking or accelerating",
+                "Declivity during braking or accelerating"),
         }};
     return beschreibung;
 }
@@ -118,7 +150,14 @@ const Felder::Beschreibung& felder()
 
 Editorfenster* SimNeuesFenster()
 {
-    return new SIMs;
+    auto* fenster = new SIMs;
+    Felder::beschriften(*fenster, felder());
+    return fenster;
+}
+
+const Felder::Beschreibung& SimFelder()
+{
+    return felder();
 }
 
 Auszug SimAuszug()

@@ -7,6 +7,9 @@
 #include <optional>
 
 class Editorfenster;
+namespace Felder {
+struct Beschreibung;
+}
 
 // The known fields of a driving-properties file. A number that is no finite single is empty.
 struct SimSatz
@@ -25,3 +28,4 @@ struct SimSatz
 Editorfenster* SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
+const Felder::Beschreibung& SimFelder();

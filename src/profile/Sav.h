@@ -5,6 +5,9 @@
 #include <QList>
 
 class Editorfenster;
+namespace Felder {
+struct Beschreibung;
+}
 
 struct SavAuto
 {
@@ -32,3 +35,4 @@ struct SavSatz
 Editorfenster* SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
+const Felder::Beschreibung& SavFelder();

@@ -29,6 +29,8 @@ public:
     Autotabelle Autos;
     // The entry the edit dialog works on.
     int BearbeitetesAuto = -1;
+    // Gives a car dialog's controls their tooltips and names, as the window that made it has.
+    std::function<void(QWidget& dialog)> dialogeBeschriften;
 
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;

@@ -45,45 +45,73 @@ const Felder::Beschreibung& felder()
         .listen = {{.muster = QStringLiteral("tracks[]"), .anzahl = Felder::immer(Strecken)},
                    {.muster = QStringLiteral("tracks[].records[]"),
                     .anzahl = Felder::immer(Zeilen)}},
+        .steuerelemente =
+            {
+                {.worte = QStringLiteral("Pages to the previous or next track, keeping the records "
+                                         "of the track left"),
+                 .anzeige = {.boxen = {QStringLiteral("HScroll1")},
+                             .name = QStringLiteral("Previous or next track")}},
+            },
         .felder = {
             {.muster = QStringLiteral("tracks[].number"),
              .lesen =
-                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[0] + 1; })},
+                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[0] + 1; }),
+             .worte = QStringLiteral("Number of the track, 1 to %1").arg(Strecken)},
             {.muster = QStringLiteral("tracks[].name"),
              .lesen = Felder::aus<TrkSatz>(
-                 [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; })},
+                 [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; }),
+             .worte = QStringLiteral("Name of the track whose records are shown"),
+             .anzeige = {.boxen = {QStringLiteral("Text1")}, .name = QStringLiteral("Track")}},
             {.muster = QStringLiteral("tracks[].records[].position"),
              .lesen =
-                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[1] + 1; })},
+                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[1] + 1; }),
+             .worte = QStringLiteral("Place among the track's records, 1 to %1").arg(Zeilen)},
             {.muster = QStringLiteral("tracks[].records[].holder"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
                  return eintrag(satz, s).name.text();
              }),
              .setzen = tippen<0>,
-             .hoechstens = GroessteLaenge},
+             .hoechstens = GroessteLaenge,
+             .worte = QStringLiteral("Name of the record holder, at most %1 characters")
+                          .arg(GroessteLaenge),
+             .anzeige = {.boxen = Felder::nummeriert("Text", 2, Zeilen),
+                         .name = QStringLiteral("Track record %1: holder")}},
             {.muster = QStringLiteral("tracks[].records[].car"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
                  return eintrag(satz, s).autoname.text();
              }),
              .setzen = tippen<1>,
-             .hoechstens = GroessteLaenge},
+             .hoechstens = GroessteLaenge,
+             .worte =
+                 QStringLiteral("Car of the record, at most %1 characters").arg(GroessteLaenge),
+             .anzeige = {.boxen = Felder::nummeriert("Text", 10, Zeilen),
+                         .name = QStringLiteral("Track record %1: car")}},
             {.muster = QStringLiteral("tracks[].records[].minutes"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
-             .setzen = tippen<2>},
+             .setzen = tippen<2>,
+             .worte = Rennzeit::MinutenWorte,
+             .anzeige = {.boxen = Felder::nummeriert("Text", 18, Zeilen, 3),
+                         .name = QStringLiteral("Track record %1: minutes")}},
             {.muster = QStringLiteral("tracks[].records[].seconds"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
-             .setzen = tippen<3>},
+             .setzen = tippen<3>,
+             .worte = Rennzeit::SekundenWorte,
+             .anzeige = {.boxen = Felder::nummeriert("Text", 19, Zeilen, 3),
+                         .name = QStringLiteral("Track record %1: seconds")}},
             {.muster = QStringLiteral("tracks[].records[].hundredths"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
-             .setzen = tippen<4>},
+             .setzen = tippen<4>,
+             .worte = Rennzeit::HundertstelWorte,
+             .anzeige = {.boxen = Felder::nummeriert("Text", 20, Zeilen, 3),
+                         .name = QStringLiteral("Track record %1: hundredths")}},
         }};
     return beschreibung;
 }
@@ -92,7 +120,14 @@ const Felder::Beschreibung& felder()
 
 Editorfenster* TrkNeuesFenster()
 {
-    return new Rekord;
+    auto* fenster = new Rekord;
+    Felder::beschriften(*fenster, felder());
+    return fenster;
+}
+
+const Felder::Beschreibung& TrkFelder()
+{
+    return felder();
 }
 
 Auszug TrkAuszug()

@@ -4,6 +4,9 @@
 #include "records/Rekordlayout.h"
 
 class Editorfenster;
+namespace Felder {
+struct Beschreibung;
+}
 
 // Every field the records window would show, on all 14 tracks.
 struct TrkSatz
@@ -18,3 +21,4 @@ struct TrkSatz
 // which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();
+const Felder::Beschreibung& TrkFelder();

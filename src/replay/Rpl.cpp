@@ -74,6 +74,16 @@ constexpr char FahrerBox[] = "tName";
 constexpr char AutoBox[] = "tAuto";
 constexpr char RundenBox[] = "tRunden";
 
+// The objectNames of box `spalte` (0 holder, 1 car, 2 to 4 the time) of every position, as
+// Replay::zeilen() has them: the boxes of a row after the first are numbered backwards.
+QStringList zeilenboxen(int spalte)
+{
+    QStringList namen;
+    for (int k = 0; k < RL::Positionen; ++k)
+        namen << QStringLiteral("Text%1").arg(k == 0 ? 1 + spalte : 5 * k + 5 - spalte);
+    return namen;
+}
+
 Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
 {
     return Rennzeit::texte(satz.rekorde[s[0]].zaehler);
@@ -94,78 +104,120 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
              .setzen = Felder::inBox<FahrerBox>,
-             .hoechstens = RL::FahrerHoechstens},
+             .hoechstens = RL::FahrerHoechstens,
+             .worte = QStringLiteral("Name of the driver, at most %1 characters")
+                          .arg(RL::FahrerHoechstens),
+             .anzeige = {.boxen = {QLatin1String(FahrerBox)}, .name = QStringLiteral("Name")}},
             {.muster = QStringLiteral("car"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
              .setzen = Felder::inBox<AutoBox>,
-             .hoechstens = RL::AutoHoechstens},
+             .hoechstens = RL::AutoHoechstens,
+             .worte =
+                 QStringLiteral("Car of the replay, at most %1 characters").arg(RL::AutoHoechstens),
+             .anzeige = {.boxen = {QLatin1String(AutoBox)}, .name = QStringLiteral("Car")}},
             {.muster = QStringLiteral("laps"),
              .typ = Typ::Zahl,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
-             .setzen = Felder::inBox<RundenBox>},
+             .setzen = Felder::inBox<RundenBox>,
+             .worte = QStringLiteral("Number of laps, 0 to 255"),
+             .anzeige = {.boxen = {QLatin1String(RundenBox)}, .name = QStringLiteral("Laps")}},
             {.muster = QStringLiteral("track"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return streckenname(satz.strecke); }),
-             .setzen = streckeWaehlen},
+             .setzen = streckeWaehlen,
+             .worte = QStringLiteral("Track the replay was driven on"),
+             .anzeige = {.boxen = {QStringLiteral("List1")}, .name = QStringLiteral("Track")}},
             {.muster = QStringLiteral("direction"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return richtungsname(satz.richtung); }),
-             .setzen = richtungWaehlen},
+             .setzen = richtungWaehlen,
+             .worte = QStringLiteral("Direction the track was driven in: forward or rewind"),
+             .anzeige = {.boxen = {QStringLiteral("Option1"), QStringLiteral("Option2")}}},
             {.muster = QStringLiteral("holdsRoadFront"),
              .typ = Typ::Zahl,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
-             .setzen = tuningTippen<0>},
+             .setzen = tuningTippen<0>,
+             .worte = QStringLiteral("How well the front tires hold the road, 0 to 65535"),
+             .anzeige = {.boxen = {QStringLiteral("Text41")},
+                         .name = QStringLiteral("Holds the road well, front")}},
             {.muster = QStringLiteral("holdsRoadBack"),
              .typ = Typ::Zahl,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
-             .setzen = tuningTippen<1>},
+             .setzen = tuningTippen<1>,
+             .worte = QStringLiteral("How well the back tires hold the road, 0 to 65535"),
+             .anzeige = {.boxen = {QStringLiteral("Text42")},
+                         .name = QStringLiteral("Holds the road well, back")}},
             {.muster = QStringLiteral("tirePressureFront"),
              .typ = Typ::Zahl,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
-             .setzen = tuningTippen<2>},
+             .setzen = tuningTippen<2>,
+             .worte = QStringLiteral("Pressure of the front tires, 0 to 65535"),
+             .anzeige = {.boxen = {QStringLiteral("Text43")},
+                         .name = QStringLiteral("Pressure of tires, front")}},
             {.muster = QStringLiteral("tirePressureBack"),
              .typ = Typ::Zahl,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
-             .setzen = tuningTippen<3>},
+             .setzen = tuningTippen<3>,
+             .worte = QStringLiteral("Pressure of the back tires, 0 to 65535"),
+             .anzeige = {.boxen = {QStringLiteral("Text44")},
+                         .name = QStringLiteral("Pressure of tires, back")}},
             {.muster = QStringLiteral("records[].position"),
              .lesen =
-                 Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; })},
+                 Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; }),
+             .worte =
+                 QStringLiteral("Place among the track's records, 1 to %1").arg(RL::Positionen)},
             {.muster = QStringLiteral("records[].holder"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].halter; }),
              .setzen = zeileTippen<&Z::halter>,
-             .hoechstens = RL::HalterHoechstens},
+             .hoechstens = RL::HalterHoechstens,
+             .worte = QStringLiteral("Name of the record holder, at most %1 characters")
+                          .arg(RL::HalterHoechstens),
+             .anzeige = {.boxen = zeilenboxen(0),
+                         .name = QStringLiteral("Track record %1: holder")}},
             {.muster = QStringLiteral("records[].car"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].autoname; }),
              .setzen = zeileTippen<&Z::autoname>,
-             .hoechstens = RL::RekordautoHoechstens},
+             .hoechstens = RL::RekordautoHoechstens,
+             .worte = QStringLiteral("Car of the record, at most %1 characters")
+                          .arg(RL::RekordautoHoechstens),
+             .anzeige = {.boxen = zeilenboxen(1), .name = QStringLiteral("Track record %1: car")}},
             {.muster = QStringLiteral("records[].minutes"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
-             .setzen = zeileTippen<&Z::minuten>},
+             .setzen = zeileTippen<&Z::minuten>,
+             .worte = Rennzeit::MinutenWorte,
+             .anzeige = {.boxen = zeilenboxen(2),
+                         .name = QStringLiteral("Track record %1: minutes")}},
             {.muster = QStringLiteral("records[].seconds"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
-             .setzen = zeileTippen<&Z::sekunden>},
+             .setzen = zeileTippen<&Z::sekunden>,
+             .worte = Rennzeit::SekundenWorte,
+             .anzeige = {.boxen = zeilenboxen(3),
+                         .name = QStringLiteral("Track record %1: seconds")}},
             {.muster = QStringLiteral("records[].hundredths"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
-             .setzen = zeileTippen<&Z::hundertstel>},
+             .setzen = zeileTippen<&Z::hundertstel>,
+             .worte = Rennzeit::HundertstelWorte,
+             .anzeige = {.boxen = zeilenboxen(4),
+                         .name = QStringLiteral("Track record %1: hundredths")}},
         }};
     return beschreibung;
 }
@@ -173,7 +225,14 @@ const Felder::Beschreibung& felder()
 
 Editorfenster* RplNeuesFenster()
 {
-    return new Replay;
+    auto* fenster = new Replay;
+    Felder::beschriften(*fenster, felder());
+    return fenster;
+}
+
+const Felder::Beschreibung& RplFelder()
+{
+    return felder();
 }
 
 Auszug RplAuszug()

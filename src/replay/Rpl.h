@@ -4,6 +4,9 @@
 #include "replay/Replaylayout.h"
 
 class Editorfenster;
+namespace Felder {
+struct Beschreibung;
+}
 
 // One position of the replay's record table; the time is the stored count.
 struct RplRekord
@@ -31,3 +34,4 @@ struct RplSatz
 // which also says how the window takes each of them.
 Editorfenster* RplNeuesFenster();
 Auszug RplAuszug();
+const Felder::Beschreibung& RplFelder();
