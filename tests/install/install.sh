@@ -74,7 +74,7 @@ done
 quellen=$(cd "$(dirname "$0")/../.." && pwd)
 proben=$ziel/proben
 mkdir "$proben" "$ziel/heim"
-cp "$quellen/samples/0Ace.sav" "$proben/profil.sav"
+cp "$quellen/samples/3Ace.sav" "$proben/profil.sav"
 # As long as a profile, so that our range lies inside it too.
 { printf '$FL2'; head -c 16000 /dev/zero; } >"$proben/fremd.sav"
 mime_umgebung=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
@@ -89,8 +89,9 @@ grep -qx '50:application/x-spss-sav:\*\.sav' /usr/share/mime/globs2 ||
 typ_xdg() { "${mime_umgebung[@]}" XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype "$1"; }
 # gio reads the shared MIME database through GIO's copy of xdgmime: the globs of the highest
 # weight, and magic only to choose among several of them, on the file's first 4096 bytes.
+# With a second argument, the database is read from those folders.
 typ_gio() {
-  "${mime_umgebung[@]}" gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+  "${mime_umgebung[@]}" XDG_DATA_DIRS="${2:-$share:/usr/share}" gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
 }
 for zeile in profil:application/x-brevanto-profile fremd:application/x-spss-sav; do
   datei=$proben/${zeile%%:*}.sav
@@ -100,10 +101,24 @@ for zeile in profil:application/x-brevanto-profile fremd:application/x-spss-sav;
 done
 # gio never sees the marker, which lies past its 4096 bytes: between the two globs of weight 50
 # it takes the file's signature, or else the first candidate, which the order of the database
-# decides (ours here, as our folder comes first; the system's in a merged database). Its answer
-# for a profile tells nothing, so only the other program's file is checked.
-typ=$(typ_gio "$proben/fremd.sav") || falsch "gio info failed"
-[ "$typ" = application/x-spss-sav ] || falsch "gio types fremd.sav as '$typ'"
+# decides. So it is asked twice: with our folder before the system's, and with one database
+# holding the system's types and ours, where the system's come first as on a desktop that
+# installed our package. A profile whose missions 13 on are done shows the other sign.
+cp "$proben/profil.sav" "$proben/fertig.sav"
+printf '\377\377\377\377' | dd of="$proben/fertig.sav" bs=1 seek=2905 conv=notrunc status=none
+printf '\001\000\226\016' | dd of="$proben/fertig.sav" bs=1 seek=3125 conv=notrunc status=none
+gemeinsam=$ziel/gemeinsam
+mkdir -p "$gemeinsam/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/$id.xml" "$gemeinsam/mime/packages/"
+XDG_DATA_DIRS=$gemeinsam update-mime-database "$gemeinsam/mime" || falsch "update-mime-database of both"
+for daten in "$share:/usr/share" "$gemeinsam"; do
+  for zeile in profil:application/x-brevanto-profile fertig:application/x-brevanto-profile \
+    fremd:application/x-spss-sav; do
+    datei=$proben/${zeile%%:*}.sav
+    typ=$(typ_gio "$datei" "$daten") || falsch "gio info $datei failed"
+    [ "$typ" = "${zeile#*:}" ] || falsch "gio types ${zeile%%:*}.sav as '$typ' with $daten"
+  done
+done
 
 # The installed program answers without a display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ziel/bin/brevanto-editor" --version) ||
