@@ -117,22 +117,22 @@ void TestBeschriftung::fenster_data()
     QTest::newRow("replay: direction") << "replay.rpl" << QString() << 50 << "Option2"
                                        << "Rewind"
                                        << "Direction the track was driven in: forward or rewind";
-    QTest::newRow("profile") << "0Ace.sav" << QString() << 15 << "Text2"
+    QTest::newRow("profile") << "3Ace.sav" << QString() << 15 << "Text2"
                              << "Money"
                              << "Money, 0 to 4,294,967,295";
-    QTest::newRow("profile: picture") << "0Ace.sav" << QString() << 15 << "OptionBild0"
+    QTest::newRow("profile: picture") << "3Ace.sav" << QString() << 15 << "OptionBild0"
                                       << "Picture 0"
                                       << "Picture of the player, 0 to 8; its digit begins the "
                                          "file name";
-    QTest::newRow("add car") << "0Ace.sav"
+    QTest::newRow("add car") << "3Ace.sav"
                              << "Command1" << 8 << "Text5"
                              << "Short name"
                              << "Short name of the car, at most 24 characters";
-    QTest::newRow("add car: source") << "0Ace.sav"
+    QTest::newRow("add car: source") << "3Ace.sav"
                                      << "Command1" << 8 << "List1"
                                      << "Car to take over"
                                      << "The car whose other information the new car takes over";
-    QTest::newRow("edit car") << "0Ace.sav"
+    QTest::newRow("edit car") << "3Ace.sav"
                               << "Command2" << 7 << "Text4"
                               << "Long name: year"
                               << "Year of the car's long name, 3 characters such as '98";

@@ -162,22 +162,23 @@ void TestAnwenden::aendern_data()
                        {QStringLiteral("records[1].car"), QStringLiteral("Other car")}}
         << QString();
 
-    // The sample shows picture 3 under the name 0Ace.sav: it keeps its name as 3Ace.sav.
-    const QString sav = QStringLiteral("0Ace.sav");
-    const QString savEigen = QStringLiteral("3Ace.sav");
+    // The sample holds picture 3 and is named after it; under another name it is renamed.
+    const QString sav = QStringLiteral("3Ace.sav");
+    const QString savFremd = QStringLiteral("0Ace.sav");
     QTest::newRow("sav money limited")
-        << sav << savEigen << QByteArray(R"({"money": 5000000000})") << savEigen
+        << sav << sav << QByteArray(R"({"money": 5000000000})") << sav
         << QJsonObject{{QStringLiteral("money"), 4294967295LL}}
         << QStringLiteral("money: stored as 4294967295\n");
     QTest::newRow("sav progress and picture rename the file")
-        << sav << savEigen << QByteArray(R"({"progress": 34, "picture": 5})")
+        << sav << sav << QByteArray(R"({"progress": 34, "picture": 5})")
         << QStringLiteral("5Ace.sav")
         << QJsonObject{{QStringLiteral("progress"), 34}, {QStringLiteral("picture"), 5}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename \"3Ace.sav\" , it will saved "
                           "under \"5Ace.sav\".\n");
     QTest::newRow("sav name cut")
-        << sav << sav << QByteArray(R"({"name": "Longername"})") << QStringLiteral("3Longerna.sav")
+        << sav << savFremd << QByteArray(R"({"name": "Longername"})")
+        << QStringLiteral("3Longerna.sav")
         << QJsonObject{{QStringLiteral("name"), QStringLiteral("Longerna")}}
         << QStringLiteral("As the name and the picture of the profile has changed, the file will "
                           "not be saved under the orginal filename \"0Ace.sav\" , it will saved "
@@ -299,7 +300,7 @@ void TestAnwenden::katalogGleicheNamen()
 {
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
-    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    schreiben(pfad, beispiel(QStringLiteral("3Ace.sav")));
     const QJsonArray vorher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     // Row 62 of the catalogue has the long name of row 61.
     const QString name = QString::fromUtf8(Katalog::Tabelle[61].langerName);
@@ -337,7 +338,7 @@ void TestAnwenden::profilautos()
 
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
-    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    schreiben(pfad, beispiel(QStringLiteral("3Ace.sav")));
     const QJsonArray vorher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
     QVERIFY(vorher.size() >= 2);
 
@@ -400,7 +401,7 @@ void TestAnwenden::abgelehnt_data()
           R"({"tracks": [{"records": [{"holder": "Fine", "car": null}]}]})",
           QStringLiteral("tracks[0].records[0].car: expected a string"));
 
-    const QString sav = QStringLiteral("0Ace.sav");
+    const QString sav = QStringLiteral("3Ace.sav");
     QTest::newRow("progress past the list")
         << sav << beispiel(sav) << QByteArray(R"({"progress": 35})")
         << QStringLiteral("progress: the window's list has no item for 35");

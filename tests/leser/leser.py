@@ -26,7 +26,7 @@ STEUERROLLEN = {
 FAELLE = [
     ("brevanto.trk", 42, []),
     ("replay.rpl", 50, []),
-    ("0Ace.sav", 15, [("New...", 8), ("Edit...", 7)]),
+    ("3Ace.sav", 15, [("New...", 8), ("Edit...", 7)]),
     ("roadster.sim", 21, []),
 ]
 

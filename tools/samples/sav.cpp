@@ -6,6 +6,6 @@
 
 void beispielProfil(const QString& ordner)
 {
-    QFile datei(ordner + QStringLiteral("/0Ace.sav"));
+    QFile datei(ordner + QStringLiteral("/3Ace.sav"));
     if (datei.open(QIODevice::WriteOnly)) datei.write(Profilbau::beispielprofil());
 }

@@ -10,11 +10,11 @@
 bool beispielprofilOeffnen(Hauptform& hauptform)
 {
     QTemporaryDir temp;
-    QFile datei(temp.filePath(QStringLiteral("0Ace.sav")));
+    QFile datei(temp.filePath(QStringLiteral("3Ace.sav")));
     if (!datei.open(QIODevice::WriteOnly)) return false;
     datei.write(Profilbau::beispielprofil());
     datei.close();
-    hauptform.dateiOeffnen(temp.path() + QLatin1Char('/'), QStringLiteral("0Ace.sav"));
+    hauptform.dateiOeffnen(temp.path() + QLatin1Char('/'), QStringLiteral("3Ace.sav"));
     return true;
 }
 
