@@ -8,7 +8,7 @@ PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-li
 PRUEFPAKETE=(desktop-file-utils appstream clang-format shared-mime-info libglib2.0-bin xdg-utils
   libfile-mimeinfo-perl xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What tools/paket.sh needs beyond building: CPack's dependency scan runs dpkg-shlibdeps and file.
-PAKETBAUPAKETE=(dpkg-dev file)
+PAKETBAUPAKETE=(dpkg-dev file lintian appstream-util)
 # What tools/windows.sh needs beyond building: the cross compiler, Wine with a virtual display
 # to run what it builds, the installer compiler, and the locale sources for Wine's code pages.
 WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth nsis locales)

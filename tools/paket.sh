@@ -20,6 +20,8 @@ erwartet=(
   "./usr/share/mime/packages/$id.xml"
   ./usr/share/man/man1/brevanto-editor.1.gz
   ./usr/share/doc/brevanto-editor/copyright
+  ./usr/share/doc/brevanto-editor/changelog.gz
+  ./usr/share/lintian/overrides/brevanto-editor
 )
 for n in 16 32 48 64 128 256; do erwartet+=("./usr/share/icons/hicolor/${n}x${n}/apps/$id.png"); done
 
@@ -42,6 +44,16 @@ if [ -z "$plugin" ] || ! grep -qx "$plugin" <<<"$namen"; then
   echo "FAIL: Depends lacks the package of the X11 platform plugin (${plugin:-not found}): $abhaengig" >&2
   fehler=1
 fi
+# Debian's own judge of a package, at its pedantic level: every tag fails, and what is no
+# fault is overridden in the package with its reason.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$paket" ||
+  { echo "FAIL: lintian reports the tags above" >&2; fehler=1; }
+# The metainfo as software centres judge it, without asking the network for the screenshots.
+auspack=$(mktemp -d)
+trap 'rm -rf "$auspack"' EXIT
+dpkg-deb -x "$paket" "$auspack"
+appstream-util validate --nonet "$auspack/usr/share/metainfo/$id.metainfo.xml" ||
+  { echo "FAIL: appstream-util validate" >&2; fehler=1; }
 [ $fehler -eq 0 ] || exit 1
 echo "$paket"
 echo "Depends: $abhaengig"
