@@ -5,15 +5,21 @@
 #include "app/Befehlszeile.h"
 #include "app/Dispatch.h"
 #include "app/Feldliste.h"
+#include "app/InfoFenster.h"
+#include "app/Kurzanleitung.h"
+#include "app/Sicherungsdialog.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 #include "base/Felder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,24 +44,28 @@ bool bedienbar(QAccessible::Role rolle)
     case QAccessible::PushButton:
     case QAccessible::ComboBox:
     case QAccessible::SpinBox:
+    case QAccessible::Table:
+    case QAccessible::Tree:
         return true;
     default:
         return false;
     }
 }
 
-// Every control below `sicht`, as a screen reader walks the tree; a list's items are its own.
+// Every control below `sicht`, as a screen reader walks the tree.
 void sammeln(QAccessibleInterface* sicht, QList<Steuer>& steuer)
 {
     for (int i = 0; sicht && i < sicht->childCount(); ++i) {
         QAccessibleInterface* kind = sicht->child(i);
-        if (!kind) continue;
+        // What is not on screen a screen reader does not read out.
+        if (!kind || kind->state().invisible) continue;
         if (bedienbar(kind->role())) {
             auto* w = qobject_cast<QWidget*>(kind->object());
             steuer.append({w ? w->objectName() : QString(), kind->text(QAccessible::Name),
                            kind->text(QAccessible::Description), w ? w->toolTip() : QString(),
                            kind->role()});
-            if (kind->role() == QAccessible::List) continue;
+            // Its rows and scroll bars are part of it.
+            continue;
         }
         sammeln(kind, steuer);
     }
@@ -66,6 +76,27 @@ QList<Steuer> steuerelemente(QWidget* fenster)
     QList<Steuer> steuer;
     sammeln(QAccessible::queryAccessibleInterface(fenster), steuer);
     return steuer;
+}
+
+// What a screen reader would stumble over: a control without a name, two with one name, the
+// focus catcher, a control that holds a value without words.
+QStringList maengel(const QList<Steuer>& steuer)
+{
+    QStringList fehler;
+    QSet<QString> namen;
+    for (const Steuer& s : steuer) {
+        const QString wer = s.objektname + QStringLiteral(" \"") + s.name + u'"';
+        if (s.name.isEmpty()) fehler << QStringLiteral("no name: ") + wer;
+        if (namen.contains(s.name)) fehler << QStringLiteral("named twice: ") + wer;
+        namen.insert(s.name);
+        if (s.objektname == QLatin1String("Focuskrieger")) fehler << QStringLiteral("seen: ") + wer;
+        if (s.rolle == QAccessible::PushButton) continue;
+        if (s.tooltip.isEmpty() && s.beschreibung.isEmpty())
+            fehler << QStringLiteral("no words: ") + wer;
+        else if (!s.tooltip.isEmpty() && s.beschreibung != s.tooltip)
+            fehler << QStringLiteral("tooltip and description differ: ") + wer;
+    }
+    return fehler;
 }
 
 const Dateiart& art(const QString& endung)
@@ -174,17 +205,12 @@ void TestBeschriftung::fenster()
         QVERIFY(gesehen);
     }
 
-    QSet<QString> namen;
-    for (const Steuer& s : steuer) {
-        const QString wer = s.objektname + QStringLiteral(" \"") + s.name + u'"';
-        QVERIFY2(!s.name.isEmpty(), qPrintable(QStringLiteral("no name: ") + wer));
-        QVERIFY2(!namen.contains(s.name), qPrintable(QStringLiteral("named twice: ") + wer));
-        namen.insert(s.name);
-        QVERIFY2(s.objektname != QLatin1String("Focuskrieger"), "the focus catcher is seen");
-        if (s.rolle == QAccessible::PushButton) continue;
-        QVERIFY2(!s.tooltip.isEmpty(), qPrintable(QStringLiteral("no tooltip: ") + wer));
-        QCOMPARE(s.beschreibung, s.tooltip);
-    }
+    const QStringList fehler = maengel(steuer);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    // A box of a field has its tooltip; the others say it in their description alone.
+    for (const Steuer& s : steuer)
+        if (s.rolle != QAccessible::PushButton)
+            QVERIFY2(!s.tooltip.isEmpty(), qPrintable(s.objektname));
     QCOMPARE(steuer.size(), anzahl);
 
     const auto treffer = std::find_if(steuer.cbegin(), steuer.cend(),
@@ -192,6 +218,34 @@ void TestBeschriftung::fenster()
     QVERIFY2(treffer != steuer.cend(), qPrintable(box));
     QCOMPARE(treffer->name, name);
     QCOMPARE(treffer->tooltip, worte);
+}
+
+// The frame's own windows name their few controls too.
+void TestBeschriftung::nebenfenster_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<int>("anzahl");
+    QTest::newRow("guide") << "Kurzanleitung" << 2;
+    QTest::newRow("info") << "InfoFenster" << 1;
+    QTest::newRow("restore") << "Sicherungsdialog" << 3;
+}
+
+void TestBeschriftung::nebenfenster()
+{
+    QFETCH(QString, fenster);
+    QFETCH(int, anzahl);
+    std::unique_ptr<QDialog> dialog;
+    if (fenster == QLatin1String("Kurzanleitung"))
+        dialog = std::make_unique<Kurzanleitung>(nullptr);
+    else if (fenster == QLatin1String("InfoFenster"))
+        dialog = std::make_unique<InfoFenster>(nullptr);
+    else
+        dialog = std::make_unique<Sicherungsdialog>(QList<Sicherungen::Sicherung>(), nullptr);
+    dialog->show();
+    const QList<Steuer> steuer = steuerelemente(dialog.get());
+    const QStringList fehler = maengel(steuer);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    QCOMPARE(steuer.size(), anzahl);
 }
 
 // --help, the manual page and the schema read them: no field goes without.

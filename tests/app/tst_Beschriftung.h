@@ -11,6 +11,8 @@ private Q_SLOTS:
     void cleanup();
     void fenster_data();
     void fenster();
+    void nebenfenster_data();
+    void nebenfenster();
     void jedesFeldHatWorte();
     void hilfeNenntJedesFeld();
 };

@@ -2,7 +2,7 @@
 controls without a name and those sharing one.
 
 leser.py EDITOR SAMPLES: opens each sample in its own run of the editor; for the profile also
-the add and edit car dialogs. Fails when a window has an unnamed control or a name twice, when
+the add and edit car dialogs; and without a file, the windows of the Help menu. Fails when a window has an unnamed control or a name twice, when
 it shows another number of controls than it has, or when the background panel is announced by
 its form's name."""
 
@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 # What a user reads or works; a list's items belong to the list.
 STEUERROLLEN = {
@@ -28,6 +29,12 @@ FAELLE = [
     ("replay.rpl", 50, []),
     ("3Ace.sav", 15, [("New...", 8), ("Edit...", 7)]),
     ("roadster.sim", 21, []),
+]
+
+# The Help menu's windows: menu, item, the window's controls.
+MENUFENSTER = [
+    ("Help", "Concise", 2),
+    ("Help", "Info...", 1),
 ]
 
 WARTEZEIT = 30
@@ -54,6 +61,9 @@ def kinder(objekt):
 
 
 def alle(objekt):
+    """The objects on screen below `objekt`; a control's parts belong to it."""
+    if not objekt.getState().contains(pyatspi.STATE_VISIBLE):
+        return
     yield objekt
     if objekt.getRole() in STEUERROLLEN:
         return
@@ -73,6 +83,17 @@ def suchen(wurzel, rolle, name):
     for o in alle(wurzel):
         if o.getRole() == rolle and o.name == name:
             return o
+    return None
+
+
+def menupunkt(wurzel, menuname, name):
+    """An item of a menu of the menu bar; the menu need not be open."""
+    for o in alle(wurzel):
+        if o.getRole() == pyatspi.ROLE_MENU_ITEM and o.name == menuname:
+            for popup in kinder(o):
+                for punkt in kinder(popup):
+                    if punkt.getRole() == pyatspi.ROLE_MENU_ITEM and punkt.name == name:
+                        return punkt
     return None
 
 
@@ -96,11 +117,14 @@ def zaehlen(titel, fenster, erwartet):
 
 def druecken(knopf):
     aktion = knopf.queryAction()
-    for i in range(aktion.nActions):
-        if aktion.getName(i) in ("press", "Press", "click"):
-            aktion.doAction(i)
-            return
-    aktion.doAction(0)
+    nummer = next((i for i in range(aktion.nActions)
+                   if aktion.getName(i).lower() in ("press", "click")), 0)
+    try:
+        aktion.doAction(nummer)
+    except GLib.Error:
+        # A menu item answers only once the window it opens has closed; the call gives up
+        # waiting, and the window is open meanwhile.
+        pass
 
 
 def dialog(app):
@@ -108,6 +132,34 @@ def dialog(app):
         if fenster.getRole() == pyatspi.ROLE_DIALOG:
             return fenster
     return None
+
+
+def dialogLesen(app, titel, anzahl, schliessen):
+    offen = warten(lambda: dialog(app), "the window of " + titel)
+    warten(lambda: sum(1 for o in alle(offen) if o.getRole() in STEUERROLLEN) >= anzahl,
+           "the controls of the window of " + titel)
+    fehler = zaehlen(f"{titel} {offen.name}", offen, anzahl)
+    druecken(warten(lambda: suchen(offen, pyatspi.ROLE_PUSH_BUTTON, schliessen), schliessen))
+    warten(lambda: dialog(app) is None, "the window of " + titel + " to close")
+    return fehler
+
+
+def menuLesen(editor):
+    umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    lauf = subprocess.Popen([editor], env=umgebung)
+    fehler = []
+    try:
+        app = warten(lambda: programm(lauf.pid), "the editor on the accessibility bus")
+        # A menu item's press returns only when its window closes: wait less long for it.
+        Atspi.set_timeout(2000, 2000)
+        for menuname, eintrag, anzahl in MENUFENSTER:
+            druecken(warten(lambda: menupunkt(app, menuname, eintrag),
+                            f"the menu item {menuname}, {eintrag}"))
+            fehler += dialogLesen(app, f"{menuname}, {eintrag}", anzahl, "OK")
+    finally:
+        lauf.kill()
+        lauf.wait()
+    return fehler
 
 
 def lesen(editor, probe, erwartet, dialoge):
@@ -132,13 +184,7 @@ def lesen(editor, probe, erwartet, dialoge):
             knopf = warten(lambda: suchen(fenster, pyatspi.ROLE_PUSH_BUTTON, knopfname),
                            "the button " + knopfname)
             druecken(knopf)
-            offen = warten(lambda: dialog(app), "the dialog of " + knopfname)
-            warten(lambda: sum(1 for o in alle(offen) if o.getRole() in STEUERROLLEN) >= anzahl,
-                   "the controls of the dialog of " + knopfname)
-            fehler += zaehlen(f"{name}, {knopfname} {offen.name}", offen, anzahl)
-            druecken(warten(lambda: suchen(offen, pyatspi.ROLE_PUSH_BUTTON, "Cancel"),
-                            "Cancel"))
-            warten(lambda: dialog(app) is None, "the dialog of " + knopfname + " to close")
+            fehler += dialogLesen(app, f"{name}, {knopfname}", anzahl, "Cancel")
     finally:
         lauf.kill()
         lauf.wait()
@@ -153,6 +199,10 @@ def main():
             fehler += lesen(editor, os.path.join(proben, probe), erwartet, dialoge)
         except RuntimeError as grund:
             fehler.append(f"{probe}: {grund}")
+    try:
+        fehler += menuLesen(editor)
+    except RuntimeError as grund:
+        fehler.append(f"the Help menu: {grund}")
     for f in fehler:
         print("FAIL: " + f, file=sys.stderr)
     return 1 if fehler else 0
