@@ -64,7 +64,7 @@ void Replay::streckenFuellen()
 
 Ergebnis<> Replay::fuellen()
 {
-    if (!RL::brauchbar()) return Fehlschlag(RL::ablehnung());
+    if (Ergebnis<> geprueft = RL::pruefen(); !geprueft) return geprueft;
     {
         Feldtabelle::Fuellung fuellung(*m_felder);
         texteZeigen();

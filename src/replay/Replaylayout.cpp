@@ -33,14 +33,10 @@ QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 
 } // namespace
 
-bool brauchbar()
+Ergebnis<> pruefen()
 {
-    return Daten::inDatei(0, Mindestlaenge);
-}
-
-QString ablehnung()
-{
-    return Meldung::nichtKorrekt();
+    if (Daten::inDatei(0, Mindestlaenge)) return {};
+    return Fehlschlag(Meldung::nichtKorrekt());
 }
 
 qint64 ersteZeit(int k)

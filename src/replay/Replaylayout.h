@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ergebnis.h"
 #include "game/Rennzeit.h"
 
 #include <QString>
@@ -37,9 +38,9 @@ constexpr int StreckeLesen = 12, StreckeBreite = 10;
 // shorter file would show, and silently lose the edits of, bytes it does not have.
 constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
 
-// The file holds every field the window shows; otherwise the message that refuses it.
-bool brauchbar();
-QString ablehnung();
+// Whether the file holds every field the window shows; the failure is the message that
+// refuses it.
+Ergebnis<> pruefen();
 
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);

@@ -142,7 +142,7 @@ void TestRekord::blaetternUmDieEcke()
     tippen(fenster->namenBox(1), QStringLiteral("Eins"));
 
     blaettern(0);
-    QCOMPARE(fenster->aktuelleStrecke, 14);
+    QCOMPARE(fenster->strecke(), 14);
     QCOMPARE(kind("Text1")->text(), QStringLiteral("Corsica"));
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T14R1"));
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
@@ -150,7 +150,7 @@ void TestRekord::blaetternUmDieEcke()
 
     tippen(fenster->namenBox(2), QStringLiteral("Vierzehn"));
     blaettern(2);
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("Eins"));
     QCOMPARE(name(16696 + 424 + 76), QStringLiteral("Vierzehn"));
@@ -162,11 +162,10 @@ void TestRekord::vierzehnSchritte()
     const QByteArray vorher = Testumgebung::bildAuslesen(Dateigroesse);
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
-        QCOMPARE(fenster->namenBox(1)->text(),
-                 QStringLiteral("T%1R1").arg(fenster->aktuelleStrecke));
+        QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T%1R1").arg(fenster->strecke()));
         blaettern(2);
     }
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T1R1"));
     // Every page left is stored, and a page without an edit keeps its bytes, the times'
     // fourth bytes included.
@@ -227,7 +226,7 @@ void TestRekord::blaetternMitDerMaus()
     if (weg != 0) QTest::mouseMove(leiste, bis);
     QTest::mouseRelease(leiste, Qt::LeftButton, {}, bis);
 
-    QCOMPARE(fenster->aktuelleStrecke, strecke);
+    QCOMPARE(fenster->strecke(), strecke);
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T%1R1").arg(strecke));
     QCOMPARE(leiste->value(), 1);
     QCOMPARE(leiste->sliderPosition(), 1);
@@ -378,7 +377,7 @@ void TestRekord::erneutFuellen()
     andere.replace(namenOffset(1, 6), 20, "ABCDEFGHIJKLMNOPQRST");
     Testumgebung::bildLaden(andere);
     QVERIFY(fenster->fuellen());
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
     QCOMPARE(fenster->namenBox(6)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(!fenster->geaendert());
