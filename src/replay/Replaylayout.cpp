@@ -166,7 +166,7 @@ QString tuningSchreiben(int i, const QString& eingabe)
     return QString::number(wert);
 }
 
-void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten)
+Zeiteingaben zeitenSchreiben(Zeiteingaben zeiten)
 {
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {
@@ -174,6 +174,7 @@ void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten)
             if (t) Zeit_schreiben(t->minuten, t->sekunden, t->hundertstel, offset(k));
         }
     }
+    return zeiten;
 }
 
 } // namespace Replaylayout

@@ -70,9 +70,10 @@ void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);
 QString rekordautoSchreiben(int k, const QString& text);
-// The times the user gave into both tables, the second first; each is changed to what was
+// The times the user gave, one a position, into both tables, the second first; gives each as
 // written ("00" for what is no time part). A position without one keeps the bytes of both
 // tables: a count off the writer's grid, a stale fourth byte and a second table that differs.
-void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten);
+using Zeiteingaben = std::array<std::optional<Zeittexte>, Positionen>;
+Zeiteingaben zeitenSchreiben(Zeiteingaben zeiten);
 
 } // namespace Replaylayout

@@ -27,7 +27,7 @@ void beispielReplay(const QString& ordner)
     const char* halter[] = {"Mika", "Jo", "Renate", "Tomasz", "Ilse", "Bernd", "Lou", "Kai"};
     const char* autos[] = {"Falcon GT Turbo", "Vesper 2000", "Roadrunner S", "Falcon GT",
                            "Marlin Spyder",   "Vesper 1600", "Kestrel RS",   "Tempo Coupe"};
-    std::array<std::optional<Zeittexte>, RL::Positionen> zeiten;
+    RL::Zeiteingaben zeiten;
     for (int k = 1; k <= RL::Positionen; ++k) {
         RL::halterSchreiben(k, QString::fromLatin1(halter[k - 1]));
         RL::rekordautoSchreiben(k, QString::fromLatin1(autos[k - 1]));
