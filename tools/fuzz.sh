@@ -41,7 +41,7 @@ cmake --build "$bau" --target "${programme[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 # Speed over detail: no allocation stacks, no fill of new memory, a small quarantine. A finding
 # replayed without these options reports where its memory came from.
 export ASAN_OPTIONS=malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=8
