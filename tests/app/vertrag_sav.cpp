@@ -1,4 +1,5 @@
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Profilbau.h"
 #include "Vertrag.h"
 
@@ -24,9 +25,7 @@ QByteArray unveraendert(const QByteArray& vorher)
 // new name, and everything the window does not know stays.
 void bearbeiten(QWidget* fenster)
 {
-    auto* geld = fenster->findChild<QLineEdit*>(QStringLiteral("Text2"));
-    geld->selectAll();
-    QTest::keyClicks(geld, QStringLiteral("2500"));
+    Eingabe::tippen(fenster, "Text2", QStringLiteral("2500"));
     fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"))
         ->item(1)
         ->setCheckState(Qt::Unchecked);

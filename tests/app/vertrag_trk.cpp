@@ -1,5 +1,6 @@
 #include "Vertrag.h"
 
+#include "Eingabe.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
@@ -28,12 +29,7 @@ QByteArray trkDatei()
     return bytes;
 }
 
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
 void trkBearbeiten(QWidget* fenster)
 {

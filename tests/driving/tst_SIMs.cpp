@@ -1,6 +1,7 @@
 #include "tst_SIMs.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Simbild.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -41,7 +42,7 @@ struct Offen
 
     template <typename T = QLineEdit> T* feld(const char* name) const
     {
-        return fenster->findChild<T*>(QLatin1String(name));
+        return Eingabe::kind<T>(fenster, name);
     }
 
     QByteArray speichernUndLesen() const
@@ -56,12 +57,7 @@ struct Offen
     SIMs* fenster = nullptr;
 };
 
-// Typed over the text the box shows, as a user does.
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
 // The thumb of a scroll bar, where the style draws it.
 QRect griff(const QScrollBar* bar)

@@ -1,6 +1,7 @@
 #include "tst_Rekord.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
@@ -53,7 +54,7 @@ QString name(qint64 offset)
 
 template <typename T = QLineEdit> T* kind(const char* name)
 {
-    return Testumgebung::offenesFenster<Rekord>()->findChild<T*>(QString::fromLatin1(name));
+    return Eingabe::kind<T>(Testumgebung::offenesFenster<Rekord>(), name);
 }
 
 void blaettern(int wert)
@@ -61,22 +62,7 @@ void blaettern(int wert)
     kind<QScrollBar>("HScroll1")->setValue(wert);
 }
 
-// As a user types: the box's text replaced, emptied with Backspace.
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
-
-// Characters outside Latin-1 come through the input method, as an emoji picker sends them.
-void eingeben(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    QInputMethodEvent ereignis;
-    ereignis.setCommitString(text);
-    QApplication::sendEvent(box, &ereignis);
-}
+using Eingabe::tippen;
 
 QStringList zeit(int zeile)
 {
@@ -317,7 +303,7 @@ void TestRekord::textGekuerzt()
 
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     QLineEdit* box = auto_ ? fenster->autoBox(2) : fenster->namenBox(2);
-    eingeben(box, getippt);
+    tippen(box, getippt);
     QVERIFY(box->isModified());
 
     QVERIFY(fenster->speichern().ok());
