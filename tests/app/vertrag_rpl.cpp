@@ -1,4 +1,5 @@
 #include "Eingabe.h"
+#include "Register.h"
 #include "Vertrag.h"
 #include "base/Bytefeld.h"
 
@@ -127,3 +128,7 @@ QList<Vertragsfall> rplVertragsfaelle()
          unveraendert},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(rplVertragsfaelle());
+} // namespace

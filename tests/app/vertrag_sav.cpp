@@ -1,6 +1,7 @@
 #include "Dialoghilfe.h"
 #include "Eingabe.h"
 #include "Profilbau.h"
+#include "Register.h"
 #include "Vertrag.h"
 
 #include <QLineEdit>
@@ -54,3 +55,7 @@ QList<Vertragsfall> vertragsfaelleSav()
         {QStringLiteral("sav edited"), QStringLiteral("3Ace.sav"), profil, bearbeiten, bearbeitet},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleSav());
+} // namespace

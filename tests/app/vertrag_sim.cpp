@@ -1,3 +1,4 @@
+#include "Register.h"
 #include "Vertrag.h"
 
 #include "Eingabe.h"
@@ -72,3 +73,7 @@ QList<Vertragsfall> vertragSim()
         {u"sim unveraendert"_s, u"wagen.sim"_s, datei, nullptr, unveraendert},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragSim());
+} // namespace

@@ -1,3 +1,4 @@
+#include "Register.h"
 #include "Vertrag.h"
 
 #include "Eingabe.h"
@@ -71,3 +72,7 @@ QList<Vertragsfall> vertragsfaelleTrk()
          trkUnbearbeitet},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleTrk());
+} // namespace

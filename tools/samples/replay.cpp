@@ -1,4 +1,5 @@
 #include "Beispiele.h"
+#include "Register.h"
 
 #include "base/Daten.h"
 #include "replay/Replaylayout.h"
@@ -7,6 +8,7 @@
 
 namespace RL = Replaylayout;
 
+namespace {
 void beispielReplay(const QString& ordner)
 {
     // A replay's information block with invented values; the replay data behind it stays zero.
@@ -41,3 +43,7 @@ void beispielReplay(const QString& ordner)
     if (datei.open(QIODevice::WriteOnly))
         datei.write(reinterpret_cast<const char*>(Daten::Puffer), Laenge);
 }
+
+const Register<Beispiel>::Anmeldung anmeldung({beispielReplay});
+
+} // namespace
