@@ -14,7 +14,7 @@ Autodialog::~Autodialog() = default;
 void Autodialog::knoepfeVerbinden(QPushButton* ok, QPushButton* abbrechen)
 {
     setFixedSize(size());
-    if (m_profil && m_profil->dialogeBeschriften) m_profil->dialogeBeschriften(*this);
+    if (m_profil) m_profil->dialogBeschriften(*this);
     connect(ok, &QPushButton::clicked, this, &Autodialog::Command1_Click);
     connect(abbrechen, &QPushButton::clicked, this, &Autodialog::Command2_Click);
 }
