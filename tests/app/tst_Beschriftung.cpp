@@ -2,6 +2,7 @@
 
 #include "Dialoghilfe.h"
 #include "Testumgebung.h"
+#include "Vertrag.h"
 #include "app/Befehlszeile.h"
 #include "app/Dispatch.h"
 #include "app/Feldliste.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
@@ -106,15 +108,19 @@ const Dateiart& art(const QString& endung)
     return *a;
 }
 
-Editorfenster* oeffnen(const QString& probe)
+// The kind's window on the file of its contract cases, as if opened.
+Editorfenster* oeffnen(const QString& endung)
 {
-    const QString pfad = QStringLiteral(BREVANTO_SAMPLES "/") + probe;
-    Testumgebung::bildLaden(Testumgebung::dateiLesen(pfad));
-    Daten::Dateiname = probe;
-    Daten::Ladeverzeichnis = QFileInfo(pfad).absolutePath() + u'/';
-    Daten::Ladepfad = pfad;
-    Daten::Endung = QFileInfo(probe).suffix();
-    return Testumgebung::fensterOeffnen(art(Daten::Endung).erzeugen());
+    for (const Vertragsfall& fall : vertragsfaelle()) {
+        if (QFileInfo(fall.dateiname).suffix() != endung) continue;
+        Testumgebung::bildLaden(fall.datei());
+        Daten::Dateiname = fall.dateiname;
+        Daten::Ladeverzeichnis = QDir::tempPath() + u'/';
+        Daten::Ladepfad = Daten::Ladeverzeichnis + fall.dateiname;
+        Daten::Endung = endung;
+        return Testumgebung::fensterOeffnen(art(endung).erzeugen());
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -127,7 +133,7 @@ void TestBeschriftung::cleanup()
 
 void TestBeschriftung::fenster_data()
 {
-    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("endung");
     QTest::addColumn<QString>("knopf"); // the button of the window that opens a dialog
     QTest::addColumn<int>("anzahl");    // the controls a screen reader finds
     QTest::addColumn<QString>("box");
@@ -135,43 +141,43 @@ void TestBeschriftung::fenster_data()
     QTest::addColumn<QString>("worte");
 
     const QString zeitWorte = QStringLiteral("Seconds of the record time, 0 to 59");
-    QTest::newRow("records") << "brevanto.trk" << QString() << 42 << "Text22"
+    QTest::newRow("records") << "trk" << QString() << 42 << "Text22"
                              << "Track record 2: seconds" << zeitWorte;
-    QTest::newRow("records: the track") << "brevanto.trk" << QString() << 42 << "Text1"
+    QTest::newRow("records: the track") << "trk" << QString() << 42 << "Text1"
                                         << "Track"
                                         << "Name of the track whose records are shown";
-    QTest::newRow("replay") << "replay.rpl" << QString() << 50 << "Text7"
+    QTest::newRow("replay") << "rpl" << QString() << 50 << "Text7"
                             << "Track record 2: seconds" << zeitWorte;
-    QTest::newRow("replay: track list") << "replay.rpl" << QString() << 50 << "List1"
+    QTest::newRow("replay: track list") << "rpl" << QString() << 50 << "List1"
                                         << "Track"
                                         << "Track the replay was driven on";
-    QTest::newRow("replay: direction") << "replay.rpl" << QString() << 50 << "Option2"
+    QTest::newRow("replay: direction") << "rpl" << QString() << 50 << "Option2"
                                        << "Rewind"
                                        << "Direction the track was driven in: forward or rewind";
-    QTest::newRow("profile") << "3Ace.sav" << QString() << 15 << "Text2"
+    QTest::newRow("profile") << "sav" << QString() << 15 << "Text2"
                              << "Money"
                              << "Money, 0 to 4,294,967,295";
-    QTest::newRow("profile: picture") << "3Ace.sav" << QString() << 15 << "OptionBild0"
+    QTest::newRow("profile: picture") << "sav" << QString() << 15 << "OptionBild0"
                                       << "Picture 0"
                                       << "Picture of the player, 0 to 8; its digit begins the "
                                          "file name";
-    QTest::newRow("add car") << "3Ace.sav"
+    QTest::newRow("add car") << "sav"
                              << "Command1" << 8 << "Text5"
                              << "Short name"
                              << "Short name of the car, at most 24 characters";
-    QTest::newRow("add car: source") << "3Ace.sav"
+    QTest::newRow("add car: source") << "sav"
                                      << "Command1" << 8 << "List1"
                                      << "Car to take over"
                                      << "The car whose other information the new car takes over";
-    QTest::newRow("edit car") << "3Ace.sav"
+    QTest::newRow("edit car") << "sav"
                               << "Command2" << 7 << "Text4"
                               << "Long name: year"
                               << "Year of the car's long name, 3 characters such as '98";
     // The focus catcher is not among the 21.
-    QTest::newRow("driving") << "roadster.sim" << QString() << 21 << "Text1"
+    QTest::newRow("driving") << "sim" << QString() << 21 << "Text1"
                              << "Mass in kg"
                              << "Mass of the car in kilograms";
-    QTest::newRow("driving: curve") << "roadster.sim" << QString() << 21 << "ScrollBeschl"
+    QTest::newRow("driving: curve") << "sim" << QString() << 21 << "ScrollBeschl"
                                     << "Points of the acceleration curve"
                                     << "Moves the four acceleration boxes along the curve";
 }
@@ -180,14 +186,14 @@ void TestBeschriftung::fenster_data()
 // what it holds, in its tooltip and its description alike.
 void TestBeschriftung::fenster()
 {
-    QFETCH(QString, probe);
+    QFETCH(QString, endung);
     QFETCH(QString, knopf);
     QFETCH(int, anzahl);
     QFETCH(QString, box);
     QFETCH(QString, name);
     QFETCH(QString, worte);
 
-    Editorfenster* editor = oeffnen(probe);
+    Editorfenster* editor = oeffnen(endung);
     QVERIFY(editor);
     QList<Steuer> steuer;
     if (knopf.isEmpty()) {
