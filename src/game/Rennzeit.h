@@ -22,12 +22,6 @@ namespace Rennzeit {
 constexpr qint32 GroessteAnzeige = 359999; // 59:59.99 in hundredths
 constexpr qint32 GroessterZaehler = 230399;
 
-// What the three boxes of a record time hold, in words for people.
-inline const QString MinutenWorte = QStringLiteral("Minutes of the record time, 0 to 59");
-inline const QString SekundenWorte = QStringLiteral("Seconds of the record time, 0 to 59");
-inline const QString HundertstelWorte =
-    QStringLiteral("Hundredths of a second of the record time, 0 to 99");
-
 qint32 zaehlerLesen(qint64 p);
 // The three texts for a count, as Zeit_lesen shows them.
 Zeittexte texte(qint32 zaehler);

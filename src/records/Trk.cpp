@@ -1,6 +1,7 @@
 #include "records/Trk.h"
 
 #include "base/Felder.h"
+#include "game/Rekordworte.h"
 #include "game/Streckenliste.h"
 #include "records/Rekord.h"
 
@@ -65,7 +66,7 @@ const Felder::Beschreibung& felder()
             {.muster = QStringLiteral("tracks[].records[].position"),
              .lesen =
                  Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[1] + 1; }),
-             .worte = QStringLiteral("Place among the track's records, 1 to %1").arg(Zeilen)},
+             .worte = Rekordworte::platz(Zeilen)},
             {.muster = QStringLiteral("tracks[].records[].holder"),
              .typ = Typ::Text,
              .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
@@ -73,8 +74,7 @@ const Felder::Beschreibung& felder()
              }),
              .setzen = tippen<0>,
              .hoechstens = GroessteLaenge,
-             .worte = QStringLiteral("Name of the record holder, at most %1 characters")
-                          .arg(GroessteLaenge),
+             .worte = Rekordworte::halter(GroessteLaenge),
              .anzeige = {.boxen = Felder::nummeriert("Text", 2, Zeilen),
                          .name = QStringLiteral("Track record %1: holder")}},
             {.muster = QStringLiteral("tracks[].records[].car"),
@@ -84,8 +84,7 @@ const Felder::Beschreibung& felder()
              }),
              .setzen = tippen<1>,
              .hoechstens = GroessteLaenge,
-             .worte =
-                 QStringLiteral("Car of the record, at most %1 characters").arg(GroessteLaenge),
+             .worte = Rekordworte::autoname(GroessteLaenge),
              .anzeige = {.boxen = Felder::nummeriert("Text", 10, Zeilen),
                          .name = QStringLiteral("Track record %1: car")}},
             {.muster = QStringLiteral("tracks[].records[].minutes"),
@@ -93,7 +92,7 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
              .setzen = tippen<2>,
-             .worte = Rennzeit::MinutenWorte,
+             .worte = Rekordworte::minuten(),
              .anzeige = {.boxen = Felder::nummeriert("Text", 18, Zeilen, 3),
                          .name = QStringLiteral("Track record %1: minutes")}},
             {.muster = QStringLiteral("tracks[].records[].seconds"),
@@ -101,7 +100,7 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
              .setzen = tippen<3>,
-             .worte = Rennzeit::SekundenWorte,
+             .worte = Rekordworte::sekunden(),
              .anzeige = {.boxen = Felder::nummeriert("Text", 19, Zeilen, 3),
                          .name = QStringLiteral("Track record %1: seconds")}},
             {.muster = QStringLiteral("tracks[].records[].hundredths"),
@@ -109,7 +108,7 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<TrkSatz>(
                  [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
              .setzen = tippen<4>,
-             .worte = Rennzeit::HundertstelWorte,
+             .worte = Rekordworte::hundertstel(),
              .anzeige = {.boxen = Felder::nummeriert("Text", 20, Zeilen, 3),
                          .name = QStringLiteral("Track record %1: hundredths")}},
         }};

@@ -1,5 +1,6 @@
 #include "replay/Rpl.h"
 
+#include "game/Rekordworte.h"
 #include "game/Streckenliste.h"
 #include "replay/Replay.h"
 #include "replay/Replaylayout.h"
@@ -173,16 +174,14 @@ const Felder::Beschreibung& felder()
             {.muster = QStringLiteral("records[].position"),
              .lesen =
                  Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; }),
-             .worte =
-                 QStringLiteral("Place among the track's records, 1 to %1").arg(RL::Positionen)},
+             .worte = Rekordworte::platz(RL::Positionen)},
             {.muster = QStringLiteral("records[].holder"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].halter; }),
              .setzen = zeileTippen<&Z::halter>,
              .hoechstens = RL::HalterHoechstens,
-             .worte = QStringLiteral("Name of the record holder, at most %1 characters")
-                          .arg(RL::HalterHoechstens),
+             .worte = Rekordworte::halter(RL::HalterHoechstens),
              .anzeige = {.boxen = zeilenboxen(0),
                          .name = QStringLiteral("Track record %1: holder")}},
             {.muster = QStringLiteral("records[].car"),
@@ -191,15 +190,14 @@ const Felder::Beschreibung& felder()
                  [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].autoname; }),
              .setzen = zeileTippen<&Z::autoname>,
              .hoechstens = RL::RekordautoHoechstens,
-             .worte = QStringLiteral("Car of the record, at most %1 characters")
-                          .arg(RL::RekordautoHoechstens),
+             .worte = Rekordworte::autoname(RL::RekordautoHoechstens),
              .anzeige = {.boxen = zeilenboxen(1), .name = QStringLiteral("Track record %1: car")}},
             {.muster = QStringLiteral("records[].minutes"),
              .typ = Typ::Text,
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
              .setzen = zeileTippen<&Z::minuten>,
-             .worte = Rennzeit::MinutenWorte,
+             .worte = Rekordworte::minuten(),
              .anzeige = {.boxen = zeilenboxen(2),
                          .name = QStringLiteral("Track record %1: minutes")}},
             {.muster = QStringLiteral("records[].seconds"),
@@ -207,7 +205,7 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
              .setzen = zeileTippen<&Z::sekunden>,
-             .worte = Rennzeit::SekundenWorte,
+             .worte = Rekordworte::sekunden(),
              .anzeige = {.boxen = zeilenboxen(3),
                          .name = QStringLiteral("Track record %1: seconds")}},
             {.muster = QStringLiteral("records[].hundredths"),
@@ -215,7 +213,7 @@ const Felder::Beschreibung& felder()
              .lesen = Felder::aus<RplSatz>(
                  [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
              .setzen = zeileTippen<&Z::hundertstel>,
-             .worte = Rennzeit::HundertstelWorte,
+             .worte = Rekordworte::hundertstel(),
              .anzeige = {.boxen = zeilenboxen(4),
                          .name = QStringLiteral("Track record %1: hundredths")}},
         }};
