@@ -138,3 +138,8 @@ Auszug SimAuszug()
         satz.neigungBremsen = zahl(NeigungBremsen);
     });
 }
+
+const Felder::Beschreibung& SimBeschreibung()
+{
+    return felder();
+}

@@ -34,13 +34,11 @@ void Auto1::Command1_Click()
     // A full table takes no further car: the list stays as it was.
     Autotabelle* autos = m_profil ? &m_profil->Autos : nullptr;
     if (autos && quelle < autos->Autoanzahl && autos->Autoanzahl < AutolisteGroesse) {
-        AutoDaten& neu = autos->Autoliste[autos->Autoanzahl];
-        neu = autos->Autoliste[quelle];
+        AutoDaten neu = autos->Autoliste[quelle];
         Autoboxen boxen = Autoboxenform::lesen(*ui);
         Autotexte::uebernehmen(boxen, neu);
         Autoboxenform::zeigen(*ui, boxen);
-        m_profil->autoAnhaengen(neu.LangerName);
-        ++autos->Autoanzahl;
+        m_profil->autoHinzufuegen(neu);
     }
     accept();
 }

@@ -175,3 +175,8 @@ Auszug SavAuszug()
         }
     });
 }
+
+const Felder::Beschreibung& SavBeschreibung()
+{
+    return felder();
+}

@@ -3,11 +3,13 @@
 #include "base/Daten.h"
 #include "base/Feldtabelle.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 #include "profile/Auto.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
 #include "profile/Autoliste.h"
 #include "profile/Profil.h"
+#include "profile/Sav.h"
 
 #include "ui_SaveGames.h"
 
@@ -182,11 +184,62 @@ std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
 {
     if (eintrag < 0 || eintrag >= Autos.Autoanzahl) return std::nullopt;
     AutoDaten& daten = Autos.Autoliste[eintrag];
+    const AutoDaten vorher = daten;
     Autoboxen boxen = Autotexte::ausEintrag(daten);
     tippen(boxen);
     Autotexte::uebernehmen(boxen, daten);
     autoUmbenennen(eintrag, daten.LangerName);
+    if (!verlauf()->wendetAn())
+        verlauf()->aufnehmen(
+            tr("Edit Car"),
+            [this, eintrag, vorher, nachher = daten](bool vor) {
+                autoSetzen(eintrag, vor ? nachher : vorher);
+            },
+            ui->ListAutobesitz);
     return boxen;
+}
+
+void SaveGames::autoSetzen(int eintrag, const AutoDaten& daten)
+{
+    if (eintrag < 0 || eintrag >= Autos.Autoanzahl) return;
+    // The whole entry, record included: an edit that is taken back leaves no bytes of its own.
+    Autos.Autoliste[eintrag] = daten;
+    autoUmbenennen(eintrag, daten.LangerName);
+    ui->ListAutobesitz->setCurrentRow(eintrag);
+}
+
+bool SaveGames::autoHinzufuegen(const AutoDaten& neu)
+{
+    if (!letztesAutoAnfuegen(neu)) return false;
+    verlauf()->aufnehmen(
+        tr("Add Car"),
+        [this, neu](bool vor) {
+            if (vor)
+                letztesAutoAnfuegen(neu);
+            else
+                letztesAutoEntfernen();
+            letztesAutoWaehlen();
+        },
+        ui->ListAutobesitz);
+    return true;
+}
+
+bool SaveGames::letztesAutoAnfuegen(const AutoDaten& neu)
+{
+    if (Autos.Autoanzahl < 0 || Autos.Autoanzahl >= AutolisteGroesse) return false;
+    Autos.Autoliste[Autos.Autoanzahl] = neu;
+    autoAnhaengen(neu.LangerName);
+    ++Autos.Autoanzahl;
+    return true;
+}
+
+void SaveGames::letztesAutoEntfernen()
+{
+    if (Autos.Autoanzahl <= 0) return;
+    --Autos.Autoanzahl;
+    Autos.Autoliste[Autos.Autoanzahl] = {};
+    delete ui->ListAutobesitz->takeItem(Autos.Autoanzahl);
+    alsGeaendertMarkieren();
 }
 
 int SaveGames::aktuellesAuto() const
@@ -237,4 +290,20 @@ bool SaveGames::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+const Felder::Beschreibung* SaveGames::beschreibung() const
+{
+    return &SavBeschreibung();
+}
+
+Felder::Ort SaveGames::ort(const QObject* steuerelement) const
+{
+    const auto feld = [](const char* schluessel) { return Felder::Ort{QLatin1String(schluessel)}; };
+    if (steuerelement == ui->Text1) return feld("name");
+    if (steuerelement == ui->Text2) return feld("money");
+    if (steuerelement == ui->Level) return feld("progress");
+    if (steuerelement == m_bildgruppe) return feld("picture");
+    if (steuerelement == ui->ListAutobesitz) return feld("cars[].owned");
+    return {};
 }

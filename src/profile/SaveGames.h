@@ -39,6 +39,8 @@ public:
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
 
     // The car list: item i shows entry i of the car table.
     // A car of the profile: ticked, so it is saved with it.
@@ -47,6 +49,9 @@ public:
     void autoAnbieten(const QString& langerName);
     // Makes the list's last car its current item.
     void letztesAutoWaehlen();
+    // Appends a car to the table and, ticked, to the list, as OK of Add Car does: one step of
+    // the history. False when the table is full.
+    bool autoHinzufuegen(const AutoDaten& neu);
     void autoUmbenennen(int eintrag, const QString& langerName);
     // Changes a car's texts as OK of Edit Car does: `tippen` gets the boxes the dialog shows
     // for the car and changes them as a user types. Gives the boxes as stored (cut, "?" for
@@ -66,6 +71,11 @@ protected:
 
 private:
     void autoEinfuegen(const QString& langerName, bool angekreuzt);
+    // Without a step of the history: the table's and the list's last car goes, or comes back.
+    bool letztesAutoAnfuegen(const AutoDaten& neu);
+    void letztesAutoEntfernen();
+    // The entry's texts and record become `daten`, and the list shows its new name.
+    void autoSetzen(int eintrag, const AutoDaten& daten);
     // One flag per list item, in list order: whether that car goes into the file.
     QList<bool> angekreuzt() const;
     // The number of the first option button that is set; 0 when none is.

@@ -28,6 +28,8 @@ public:
     // Stores the shown page into its block, then shows the page as stored.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {7800, 4425}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
 
     // The editor's state; one set, since one file is open at a time.
     int aktuelleStrecke = 1; // 1..14

@@ -192,3 +192,8 @@ Auszug RplAuszug()
                                    Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
     });
 }
+
+const Felder::Beschreibung& RplBeschreibung()
+{
+    return felder();
+}
