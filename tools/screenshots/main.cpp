@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         aufnahmeHauptfenster,     aufnahmeRekord,         aufnahmeProfil,
         aufnahmeAutoNeu,          aufnahmeAutoBearbeiten, aufnahmeInfo,
         aufnahmeAnleitung,        aufnahmeReplay,         aufnahmeFahreigenschaften,
-        aufnahmeWiederherstellen,
+        aufnahmeWiederherstellen, aufnahmeBearbeiten,
     };
     for (Aufnahmefunktion aufnahme : aufnahmen) {
         Hauptform hauptform;
