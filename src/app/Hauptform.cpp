@@ -331,6 +331,8 @@ bool Hauptform::Speichern()
         Editorfenster* fenster = editor();
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
+        // Whatever the disk says next, the image holds what the window shows.
+        if (ergebnis.ok()) fenster->verlauf()->imBildGespeichert();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
             neuerDateiname = ergebnis.neuerDateiname;
             Pfad = Ladeverzeichnis + neuerDateiname;

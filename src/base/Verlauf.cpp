@@ -466,6 +466,11 @@ void Verlauf::leeren()
     Q_EMIT geaendert();
 }
 
+void Verlauf::imBildGespeichert()
+{
+    m_imBild = m_version;
+}
+
 void Verlauf::gespeichert()
 {
     laufBeenden();

@@ -83,7 +83,9 @@ public:
 
     // The window was filled: the history starts empty, every field as the image holds it.
     void leeren();
-    // The image went into the file: this is the clean state, and every field is stored.
+    // The window stored its controls into the image: every field holds what it shows.
+    void imBildGespeichert();
+    // The image went into the file as well: this is the clean state.
     void gespeichert();
     // A run of typing ends; the next keystroke starts a step of its own.
     void laufBeenden();

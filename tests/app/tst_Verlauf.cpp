@@ -390,3 +390,15 @@ void TestVerlauf::abgelehnterWert()
     offen.speichern();
     QCOMPARE(geld->text(), gespeichert);
 }
+
+// Close stores the records into the image before it asks; after Cancel the image holds the
+// typed driver, so an Undo must store the driver of the file again.
+void TestVerlauf::gespeichertUndAbgebrochen()
+{
+    Offen offen(u"replay.rpl"_s);
+    tippen(kind(offen.fenster(), u"tName"_s), u"Zed"_s);
+    Dialoghilfe::antworte(QMessageBox::Cancel);
+    QVERIFY(!offen.hauptform.Schliessen());
+    offen.ausloesen("RueckgaengigMNU");
+    QVERIFY(offen.speichern().second == beispiel(u"replay.rpl"_s));
+}

@@ -15,4 +15,5 @@ private Q_SLOTS:
     void menueMitDerTastatur();
     void zuruecksetzen();
     void abgelehnterWert();
+    void gespeichertUndAbgebrochen();
 };
