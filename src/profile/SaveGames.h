@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Editorfenster.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Autotexte.h"
 #include "profile/Profil.h"
 
@@ -25,11 +25,6 @@ class SaveGames : public Editorfenster
 public:
     static constexpr int Bilder = 9;
 
-    // The profile's cars and the catalogue's after them: item i of the list is entry i.
-    Autotabelle Autos;
-    // The entry the edit dialog works on.
-    int BearbeitetesAuto = -1;
-
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;
 
@@ -42,17 +37,16 @@ public:
     const Felder::Beschreibung* beschreibung() const override;
     Felder::Ort ort(const QObject* steuerelement) const override;
 
-    // The car list: item i shows entry i of the car table.
-    // A car of the profile: ticked, so it is saved with it.
-    void autoAnhaengen(const QString& langerName);
-    // A car the profile may take: unticked.
-    void autoAnbieten(const QString& langerName);
-    // Makes the list's last car its current item.
-    void letztesAutoWaehlen();
-    // Appends a car to the table and, ticked, to the list, as OK of Add Car does: one step of
-    // the history. False when the table is full.
-    bool autoHinzufuegen(const AutoDaten& neu);
-    void autoUmbenennen(int eintrag, const QString& langerName);
+    // The profile's cars and the catalogue's after them: item i of the list is entry i.
+    const Autotabelle& autos() const { return *m_autos; }
+    // Adds a car to the table and, ticked so it is saved with the profile, to the list; gives
+    // its entry. Fails, with table and list unchanged, when the table is full. One step of the
+    // history.
+    Ergebnis<int> autoHinzufuegen(const AutoDaten& eintrag);
+    // The entry the edit dialog works on; -1 before it first opens.
+    int bearbeitetesAuto() const { return BearbeitetesAuto; }
+    // Makes the list's current car the one the edit dialog works on; false when there is none.
+    bool aktuellesAutoBearbeiten();
     // Changes a car's texts as OK of Edit Car does: `tippen` gets the boxes the dialog shows
     // for the car and changes them as a user types. Gives the boxes as stored (cut, "?" for
     // what the code page lacks); none when the list has no such car.
@@ -71,10 +65,11 @@ protected:
 
 private:
     void autoEinfuegen(const QString& langerName, bool angekreuzt);
-    // Without a step of the history: the table's and the list's last car goes, or comes back.
-    bool letztesAutoAnfuegen(const AutoDaten& neu);
+    void autoUmbenennen(int eintrag, const QString& langerName);
+    // Without a step of the history: a car comes at the end of table and list, or the last goes.
+    Ergebnis<int> autoAnfuegen(const AutoDaten& eintrag);
     void letztesAutoEntfernen();
-    // The entry's texts and record become `daten`, and the list shows its new name.
+    // The entry's texts and record become `daten`, and the list shows its name.
     void autoSetzen(int eintrag, const AutoDaten& daten);
     // One flag per list item, in list order: whether that car goes into the file.
     QList<bool> angekreuzt() const;
@@ -90,6 +85,9 @@ private:
     void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
+    // On the heap: 201 entries are too big for a window that may itself live on a stack.
+    std::unique_ptr<Autotabelle> m_autos;
+    int BearbeitetesAuto = -1;
     Feldtabelle* m_felder;
     QButtonGroup* m_bildgruppe;
     QList<QWidget*> m_bilder;

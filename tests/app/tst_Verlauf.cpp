@@ -170,7 +170,7 @@ const QList<Fall>& faelle()
              rekord->streckeZeigen(5);
          },
          [](Editorfenster* f) { return qobject_cast<Rekord*>(f)->namenBox(2); },
-         [](Editorfenster* f) { return qobject_cast<Rekord*>(f)->aktuelleStrecke == 3; }},
+         [](Editorfenster* f) { return qobject_cast<Rekord*>(f)->strecke() == 3; }},
         {u"3Ace.sav"_s, u"Add Car"_s,
          [](Editorfenster* f) {
              Dialoghilfe::mitFenster([](QWidget* w) {

@@ -1,4 +1,5 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 #include "base/Felder.h"
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+
+namespace {
 
 // The Edit menu open over the profile, after one step: it names the step it would take back.
 void aufnahmeBearbeiten(Hauptform& hauptform, const QString& ordner)
@@ -29,3 +32,7 @@ void aufnahmeBearbeiten(Hauptform& hauptform, const QString& ordner)
     });
     menue->close();
 }
+
+const Register<Bild>::Anmeldung bearbeiten({aufnahmeBearbeiten});
+
+} // namespace
