@@ -402,3 +402,24 @@ void TestVerlauf::gespeichertUndAbgebrochen()
     offen.ausloesen("RueckgaengigMNU");
     QVERIFY(offen.speichern().second == beispiel(u"replay.rpl"_s));
 }
+
+// The driving window's content is taller than the window: Undo scrolls it to the box.
+void TestVerlauf::kastenKommtInSicht()
+{
+    Offen offen(u"roadster.sim"_s);
+    Editorfenster* fenster = offen.fenster();
+    auto* ganz = kind<QScrollBar>(fenster, u"ScrollGanz"_s);
+    QVERIFY(ganz->maximum() > 0);
+    QLineEdit* unten = kind(fenster, u"Text4"_s);
+    ganz->setValue(ganz->maximum());
+    tippen(unten, u"2"_s);
+    ganz->setValue(0);
+    const auto sichtbar = [&] {
+        const QRect wo(unten->mapTo(fenster, QPoint()), unten->size());
+        return fenster->rect().contains(wo);
+    };
+    QVERIFY(!sichtbar());
+    offen.ausloesen("RueckgaengigMNU");
+    QVERIFY(sichtbar());
+    QCOMPARE(QApplication::focusWidget(), unten);
+}

@@ -16,4 +16,5 @@ private Q_SLOTS:
     void zuruecksetzen();
     void abgelehnterWert();
     void gespeichertUndAbgebrochen();
+    void kastenKommtInSicht();
 };
