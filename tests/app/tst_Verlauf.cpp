@@ -35,7 +35,7 @@ namespace {
 QByteArray beispiel(const QString& name)
 {
     if (name == u"3Ace.sav"_s) return Profilbau::beispielprofil();
-    QFile datei(QLatin1String(BREVANTO_SAMPLES) + u'/' + name);
+    QFile datei(u":/beispiele/"_s + name);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
