@@ -152,11 +152,6 @@ Editorfenster* SimNeuesFenster()
     return fenster;
 }
 
-const Felder::Beschreibung& SimFelder()
-{
-    return felder();
-}
-
 Auszug SimAuszug()
 {
     if (const Ergebnis<> geprueft = pruefen(); !geprueft)
@@ -174,4 +169,9 @@ Auszug SimAuszug()
         satz.neigungKurve = zahl(singleLesen(NeigungKurve));
         satz.neigungBremsen = zahl(singleLesen(NeigungBremsen));
     });
+}
+
+const Felder::Beschreibung& SimBeschreibung()
+{
+    return felder();
 }

@@ -28,4 +28,5 @@ struct SimSatz
 Editorfenster* SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
-const Felder::Beschreibung& SimFelder();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& SimBeschreibung();

@@ -217,11 +217,6 @@ Editorfenster* SavNeuesFenster()
     return fenster;
 }
 
-const Felder::Beschreibung& SavFelder()
-{
-    return felder();
-}
-
 Auszug SavAuszug()
 {
     // Without a window: a table of its own.
@@ -240,4 +235,9 @@ Auszug SavAuszug()
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });
+}
+
+const Felder::Beschreibung& SavBeschreibung()
+{
+    return felder();
 }

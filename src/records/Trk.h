@@ -21,4 +21,5 @@ struct TrkSatz
 // which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();
-const Felder::Beschreibung& TrkFelder();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& TrkBeschreibung();

@@ -228,11 +228,6 @@ Editorfenster* RplNeuesFenster()
     return fenster;
 }
 
-const Felder::Beschreibung& RplFelder()
-{
-    return felder();
-}
-
 Auszug RplAuszug()
 {
     if (const Ergebnis<> geprueft = RL::pruefen(); !geprueft)
@@ -249,4 +244,9 @@ Auszug RplAuszug()
             satz.rekorde[k - 1] = {RL::halterName(k), RL::rekordautoName(k),
                                    Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
     });
+}
+
+const Felder::Beschreibung& RplBeschreibung()
+{
+    return felder();
 }
