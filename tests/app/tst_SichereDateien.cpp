@@ -142,7 +142,7 @@ void TestSichereDateien::fremdeAenderung()
     Dialoghilfe::antworte(ja ? QMessageBox::Yes : QMessageBox::No);
     QCOMPARE(f.hauptform.Speichern(), ja);
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::fremdeAenderungFrage()});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::fremdeAenderungFrage()});
     QCOMPARE(Dialoghilfe::gesehen().value(0).knoepfe, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
@@ -179,7 +179,7 @@ void TestSichereDateien::neinNachSpeichernFrageBehaeltFenster()
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Dialoghilfe::meldungen(),
-             (QStringList{QStringLiteral("Save Changes?"), Hauptform::fremdeAenderungFrage()}));
+             (QStringList{QStringLiteral("Save Changes?"), Dokument::fremdeAenderungFrage()}));
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Abbruch, Wahr);
     QCOMPARE(f.aufPlatte(), QByteArray("GAME-WROTE-THIS"));
@@ -362,13 +362,12 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     QVERIFY(!hauptform.Speichern());
 
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(
-        Dialoghilfe::meldungen().value(0),
-        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")));
+    QCOMPARE(Dialoghilfe::meldungen().value(0),
+             Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")));
     const QString meldung = Dialoghilfe::meldungen().value(1);
     QVERIFY2(meldung.startsWith(
-                 Hauptform::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
-                                                  Hauptform::alterNameBehaltenMeldung(alt, grund))),
+                 Dokument::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
+                                                 Dokument::alterNameBehaltenMeldung(alt, grund))),
              qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("3Ace.sav"))));

@@ -139,8 +139,8 @@ void TestSaveGames::speichernBenenntUm()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(offen.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"),
-                                                        QStringLiteral("3Ace.sav"))});
+             QStringList{Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"),
+                                                       QStringLiteral("3Ace.sav"))});
     QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
     const QByteArray gespeichert = Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav")));
     QCOMPARE(gespeichert, Profilbau::beispielprofil());
@@ -227,7 +227,7 @@ void TestSaveGames::fremdeDateiBleibt()
 
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::speicherfehlerMeldung(
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::speicherfehlerMeldung(
                                            offen.pfad(QStringLiteral("3Ace.sav")),
                                            QStringLiteral("a file of that name already exists"))});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
@@ -251,10 +251,9 @@ void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
     Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), fremd);
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(
-        Dialoghilfe::meldungen().last(),
-        Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
-                                         QStringLiteral("a file of that name already exists")));
+    QCOMPARE(Dialoghilfe::meldungen().last(),
+             Dokument::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                             QStringLiteral("a file of that name already exists")));
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
@@ -306,8 +305,8 @@ void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
     } else {
         QCOMPARE(
             Dialoghilfe::meldungen().last(),
-            Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
-                                             QStringLiteral("a file of that name already exists")));
+            Dokument::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                            QStringLiteral("a file of that name already exists")));
         QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), neu);
     }
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
@@ -355,7 +354,7 @@ void TestSaveGames::ohneMarkeMeldetFehlschlag()
         erwartet << QStringLiteral("Save Changes?");
     }
     Dialoghilfe::antworte(QMessageBox::Ok);
-    erwartet << Hauptform::speicherfehlerMeldung(
+    erwartet << Dokument::speicherfehlerMeldung(
         offen.pfad(QStringLiteral("0Ace.sav")),
         QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says "
                        "where its cars, money and name lie"));
