@@ -80,6 +80,10 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
         neuerDateiname = *gespeichert;
         Pfad = Ladeverzeichnis + neuerDateiname;
     }
+    // From the check that the file is still what was read to its replace, no other save of it
+    // runs: one that waited finds the change and asks, as for any other program's.
+    const Sicherungen::Dateisperre sperre(Pfad);
+    if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
     if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
     if (stand(Pfad) && !unveraendert(Pfad) && !frage(fremdeAenderungFrage())) return {};
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
@@ -139,8 +143,10 @@ Ergebnis<> Dokument::alterNameEntfernen()
     // only while it still holds what this document read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
     const QString alt = Ladepfad;
-    if (alt.isEmpty() || alt == Pfad || QFileInfo(alt) == QFileInfo(Pfad) || !unveraendert(alt))
-        return {};
+    if (alt.isEmpty() || alt == Pfad || QFileInfo(alt) == QFileInfo(Pfad)) return {};
+    const Sicherungen::Dateisperre sperre(alt);
+    if (!sperre.gehalten()) return sperre.gehalten();
+    if (!unveraendert(alt)) return {};
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(alt); !gesichert) return gesichert;
     QFile datei(alt);
     if (!datei.remove())

@@ -3,11 +3,13 @@
 #include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -24,6 +26,44 @@ QString indexpfad()
 {
     return ordner() + QStringLiteral("/index.json");
 }
+
+// How long a save waits for another one of the same file, or for the index: a save takes
+// milliseconds, so only a process that hangs keeps it longer.
+constexpr int Wartezeit = 10000;
+
+QString sperrordner()
+{
+    return ordner() + QStringLiteral("/locks");
+}
+
+// A lock in the backups' folder, made when the folder can be made; none otherwise.
+std::unique_ptr<QLockFile> sperre(const QString& name)
+{
+    if (!QDir().mkpath(sperrordner())) return nullptr;
+    return std::make_unique<QLockFile>(sperrordner() + u'/' + name);
+}
+
+// Every read-and-write of the index happens while this is held, so two processes saving
+// different files do not drop each other's entries.
+class Indexsperre
+{
+public:
+    Indexsperre() : m_sperre(sperre(QStringLiteral("index.lock")))
+    {
+        m_gehalten = m_sperre && m_sperre->tryLock(Wartezeit);
+    }
+    ~Indexsperre()
+    {
+        if (m_gehalten) m_sperre->unlock();
+    }
+    Indexsperre(const Indexsperre&) = delete;
+    Indexsperre& operator=(const Indexsperre&) = delete;
+    bool gehalten() const { return m_gehalten; }
+
+private:
+    std::unique_ptr<QLockFile> m_sperre;
+    bool m_gehalten = false;
+};
 
 // The copies a restore is using, which clean-up leaves alone.
 QStringList& gehalten()
@@ -164,6 +204,12 @@ bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
 Ergebnis<> kopieren(const QString& original, bool ohneIndex)
 {
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
+    if (!QDir().mkpath(ordner()))
+        return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
+    const Indexsperre indexsperre;
+    if (!indexsperre.gehalten())
+        return sicherungsfehler(
+            QStringLiteral("the index %1 is in use by another save").arg(indexpfad()));
     Ergebnis<QJsonObject> index = indexLesen();
     if (!index && !ohneIndex) return sicherungsfehler(index.error());
     const QString herkunft = schluessel(original);
@@ -174,8 +220,6 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
         return sicherungsfehler(QStringLiteral("cannot read ") + original);
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
-    if (!QDir().mkpath(ordner()))
-        return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
     const QString name =
         freierName(QFileInfo(herkunft).fileName(), index.value_or(QJsonObject()), alte);
     const QString kopie = QDir(ordner()).filePath(name);
@@ -209,6 +253,8 @@ void aufraeumen(const QString& original)
     // Backups off means none are made, not that the ones there are thrown away.
     const int anzahl = Einstellungen::sicherungenBehalten();
     if (anzahl == 0) return;
+    const Indexsperre indexsperre;
+    if (!indexsperre.gehalten()) return;
     Ergebnis<QJsonObject> index = indexLesen();
     if (!index) return;
     const QString herkunft = schluessel(original);
@@ -285,11 +331,37 @@ Wiederherstellung::~Wiederherstellung()
 Ergebnis<> Wiederherstellung::ausfuehren() const
 {
     if (!m_moeglich) return m_moeglich;
+    const Dateisperre sperre(m_sicherung.original);
+    if (!sperre.gehalten()) return sperre.gehalten();
     // Even from a damaged index the restore keeps what it replaces, by name only.
     if (const auto f = kopieren(m_sicherung.original, true); !f) return f;
     if (const auto f = Dateizugriff::schreiben(m_sicherung.original, m_bytes); !f)
         return Fehlschlag(QStringLiteral("could not restore the backup: ") + f.error());
     return {};
+}
+
+QString sperrname(const QString& original)
+{
+    // Named by the path the index knows the file by, so every spelling of one file meets here.
+    const QByteArray name =
+        QCryptographicHash::hash(schluessel(original).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    return QString::fromLatin1(name) + QStringLiteral(".lock");
+}
+
+Dateisperre::Dateisperre(const QString& original)
+{
+    m_sperre = sperre(sperrname(original));
+    if (!m_sperre || m_sperre->tryLock(Wartezeit)) return;
+    if (m_sperre->error() == QLockFile::LockFailedError)
+        m_gehalten = Fehlschlag(QStringLiteral("another save of this file has not finished"));
+    m_sperre.reset();
+}
+
+Dateisperre::~Dateisperre()
+{
+    if (m_sperre) m_sperre->unlock();
 }
 
 void auflisten(const QString& original, QTextStream& aus)

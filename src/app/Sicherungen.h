@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 class QTextStream;
 
@@ -64,6 +67,30 @@ private:
     QByteArray m_bytes;
     Ergebnis<> m_moeglich;
 };
+// The name of the lock of `original`'s saves, in the folder `locks` beside the copies; one for
+// every spelling of the same file.
+QString sperrname(const QString& original);
+
+// One save of a file at a time, across processes: held from the check that the file is still
+// what was read to its replace, so that another editor's save of the same file waits its turn
+// and then finds the change. A lock left by a process that died is taken over.
+class Dateisperre
+{
+public:
+    explicit Dateisperre(const QString& original);
+    ~Dateisperre();
+    Dateisperre(const Dateisperre&) = delete;
+    Dateisperre& operator=(const Dateisperre&) = delete;
+
+    // Why the turn never came; a lock that cannot be made at all (no data folder) stops
+    // nothing, as then the backup says what is wrong.
+    const Ergebnis<>& gehalten() const { return m_gehalten; }
+
+private:
+    std::unique_ptr<QLockFile> m_sperre;
+    Ergebnis<> m_gehalten;
+};
+
 // One line a copy of `original`, newest first: path, time and size, tab-separated.
 void auflisten(const QString& original, QTextStream& aus);
 
