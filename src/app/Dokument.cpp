@@ -101,14 +101,18 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
 {
     if (const Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad); !geschrieben)
         return geschrieben;
+    const QString alt = m_zuletzt;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
     Sicherungen::aufraeumen(Pfad);
     if (!umbenennbar) return {};
-    if (const Ergebnis<> entfernt = alterNameEntfernen(); !entfernt) {
+    // The name left behind is the one this document last read or wrote, not the one first
+    // opened: a profile renamed twice stays one profile.
+    if (const Ergebnis<> entfernt = alterNameEntfernen(alt); !entfernt) {
         // Two files of one profile would both show in the game: the new one goes again, so
         // the disk stays as it was, as after any failed save.
         if (QFile::remove(Pfad)) m_staende.remove(Pfad);
-        return Fehlschlag(alterNameBehaltenMeldung(Ladepfad, entfernt.error()));
+        m_zuletzt = alt;
+        return Fehlschlag(alterNameBehaltenMeldung(alt, entfernt.error()));
     }
     return {};
 }
@@ -137,12 +141,11 @@ bool Dokument::fremdeDatei(const QString& pfad) const
     return QFileInfo::exists(pfad) && !stand(pfad);
 }
 
-Ergebnis<> Dokument::alterNameEntfernen()
+Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
 {
     // The old name goes only when it is another file, as the file system compares names, and
     // only while it still holds what this document read or wrote there: a file another program
     // put there meanwhile is not ours to remove.
-    const QString alt = Ladepfad;
     if (alt.isEmpty() || alt == Pfad || QFileInfo(alt) == QFileInfo(Pfad)) return {};
     const Sicherungen::Dateisperre sperre(alt);
     if (!sperre.gehalten()) return sperre.gehalten();

@@ -69,10 +69,10 @@ private:
     // A file is there that this document does not know.
     bool fremdeDatei(const QString& pfad) const;
     bool unveraendert(const QString& pfad) const;
-    // After a rename: removes the file under the name last read or written, once a copy of it
-    // is kept. Why it had to stay, when it did (on Windows, too, because the game holds it
-    // open).
-    Ergebnis<> alterNameEntfernen();
+    // After a rename: removes the file under the name `alt` this document last read or wrote,
+    // once a copy of it is kept. Why it had to stay, when it did (on Windows, too, because the
+    // game holds it open).
+    Ergebnis<> alterNameEntfernen(const QString& alt);
     void merken(const QString& pfad, QByteArrayView bytes);
     // Writes the image to Pfad and records it; then the old name goes, when it may be renamed.
     Ergebnis<> schreiben(bool umbenennbar);

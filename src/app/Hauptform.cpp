@@ -1,6 +1,7 @@
 #include "app/Hauptform.h"
 
 #include "app/Adressen.h"
+#include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
 #include "app/Hintergrund.h"
 #include "app/InfoFenster.h"
@@ -215,7 +216,11 @@ bool Hauptform::Speichern()
     for (const QString& meldung : speicherung.meldungen)
         Meldung::zeigen(this, meldung);
     if (!speicherung.geschrieben) return false;
-    if (fenster) fenster->geschrieben(Pfad);
+    if (fenster) {
+        fenster->geschrieben(Pfad);
+        // After a rename the window edits the file under its new name.
+        fenster->setWindowTitle(Dateizugriff::dateiname(Pfad));
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "replay/Replaylayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -487,4 +488,20 @@ void TestAnwenden::abgelehnt()
         QCOMPARE(Testumgebung::dateiLesen(anderes), "another profile");
     QCOMPARE(QDir(heim.path()).entryList(QDir::Files).size(),
              QFile::exists(anderes) && pfad != anderes ? 3 : 2);
+}
+
+// The Open dialog's last folder is the user's: a run of --apply does not move it.
+void TestAnwenden::letzterOrdnerBleibt()
+{
+    QTemporaryDir heim;
+    const QString sim = heim.filePath(QStringLiteral("a.sim"));
+    schreiben(sim, beispiel(QStringLiteral("roadster.sim")));
+    const Programmlauf lauf = anwenden(heim, sim, R"({"mass": 1111})");
+    QCOMPARE(lauf.code, 0);
+    QDirIterator einstellungen(heim.filePath(QStringLiteral("config")), QDir::Files,
+                               QDirIterator::Subdirectories);
+    while (einstellungen.hasNext()) {
+        const QString datei = einstellungen.next();
+        QVERIFY2(!Testumgebung::dateiLesen(datei).contains("Verzeichnis"), qPrintable(datei));
+    }
 }

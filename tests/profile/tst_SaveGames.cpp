@@ -4,6 +4,7 @@
 #include "Profilbau.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
+#include "app/Sicherungen.h"
 #include "base/Daten.h"
 #include "profile/Sav.h"
 #include "profile/SaveGames.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,20 +260,26 @@ void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
-// Every file the window wrote is its own, not only the last one.
+// A profile renamed again and again stays one profile, under its latest name, and the window's
+// title names it: each save removes the name the window last wrote, not only the one opened.
 void TestSaveGames::eigeneDateienSindKeineKollision()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
-    for (const char* bild : {"ImageBild3", "ImageBild5", "ImageBild3"}) {
+    const std::pair<const char*, const char*> schritte[] = {
+        {"ImageBild3", "3Ace.sav"}, {"ImageBild5", "5Ace.sav"}, {"ImageBild3", "3Ace.sav"}};
+    for (const auto& [bild, name] : schritte) {
         QTest::mouseClick(offen.control<QWidget>(bild), Qt::LeftButton);
         Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
         QVERIFY2(offen.hauptform.Speichern(), bild);
+        QCOMPARE(offen.dateien(), QStringList{QString::fromLatin1(name)});
+        QCOMPARE(offen.hauptform.editorFenster()->windowTitle(), QString::fromLatin1(name));
     }
     QCOMPARE(Dialoghilfe::meldungen().size(), 3);
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
              Profilbau::beispielprofil());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
+    // Each removed name kept its copy.
+    QCOMPARE(Sicherungen::liste(offen.pfad(QStringLiteral("5Ace.sav"))).size(), 1);
 }
 
 void TestSaveGames::entfernterNameGehoertNichtMehrDazu_data()
@@ -302,14 +310,16 @@ void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
         QCOMPARE(Dialoghilfe::meldungen().size(), 1);
         QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
                  Profilbau::beispielprofil());
+        // The name the window last wrote went: one profile.
+        QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
     } else {
         QCOMPARE(
             Dialoghilfe::meldungen().last(),
             Dokument::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
                                             QStringLiteral("a file of that name already exists")));
         QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), neu);
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
     }
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
 }
 
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
