@@ -36,10 +36,20 @@ QString sperrordner()
     return ordner() + QStringLiteral("/locks");
 }
 
+// The backups' folder, made private when this program makes it: the copies are the user's.
+bool ordnerAnlegen()
+{
+    if (QFileInfo(ordner()).isDir()) return true;
+    if (!QDir().mkpath(ordner())) return false;
+    QFile::setPermissions(ordner(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
 // A lock in the backups' folder, made when the folder can be made; none otherwise.
 std::unique_ptr<QLockFile> sperre(const QString& name)
 {
-    if (!QDir().mkpath(sperrordner())) return nullptr;
+    if (!ordnerAnlegen() || !QDir().mkpath(sperrordner())) return nullptr;
     return std::make_unique<QLockFile>(sperrordner() + u'/' + name);
 }
 
@@ -204,7 +214,7 @@ bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
 Ergebnis<> kopieren(const QString& original, bool ohneIndex)
 {
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
-    if (!QDir().mkpath(ordner()))
+    if (!ordnerAnlegen())
         return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
     const Indexsperre indexsperre;
     if (!indexsperre.gehalten())
@@ -225,6 +235,9 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     const QString kopie = QDir(ordner()).filePath(name);
     if (const auto f = Dateizugriff::schreiben(kopie, jetzt); !f)
         return sicherungsfehler(QStringLiteral("cannot write %1: %2").arg(kopie, f.error()));
+    // No more readable than the file itself; its owner (this user) keeps reading and pruning it.
+    QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
+                                     QFileDevice::WriteOwner);
     // The damaged index stays as it is; the copy's name is enough for the listing by names.
     if (!index) return {};
     index->insert(name, herkunft);

@@ -27,6 +27,8 @@
 #include "base/Winapi.h"
 #else
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #endif
 
 using namespace Testumgebung;
@@ -138,6 +140,26 @@ void TestSicherungen::kopieBehaeltAlteBytes()
     QCOMPARE(liste.first().groesse, 6);
     QVERIFY(liste.first().zeit > liste.last().zeit);
     QCOMPARE(index().value(kopie.fileName()).toString(), QFileInfo(pfad).canonicalFilePath());
+}
+
+// A private file's copy is as private: the folder is the user's alone, the copy has the file's
+// mode.
+void TestSicherungen::kopieNichtLesbarerAlsDatei()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps the user's data folder private by its own rights");
+#else
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "geheim");
+    QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(liste.size(), 1);
+    const auto fremd = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(liste.first().pfad).permissions() & fremd, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(Sicherungen::ordner()).permissions() & fremd, QFileDevice::Permissions());
+#endif
 }
 
 void TestSicherungen::keineKopie_data()
@@ -503,6 +525,130 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     // A file that is not there yet cannot be made in such a folder.
     QVERIFY(!Dateizugriff::schreiben(sperre.pfad + QStringLiteral("/b.trk"), "neu"));
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{QStringLiteral("a.trk")});
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// An access ACL as the kernel stores it: a version, then tag, permissions and id per entry;
+// here the owner, user 4242 with read, the group, the mask and the others.
+QByteArray zugriffsliste()
+{
+    QByteArray liste;
+    const auto zahl = [&liste](quint32 wert, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            liste.append(char((wert >> (8 * i)) & 0xff));
+    };
+    zahl(2, 4);
+    const quint32 ohneId = 0xffffffff;
+    for (const auto& [tag, rechte, id] : {std::tuple{0x01u, 6u, ohneId},
+                                          {0x02u, 4u, 4242u},
+                                          {0x04u, 4u, ohneId},
+                                          {0x10u, 4u, ohneId},
+                                          {0x20u, 0u, ohneId}}) {
+        zahl(tag, 2);
+        zahl(rechte, 2);
+        zahl(id, 4);
+    }
+    return liste;
+}
+
+QByteArray attribut(const QString& pfad, const char* name)
+{
+    QByteArray wert(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(pfad).constData(), name, wert.data(), 4096);
+    return n < 0 ? QByteArray() : wert.first(n);
+}
+
+} // namespace
+#endif
+
+void TestSicherungen::identitaetBleibt_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("mode 0640") << "0640";
+    QTest::newRow("set-group-id") << "02660";
+    QTest::newRow("extended attribute") << "xattr";
+    QTest::newRow("access ACL") << "acl";
+    QTest::newRow("another user's file, saved by root") << "owner";
+    QTest::newRow("a second hard link") << "link";
+}
+
+// A save keeps what the file was: its owner, group, mode, ACLs, extended attributes, and every
+// name it has.
+void TestSicherungen::identitaetBleibt()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("owners, modes and extended attributes are those of Linux");
+#else
+    QFETCH(QString, fall);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.sim"), "alt");
+    const QByteArray name = QFile::encodeName(pfad);
+    const QString zweiter = spiel.filePath(QStringLiteral("b.sim"));
+    if (fall.startsWith(u'0')) {
+        QCOMPARE(::chmod(name.constData(), mode_t(fall.toUInt(nullptr, 8))), 0);
+    } else if (fall == QLatin1String("xattr")) {
+        if (::setxattr(name.constData(), "user.brevanto", "wert", 4, 0) != 0)
+            QSKIP("this file system keeps no user attributes");
+    } else if (fall == QLatin1String("acl")) {
+        const QByteArray liste = zugriffsliste();
+        if (::setxattr(name.constData(), "system.posix_acl_access", liste.constData(),
+                       size_t(liste.size()), 0) != 0)
+            QSKIP("this file system keeps no ACLs");
+    } else if (fall == QLatin1String("owner")) {
+        if (::geteuid() != 0) QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(name.constData(), 4242, 4343), 0);
+    } else if (fall == QLatin1String("link")) {
+        QCOMPARE(::link(name.constData(), QFile::encodeName(zweiter).constData()), 0);
+    }
+    struct stat vorher
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &vorher), 0);
+    const QByteArray xattrVorher = attribut(pfad, "user.brevanto");
+    const QByteArray aclVorher = attribut(pfad, "system.posix_acl_access");
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY2(geschrieben, qPrintable(geschrieben ? QString() : geschrieben.error()));
+
+    struct stat nachher
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &nachher), 0);
+    QCOMPARE(dateiLesen(pfad), QByteArray("neu"));
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+    QCOMPARE(nachher.st_uid, vorher.st_uid);
+    QCOMPARE(nachher.st_gid, vorher.st_gid);
+    QCOMPARE(attribut(pfad, "user.brevanto"), xattrVorher);
+    QCOMPARE(attribut(pfad, "system.posix_acl_access"), aclVorher);
+    if (fall == QLatin1String("link")) {
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(dateiLesen(zweiter), QByteArray("neu"));
+    }
+#endif
+}
+
+// Root may write any file, but a file marked read-only is not replaced for root either.
+void TestSicherungen::schreibgeschuetztAuchFuerRoot()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the read-only attribute of Windows is tested with the frame");
+#else
+    if (::geteuid() != 0) QSKIP("only root can write a read-only file");
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.sim"), "alt");
+    QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), 0444), 0);
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), QStringLiteral("Existing file %1 is not writable").arg(pfad));
+    QCOMPARE(dateiLesen(pfad), QByteArray("alt"));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+#endif
 }
 
 void TestSicherungen::anOrtSchreiben_data()

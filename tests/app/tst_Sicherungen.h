@@ -14,6 +14,7 @@ private Q_SLOTS:
     void init();
 
     void kopieBehaeltAlteBytes();
+    void kopieNichtLesbarerAlsDatei();
     void keineKopie_data();
     void keineKopie();
     void aufraeumen_data();
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void dateistandAusBytes();
 
     void anOrtNurImGesperrtenOrdner();
+    void identitaetBleibt_data();
+    void identitaetBleibt();
+    void schreibgeschuetztAuchFuerRoot();
     void anOrtSchreiben_data();
     void anOrtSchreiben();
     void zuruecklesen_data();
