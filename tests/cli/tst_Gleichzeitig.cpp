@@ -82,7 +82,8 @@ void TestGleichzeitig::eineDatei()
     }
 }
 
-// Saves of different files at once each keep a copy, and the index lists every one.
+// Saves of different files at once each keep a copy, and the index and --backups list every
+// one.
 void TestGleichzeitig::vieleDateien()
 {
     constexpr int Anzahl = 8;
@@ -111,4 +112,8 @@ void TestGleichzeitig::vieleDateien()
     kopien.sort();
     gelistet.sort();
     QCOMPARE(gelistet, kopien);
+    // --backups alone lists the copies of every file.
+    const Programmlauf alle = Programmlauf::starten(heim, {QStringLiteral("--backups")});
+    QCOMPARE(alle.code, 0);
+    QCOMPARE(alle.aus.count(u'\n'), Anzahl);
 }
