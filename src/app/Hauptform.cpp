@@ -227,8 +227,10 @@ bool Hauptform::Speichern()
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    Sicherungsdialog dialog(Sicherungen::liste(original), this,
-                            Sicherungen::indexschaden().value_or(QString()));
+    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(original);
+    const QString hinweis = Sicherungen::indexschaden(original).value_or(
+        Sicherungen::indexnachtrag().value_or(QString()));
+    Sicherungsdialog dialog(kopien, this, hinweis);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;

@@ -38,8 +38,13 @@ void aufraeumen(const QString& original);
 // copies are found by their names; those of a path are the ones named like it, and without a
 // path, `original` is empty, as nothing tells where a copy came from.
 QList<Sicherung> liste(const QString& original = {});
-// What the user must know when the index cannot be read; nothing while it can.
-std::optional<QString> indexschaden();
+// What the user must know when the index cannot be read, of `original`'s copies or, without
+// one, of any; nothing while it can.
+std::optional<QString> indexschaden(const QString& original = {});
+// After `liste`: how many copies it found in the folder that the index lacked (a save killed
+// before its entry, a copy made while the index was damaged, an index removed by hand), which
+// it has taken in; nothing when there were none.
+std::optional<QString> indexnachtrag();
 // The original's file name, as a copy's name tells it; empty for a name this program does not
 // make.
 QString dateinameVon(const QString& kopie);
@@ -91,7 +96,8 @@ private:
     Ergebnis<> m_gehalten;
 };
 
-// One line a copy of `original`, newest first: path, time and size, tab-separated.
+// One line a copy of `original`, newest first: path, time and size, tab-separated; a tab, a
+// line break or a backslash in the path is written \\t, \\n, \\r or \\\\.
 void auflisten(const QString& original, QTextStream& aus);
 
 } // namespace Sicherungen

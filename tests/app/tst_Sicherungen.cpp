@@ -59,11 +59,9 @@ QByteArrayList inhalte(const QList<Sicherung>& liste)
     return ergebnis;
 }
 
-QJsonObject index()
+QHash<QString, QString> index()
 {
-    return QJsonDocument::fromJson(
-               dateiLesen(Sicherungen::ordner() + QStringLiteral("/index.json")))
-        .object();
+    return sicherungsindex(Sicherungen::ordner());
 }
 
 // What tells a file from the one that took its place: the inode, or Windows' file index.
@@ -139,7 +137,7 @@ void TestSicherungen::kopieBehaeltAlteBytes()
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
     QCOMPARE(liste.first().groesse, 6);
     QVERIFY(liste.first().zeit > liste.last().zeit);
-    QCOMPARE(index().value(kopie.fileName()).toString(), QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(index().value(kopie.fileName()), QFileInfo(pfad).canonicalFilePath());
 }
 
 // A private file's copy is as private: the folder is the user's alone, the copy has the file's
@@ -335,6 +333,107 @@ void TestSicherungen::beschaedigterIndex()
     QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
 }
 
+void TestSicherungen::ohneEintragGefunden_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("a save killed between the copy and its entry") << "getoetet";
+    QTest::newRow("the index removed by hand") << "entfernt";
+}
+
+// A copy the index lacks is still found by its name, listed, restorable and pruned, and the
+// listing says that the index lacked it.
+void TestSicherungen::ohneEintragGefunden()
+{
+    QFETCH(QString, fall);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "eins");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QString ordner = Sicherungen::ordner();
+    if (fall == QLatin1String("getoetet"))
+        ersetzen(ordner + QStringLiteral("/3Ace.20300101-000000-000.sav"), "verwaist");
+    else
+        QVERIFY(QDir(ordner + QStringLiteral("/index")).removeRecursively());
+
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), fall == QLatin1String("getoetet")
+                                 ? (QByteArrayList{"verwaist", "eins"})
+                                 : QByteArrayList{"eins"});
+    QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
+    QVERIFY(Sicherungen::indexnachtrag());
+    QVERIFY(!Sicherungen::indexschaden(pfad));
+    // Taken in: the next listing finds it in the index.
+    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()),
+             QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(Sicherungen::liste(pfad).size(), liste.size());
+    QVERIFY(!Sicherungen::indexnachtrag());
+
+    // Pruned like any other copy of the file.
+    einstellungen().setValue(QStringLiteral("Backups/Keep"), 1);
+    ersetzen(pfad, "zwei");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    Sicherungen::aufraeumen(pfad);
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"zwei"});
+    QCOMPARE(QDir(ordner).entryList({QStringLiteral("3Ace.*")}, QDir::Files).size(), 1);
+}
+
+// The single index of earlier versions is taken over into the index of each file.
+void TestSicherungen::alterIndexWirdUebernommen()
+{
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "jetzt");
+    const QString ordner = Sicherungen::ordner();
+    QVERIFY(QDir().mkpath(ordner));
+    const QString kopie = QStringLiteral("3Ace.20200101-000000-000.sav");
+    ersetzen(ordner + u'/' + kopie, "damals");
+    ersetzen(ordner + QStringLiteral("/index.json"),
+             QJsonDocument(QJsonObject{{kopie, QFileInfo(pfad).canonicalFilePath()}}).toJson());
+
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"damals"});
+    QVERIFY(!Sicherungen::indexnachtrag());
+    QVERIFY(!QFileInfo::exists(ordner + QStringLiteral("/index.json")));
+    QCOMPARE(index().value(kopie), QFileInfo(pfad).canonicalFilePath());
+}
+
+void TestSicherungen::seltsameNamen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("zeile"); // how --backups writes the copy's name
+    QTest::newRow("a backslash") << QStringLiteral("a\\b.trk") << QStringLiteral("a\\\\b.");
+    QTest::newRow("a tab") << QStringLiteral("a\tb.trk") << QStringLiteral("a\\tb.");
+    QTest::newRow("a line break") << QStringLiteral("a\nb.trk") << QStringLiteral("a\\nb.");
+}
+
+// Names that Linux allows are copied, listed one a line, restored and pruned like any other.
+void TestSicherungen::seltsameNamen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows allows none of these in a file name");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, zeile);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, name, "eins");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    ersetzen(pfad, "zwei");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), (QByteArrayList{"zwei", "eins"}));
+
+    QString text;
+    QTextStream aus(&text);
+    Sicherungen::auflisten(pfad, aus);
+    aus.flush();
+    QCOMPARE(text.count(u'\n'), 2);
+    QVERIFY2(text.contains(zeile), qPrintable(text));
+
+    QVERIFY(Sicherungen::wiederherstellen(liste.last()));
+    QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
+    einstellungen().setValue(QStringLiteral("Backups/Keep"), 1);
+    Sicherungen::aufraeumen(pfad);
+    QCOMPARE(Sicherungen::liste(pfad).size(), 1);
+#endif
+}
+
 void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;
@@ -386,7 +485,7 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     const QList<Sicherung> liste = Sicherungen::liste(pfad);
     QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste"}));
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
-    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()).toString(),
+    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()),
              QFileInfo(pfad).canonicalFilePath());
     QString text;
     QTextStream aus(&text);

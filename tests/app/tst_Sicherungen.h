@@ -25,6 +25,11 @@ private Q_SLOTS:
     void beschaedigterIndex_data();
     void beschaedigterIndex();
     void auflisten();
+    void ohneEintragGefunden_data();
+    void ohneEintragGefunden();
+    void alterIndexWirdUebernommen();
+    void seltsameNamen_data();
+    void seltsameNamen();
 
     void ordnerMitFremdenZeichen();
     void langerPfad();

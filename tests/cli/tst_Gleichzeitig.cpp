@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include "app/Sicherungen.h"
 
@@ -88,32 +89,33 @@ void TestGleichzeitig::vieleDateien()
 {
     constexpr int Anzahl = 8;
     QTemporaryDir heim;
+    // Windows keeps every run's backups in the user's own folder: this run's files have names
+    // of their own, and only their copies count.
+    const QString eigen = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const auto datei = [&](int i) {
+        return heim.filePath(eigen + QString::number(i) + QStringLiteral(".sim"));
+    };
     const QString json = aenderungen(heim, QStringLiteral("m.json"), R"({"mass": 1111})");
     std::vector<std::unique_ptr<QProcess>> laeufe;
-    for (int i = 0; i < Anzahl; ++i) {
-        const QString sim = heim.filePath(QStringLiteral("%1.sim").arg(i));
-        QVERIFY(QFile::copy(QStringLiteral(BREVANTO_SAMPLES "/roadster.sim"), sim));
-    }
     for (int i = 0; i < Anzahl; ++i)
-        laeufe.push_back(
-            Programmlauf::beginnen(heim, {QStringLiteral("--apply"), json,
-                                          heim.filePath(QStringLiteral("%1.sim").arg(i))}));
+        QVERIFY(QFile::copy(QStringLiteral(BREVANTO_SAMPLES "/roadster.sim"), datei(i)));
+    for (int i = 0; i < Anzahl; ++i)
+        laeufe.push_back(Programmlauf::beginnen(heim, {QStringLiteral("--apply"), json, datei(i)}));
     for (const auto& lauf : laeufe) {
         const Programmlauf ende = Programmlauf::abwarten(*lauf);
         QVERIFY2(ende.code == 0, qPrintable(ende.fehler));
     }
     const QString ordner = Programmlauf::sicherungsordner(heim);
-    const QJsonObject index =
-        QJsonDocument::fromJson(Testumgebung::dateiLesen(ordner + QStringLiteral("/index.json")))
-            .object();
-    QStringList kopien = QDir(ordner).entryList({QStringLiteral("*.sim")}, QDir::Files);
+    QStringList kopien = QDir(ordner).entryList({eigen + QStringLiteral("*.sim")}, QDir::Files);
     QCOMPARE(kopien.size(), Anzahl);
-    QStringList gelistet = index.keys();
+    QStringList gelistet;
+    for (const QString& name : Testumgebung::sicherungsindex(ordner).keys())
+        if (name.startsWith(eigen)) gelistet.append(name);
     kopien.sort();
     gelistet.sort();
     QCOMPARE(gelistet, kopien);
     // --backups alone lists the copies of every file.
     const Programmlauf alle = Programmlauf::starten(heim, {QStringLiteral("--backups")});
     QCOMPARE(alle.code, 0);
-    QCOMPARE(alle.aus.count(u'\n'), Anzahl);
+    QCOMPARE(alle.aus.count(u'/' + eigen), Anzahl);
 }
