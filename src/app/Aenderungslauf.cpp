@@ -98,9 +98,11 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     // A file the window refuses, or shows with a warning, is not changed.
     const std::unique_ptr<Editorfenster> fenster = fensterOeffnen(art);
     if (!fenster || ohneBenutzer.meldungen() > 0) return false;
-    const QStringList eintragfehler = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
-    zeilenAusgeben(eintragfehler, fehler);
-    if (!eintragfehler.isEmpty()) return false;
+    if (const Ergebnis<> eingetragen = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
+        !eingetragen) {
+        fehler << eingetragen.error() << '\n';
+        return false;
+    }
     const Dokument::Speicherung speicherung =
         dokument.speichern(&art, gespeichert(*fenster, art, aenderungen),
                            [](const QString& frage) { return Meldung::jaNein(nullptr, frage); });
