@@ -18,7 +18,13 @@ const Dateiart* Dokument::art() const
 
 QString Dokument::verzeichnisVon(const QString& pfad)
 {
-    QString verzeichnis = QFileInfo(pfad).absolutePath();
+    // "a/link/../b.sav" is b.sav in the folder above the link's target, as every other program
+    // opens it, not in "a": the folder is resolved by the system, not by the text.
+    const QFileInfo datei(pfad);
+    QString verzeichnis;
+    if (datei.path().split(u'/').contains(QStringLiteral("..")))
+        verzeichnis = QFileInfo(datei.path()).canonicalFilePath();
+    if (verzeichnis.isEmpty()) verzeichnis = datei.absolutePath();
     if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
     return verzeichnis;
 }

@@ -156,6 +156,39 @@ void TestSichereDateien::fremdeAenderung()
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
 }
 
+// A FIFO put in the file's place would hold the unchanged-check forever: it is not the file that
+// was read, and Save asks before it replaces it.
+void TestSichereDateien::fifoStattDatei()
+{
+    Offen f;
+    QVERIFY(QFile::remove(f.pfad));
+    if (!Testumgebung::fifoAnlegen(f.pfad)) QSKIP("no FIFO on this system");
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(!f.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::fremdeAenderungFrage()});
+    QVERIFY(!QFileInfo(f.pfad).isFile());
+}
+
+// A path through ".." under a linked folder leads where the system leads it, so the editor
+// edits the file every other program opens there.
+void TestSichereDateien::pfadDurchVerweis()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a folder link needs rights on Windows that a test does not have");
+#else
+    QTemporaryDir ordner;
+    const QString echt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("ziel/x.tst"), "ziel");
+    Testumgebung::dateiAnlegen(ordner, QStringLiteral("x.tst"), "daneben");
+    QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("ziel/unter")));
+    QVERIFY(QFile::link(ordner.filePath(QStringLiteral("ziel/unter")),
+                        ordner.filePath(QStringLiteral("verweis"))));
+    Dokument dokument({Testart::zeile()});
+    QVERIFY(dokument.pfadOeffnen(ordner.filePath(QStringLiteral("verweis/../x.tst"))));
+    QCOMPARE(Testumgebung::bildAuslesen(4), QByteArray("ziel"));
+    QCOMPARE(Pfad, QFileInfo(echt).canonicalFilePath());
+#endif
+}
+
 void TestSichereDateien::gleicheBytesFragenNicht()
 {
     Offen f;

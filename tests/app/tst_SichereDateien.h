@@ -15,6 +15,8 @@ private Q_SLOTS:
     void fremdeAenderung_data();
     void fremdeAenderung();
     void gleicheBytesFragenNicht();
+    void fifoStattDatei();
+    void pfadDurchVerweis();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
     void wiederherstellenDesAeltesten();

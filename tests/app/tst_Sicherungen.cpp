@@ -902,3 +902,22 @@ void TestSicherungen::dialogWaehlt()
     QCOMPARE(wahl.has_value(), gewaehlt >= 0);
     if (wahl) QCOMPARE(wahl->pfad, sicherungen.at(gewaehlt).pfad);
 }
+
+// Two copies of the same second are told apart by their milliseconds; others keep the seconds.
+void TestSicherungen::dialogZeigtGleicheSekundeGetrennt()
+{
+    const QDateTime t(QDate(2026, 12, 16), QTime(14, 30, 5, 120));
+    const QList<Sicherung> sicherungen{
+        {QStringLiteral("/b/a.20261216-143005-450.trk"), QStringLiteral("/a.trk"), t.addMSecs(330),
+         1},
+        {QStringLiteral("/b/a.20261216-143005-120.trk"), QStringLiteral("/a.trk"), t, 1},
+        {QStringLiteral("/b/a.20261216-143000-120.trk"), QStringLiteral("/a.trk"), t.addSecs(-5),
+         1},
+    };
+    Sicherungsdialog dialog(sicherungen, nullptr);
+    auto* liste = dialog.findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+    QVERIFY(liste);
+    QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("14:30:05.450"));
+    QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("14:30:05.120"));
+    QCOMPARE(liste->topLevelItem(2)->text(1), QStringLiteral("14:30:00"));
+}

@@ -50,6 +50,7 @@ private Q_SLOTS:
 
     void dialogWaehlt_data();
     void dialogWaehlt();
+    void dialogZeigtGleicheSekundeGetrennt();
 
 private:
     QByteArray m_altesHeim;
