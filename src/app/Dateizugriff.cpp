@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #ifdef Q_OS_LINUX
@@ -187,6 +188,80 @@ Ergebnis<> schreiben(const QString& pfad)
     return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
 }
 
+namespace {
+
+std::function<void(const QString&)>& zwischenschritt()
+{
+    static std::function<void(const QString&)> schritt;
+    return schritt;
+}
+
+// Whether the name leaves room for the temporary file beside it that a safe save writes
+// first (the name and seven characters, as QSaveFile makes it).
+bool platzFuerZwischendatei(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+#ifdef Q_OS_WIN
+    return name.size() + 7 <= 255;
+#else
+    return QFile::encodeName(name).size() + 7 <= 255;
+#endif
+}
+
+// Puts `bytes` in the file's place: atomically, or in place where only that keeps the file
+// what it is or where the folder takes no new file.
+Ergebnis<> ablegen(const QString& pfad, QByteArrayView bytes, const std::optional<Identitaet>& alt)
+{
+    const auto anOrt = [&pfad, bytes] {
+        QFile vorhanden(pfad);
+        return anOrtSchreiben(vorhanden, bytes);
+    };
+    if (alt && alt->nurAnOrt && QFileInfo(pfad).isWritable()) return anOrt();
+    if (!platzFuerZwischendatei(pfad))
+        return Fehlschlag(QStringLiteral("the file's name is too long for the temporary file "
+                                         "beside it that a safe save writes first"));
+    QSaveFile datei(pfad);
+    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
+    // part of the data can still let commit() succeed and put a truncated file in place.
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        Ergebnis<> geschrieben = atomarSchreiben(datei, bytes, alt ? &*alt : nullptr);
+        if (!geschrieben && geschrieben.error() == IdentitaetVerloren &&
+            QFileInfo(pfad).isWritable())
+            return anOrt();
+        return geschrieben;
+    }
+    // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
+    // closed otherwise (immutable, or by a security module), so the fallback is ours.
+    if (nurDateiBeschreibbar(pfad)) return anOrt();
+    return Fehlschlag(datei.errorString());
+}
+
+std::optional<QByteArray> inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+Ergebnis<> nachschauen(const QString& pfad, QByteArrayView bytes)
+{
+    if (zwischenschritt()) zwischenschritt()(pfad);
+    return zuruecklesen(pfad, bytes);
+}
+
+} // namespace
+
+const QString NichtZurueckgelegt =
+    QStringLiteral("; the file now differs from what it was, and its old bytes could not be "
+                   "put back: ");
+
+void vorDemZuruecklesen(std::function<void(const QString&)> schritt)
+{
+    zwischenschritt() = std::move(schritt);
+}
+
 Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
 {
     if (pfad.isEmpty()) {
@@ -199,33 +274,23 @@ Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
     if (alt && ::geteuid() == 0 && (alt->status.st_mode & 0222) == 0)
         return Fehlschlag(QStringLiteral("Existing file %1 is not writable").arg(pfad));
 #endif
-    const auto anOrt = [&pfad, bytes] {
-        QFile vorhanden(pfad);
-        return anOrtSchreiben(vorhanden, bytes);
-    };
-    Ergebnis<> geschrieben;
-    if (alt && alt->nurAnOrt && QFileInfo(pfad).isWritable())
-        geschrieben = anOrt();
-    else {
-        QSaveFile datei(pfad);
-        // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes
-        // only part of the data can still let commit() succeed and put a truncated file in
-        // place.
-        if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            geschrieben = atomarSchreiben(datei, bytes, alt ? &*alt : nullptr);
-            if (!geschrieben && geschrieben.error() == IdentitaetVerloren &&
-                QFileInfo(pfad).isWritable())
-                geschrieben = anOrt();
-        }
-        // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that
-        // is closed otherwise (immutable, or by a security module), so the fallback is ours.
-        else if (nurDateiBeschreibbar(pfad))
-            geschrieben = anOrt();
-        else
-            geschrieben = Fehlschlag(datei.errorString());
+    // The old bytes, to put back should the new ones not read back as they were written.
+    const std::optional<QByteArray> vorher = alt ? inhalt(pfad) : std::nullopt;
+    if (const Ergebnis<> geschrieben = ablegen(pfad, bytes, alt); !geschrieben) return geschrieben;
+    const Ergebnis<> gelesen = nachschauen(pfad, bytes);
+    if (gelesen) return {};
+    if (!vorher) {
+        // Nothing was there before: what does not read back as written goes again.
+        if (QFile::remove(pfad))
+            return Fehlschlag(gelesen.error() + QStringLiteral("; the new file was removed"));
+        return Fehlschlag(gelesen.error() + NichtZurueckgelegt +
+                          QStringLiteral("it cannot be removed"));
     }
-    if (!geschrieben) return geschrieben;
-    return zuruecklesen(pfad, bytes);
+    Ergebnis<> zurueck = ablegen(pfad, *vorher, identitaetLesen(pfad));
+    if (zurueck) zurueck = nachschauen(pfad, *vorher);
+    if (zurueck)
+        return Fehlschlag(gelesen.error() + QStringLiteral("; the file's old bytes were put back"));
+    return Fehlschlag(gelesen.error() + NichtZurueckgelegt + zurueck.error());
 }
 
 Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)

@@ -105,8 +105,14 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
 
 Ergebnis<> Dokument::schreiben(bool umbenennbar)
 {
-    if (const Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad); !geschrieben)
-        return geschrieben;
+    if (const Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad); !geschrieben) {
+        // The file changed after all: the user must know where its old bytes are.
+        if (!geschrieben.error().contains(Dateizugriff::NichtZurueckgelegt)) return geschrieben;
+        const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
+        if (kopien.isEmpty()) return geschrieben;
+        return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
+                          kopien.first().pfad);
+    }
     const QString alt = m_zuletzt;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
     Sicherungen::aufraeumen(Pfad);

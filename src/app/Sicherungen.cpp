@@ -134,12 +134,30 @@ QString stempelVon(const QString& name)
     return kopienamenteile(name).captured(1);
 }
 
-// The base name, the time, then the suffix, so the copies of one file sort by time.
+// Whether a copy's name fits the file system's limit for one name, with the room the
+// temporary file of its safe write needs beside it.
+bool passt(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name.size() + 7 <= 255;
+#else
+    return QFile::encodeName(name).size() + 7 <= 255;
+#endif
+}
+
+// The base name, the time, then the suffix, so the copies of one file sort by time. A name too
+// long for that keeps as much of its base as fits: the index says where the copy came from.
 QString kopiename(const QString& dateiname, const QString& stempel)
 {
     const qsizetype punkt = dateiname.lastIndexOf(QLatin1Char('.'));
-    if (punkt < 0) return dateiname + QLatin1Char('.') + stempel;
-    return dateiname.left(punkt) + QLatin1Char('.') + stempel + dateiname.mid(punkt);
+    QString basis = punkt < 0 ? dateiname : dateiname.left(punkt);
+    QString endung = punkt < 0 ? QString() : dateiname.mid(punkt);
+    const auto name = [&]() -> QString { return basis + QLatin1Char('.') + stempel + endung; };
+    while (!passt(name()) && !basis.isEmpty())
+        basis.chop(basis.size() > 1 && basis.back().isLowSurrogate() ? 2 : 1);
+    while (!passt(name()) && endung.size() > 1)
+        endung.chop(endung.size() > 2 && endung.back().isLowSurrogate() ? 2 : 1);
+    return name();
 }
 
 Ergebnis<QJsonObject> jsonLesen(const QString& pfad)

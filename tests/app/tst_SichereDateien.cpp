@@ -6,6 +6,7 @@
 #include "Sperre.h"
 #include "Testart.h"
 #include "Testumgebung.h"
+#include "app/Dateizugriff.h"
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +156,28 @@ void TestSichereDateien::fremdeAenderung()
     // Once replaced, the file is the window's own again.
     QVERIFY(f.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+}
+
+// A save whose file changed though neither the new nor the old bytes read back says where the
+// backup of the old bytes is.
+void TestSichereDateien::abweichungNenntSicherung()
+{
+    Offen f;
+    Dateizugriff::vorDemZuruecklesen([&f](const QString& datei) {
+        if (datei != f.pfad) return;
+        QFile platte(datei);
+        if (platte.open(QIODevice::Append)) platte.write("!");
+    });
+    const auto zuruecksetzen = qScopeGuard([] { Dateizugriff::vorDemZuruecklesen({}); });
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(f.pfad);
+    QCOMPARE(kopien.size(), 1);
+    QCOMPARE(Testumgebung::dateiLesen(kopien.first().pfad), QByteArray("abcdXYZ"));
+    const QString meldung = Dialoghilfe::meldungen().value(0);
+    QVERIFY2(meldung.contains(Dateizugriff::NichtZurueckgelegt) &&
+                 meldung.endsWith(QStringLiteral("; its backup is ") + kopien.first().pfad),
+             qPrintable(meldung));
 }
 
 // A FIFO put in the file's place would hold the unchanged-check forever: it is not the file that

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void fremdeAenderung();
     void gleicheBytesFragenNicht();
     void fifoStattDatei();
+    void abweichungNenntSicherung();
     void pfadDurchVerweis();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -833,6 +834,85 @@ void TestSicherungen::zuruecklesen()
 
     const Ergebnis<> gleich = Dateizugriff::vergleichen(geraet, QByteArray(200000, 'x'));
     QCOMPARE(gleich ? QString() : gleich.error(), meldung);
+}
+
+void TestSicherungen::abweichungNachDemSchreiben_data()
+{
+    QTest::addColumn<bool>("vorher");    // a file was there before
+    QTest::addColumn<int>("stoerungen"); // how many read-backs find other bytes
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("danach"); // what the file holds then, "-" for none
+    const QString anders = QStringLiteral("the file read back holds 4 bytes instead of 3");
+    QTest::newRow("the old bytes go back")
+        << true << 1 << anders + QStringLiteral("; the file's old bytes were put back")
+        << QByteArray("alt");
+    QTest::newRow("they cannot go back either")
+        << true << 2
+        << anders + Dateizugriff::NichtZurueckgelegt +
+               QStringLiteral("the file read back holds 4 bytes instead of 3")
+        << QByteArray("altX");
+    QTest::newRow("a new file goes again")
+        << false << 1 << anders + QStringLiteral("; the new file was removed") << QByteArray("-");
+}
+
+// What reads back differs from what was written: the old file is put back, and the message says
+// what the file holds now.
+void TestSicherungen::abweichungNachDemSchreiben()
+{
+    QFETCH(bool, vorher);
+    QFETCH(int, stoerungen);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, danach);
+    QTemporaryDir spiel;
+    const QString pfad = vorher ? dateiAnlegen(spiel, QStringLiteral("a.trk"), "alt")
+                                : spiel.filePath(QStringLiteral("a.trk"));
+    int uebrig = stoerungen;
+    Dateizugriff::vorDemZuruecklesen([&uebrig](const QString& datei) {
+        if (uebrig-- <= 0) return;
+        QFile f(datei);
+        if (f.open(QIODevice::Append)) f.write("X");
+    });
+    const auto zuruecksetzen = qScopeGuard([] { Dateizugriff::vorDemZuruecklesen({}); });
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), meldung);
+    if (danach == "-")
+        QVERIFY(!QFileInfo::exists(pfad));
+    else
+        QCOMPARE(dateiLesen(pfad), danach);
+}
+
+void TestSicherungen::langerName_data()
+{
+    QTest::addColumn<int>("laenge"); // bytes of the file's name
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("too long for the copy's name only") << 240 << true;
+    QTest::newRow("too long for the temporary file too") << 252 << false;
+}
+
+// A name that leaves no room for a copy's time stamp gets a shorter copy name; one that leaves
+// no room for the temporary file is refused with the reason.
+void TestSicherungen::langerName()
+{
+    QFETCH(int, laenge);
+    QFETCH(bool, gespeichert);
+    QTemporaryDir spiel;
+    const QString name = QString(laenge - 4, u'n') + QStringLiteral(".trk");
+    const QString pfad = dateiAnlegen(spiel, name, "alt");
+
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), QByteArrayList{"alt"});
+    QVERIFY(QFileInfo(liste.first().pfad).fileName().endsWith(QLatin1String(".trk")));
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QCOMPARE(geschrieben.has_value(), gespeichert);
+    if (!gespeichert)
+        QCOMPARE(geschrieben.error(),
+                 QStringLiteral("the file's name is too long for the temporary file beside it "
+                                "that a safe save writes first"));
+    QCOMPARE(dateiLesen(pfad), gespeichert ? QByteArray("neu") : QByteArray("alt"));
 }
 
 void TestSicherungen::ausschreibenMeldetKurzesSchreiben()

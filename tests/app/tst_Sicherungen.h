@@ -46,6 +46,10 @@ private Q_SLOTS:
     void anOrtSchreiben();
     void zuruecklesen_data();
     void zuruecklesen();
+    void abweichungNachDemSchreiben_data();
+    void abweichungNachDemSchreiben();
+    void langerName_data();
+    void langerName();
     void ausschreibenMeldetKurzesSchreiben();
 
     void dialogWaehlt_data();
