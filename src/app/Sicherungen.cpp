@@ -394,6 +394,78 @@ Ergebnis<QList<Sicherung>> alle()
     return sicherungen(kopien);
 }
 
+// The bytes all copies take, as last counted; kept beside the indexes so that a save need not
+// look at every copy to know it.
+QString gesamtdatei()
+{
+    return indexordner() + QStringLiteral("/total");
+}
+
+qint64 gesamtZaehlen()
+{
+    qint64 summe = 0;
+    QDirIterator kopien(ordner(), QDir::Files);
+    while (kopien.hasNext()) {
+        kopien.next();
+        if (!stempelVon(kopien.fileName()).isEmpty()) summe += kopien.fileInfo().size();
+    }
+    return summe;
+}
+
+void gesamtMerken(qint64 summe)
+{
+    QDir().mkpath(indexordner());
+    Dateizugriff::schreiben(gesamtdatei(), QByteArray::number(summe));
+}
+
+// The count as kept, or counted anew when none is kept.
+qint64 gesamt()
+{
+    QFile datei(gesamtdatei());
+    bool zahl = false;
+    const qint64 summe = datei.open(QIODevice::ReadOnly) ? datei.readAll().toLongLong(&zahl) : 0;
+    if (zahl && summe >= 0) return summe;
+    const qint64 gezaehlt = gesamtZaehlen();
+    gesamtMerken(gezaehlt);
+    return gezaehlt;
+}
+
+// Copies of files since moved, renamed or deleted are kept for good, as they may be the last
+// of a file; only when all copies together outgrow the bound do the oldest go, across all
+// files, and never the newest copy of any path nor one a restore holds. A copy no index lists
+// stays: nothing tells whether it is a file's last.
+void gesamtBegrenzen()
+{
+    const qint64 grenze = Einstellungen::sicherungenGesamtgroesse();
+    if (gesamt() <= grenze) return;
+    // Counted anew: copies removed by hand made the kept count too high.
+    qint64 summe = gesamtZaehlen();
+    if (summe <= grenze) return gesamtMerken(summe);
+    QList<std::pair<Sicherung, QString>> entbehrlich; // the copy and its index file
+    QHash<QString, Eintrag> eintraege;
+    for (const QString& datei : indexdateien()) {
+        const Ergebnis<Eintrag> eintrag = eintragLesen(datei);
+        if (!eintrag) continue;
+        eintraege.insert(datei, *eintrag);
+        const QList<Sicherung> kopien = sicherungen(*eintrag);
+        for (qsizetype i = 1; i < kopien.size(); ++i)
+            entbehrlich.append({kopien.at(i), datei});
+    }
+    std::sort(entbehrlich.begin(), entbehrlich.end(),
+              [](const auto& a, const auto& b) { return a.first.zeit < b.first.zeit; });
+    QSet<QString> geaendert;
+    for (const auto& [kopie, datei] : std::as_const(entbehrlich)) {
+        if (summe <= grenze) break;
+        if (gehalten().contains(kopie.pfad) || !QFile::remove(kopie.pfad)) continue;
+        summe -= kopie.groesse;
+        eintraege[datei].kopien.removeOne(QFileInfo(kopie.pfad).fileName());
+        geaendert.insert(datei);
+    }
+    for (const QString& datei : std::as_const(geaendert))
+        eintragSchreiben(eintraege.value(datei));
+    gesamtMerken(summe);
+}
+
 // A name no copy has yet, and later than the newest copy of the same path, so the order of a
 // path's copies holds even when the clock goes back.
 QString freierName(const QString& dateiname, const QList<Sicherung>& alte)
@@ -473,6 +545,7 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     // No more readable than the file itself; its owner (this user) keeps reading and pruning it.
     QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
                                      QFileDevice::WriteOwner);
+    if (QFileInfo::exists(gesamtdatei())) gesamtMerken(gesamt() + jetzt.size());
     return {};
 }
 
@@ -515,14 +588,20 @@ void aufraeumen(const QString& original)
     const qsizetype vorher = eintrag->kopien.size();
     const QList<Sicherung> vorhanden = sicherungen(*eintrag);
     QStringList bleiben;
+    qint64 entfernt = 0;
     for (qsizetype i = 0; i < vorhanden.size(); ++i) {
         const QString& kopie = vorhanden.at(i).pfad;
         if (i < anzahl || gehalten().contains(kopie) || !QFile::remove(kopie))
             bleiben.append(QFileInfo(kopie).fileName());
+        else
+            entfernt += vorhanden.at(i).groesse;
     }
     // Entries whose copy is gone (removed by hand) go as well.
     eintrag->kopien = bleiben;
     if (eintrag->kopien.size() != vorher) eintragSchreiben(*eintrag);
+    if (entfernt > 0 && QFileInfo::exists(gesamtdatei()))
+        gesamtMerken(std::max<qint64>(0, gesamt() - entfernt));
+    gesamtBegrenzen();
 }
 
 QList<Sicherung> liste(const QString& original)

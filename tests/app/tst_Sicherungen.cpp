@@ -395,6 +395,31 @@ void TestSicherungen::alterIndexWirdUebernommen()
     QCOMPARE(index().value(kopie), QFileInfo(pfad).canonicalFilePath());
 }
 
+// Copies of every file together stay under the total size: the oldest go first, across files,
+// and the newest copy of each path stays, even that of a file long gone.
+void TestSicherungen::gesamtgroesseBegrenzt()
+{
+    QTemporaryDir spiel;
+    einstellungen().setValue(QStringLiteral("Backups/TotalSize"), 1);
+    const QByteArray viel(400 * 1024, 'b');
+    const QString weg = dateiAnlegen(spiel, QStringLiteral("weg.trk"), viel);
+    QVERIFY(Sicherungen::anlegen(weg));
+    QVERIFY(QFile::remove(weg));
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), viel);
+    for (const char ende : {'1', '2', '3'}) {
+        ersetzen(pfad, viel + ende);
+        QVERIFY(Sicherungen::anlegen(pfad));
+    }
+    Sicherungen::aufraeumen(pfad);
+
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{viel + '3'});
+    QCOMPARE(Sicherungen::liste(weg).size(), 1);
+    qint64 summe = 0;
+    for (const Sicherung& s : Sicherungen::liste())
+        summe += s.groesse;
+    QVERIFY2(summe <= 1024 * 1024, qPrintable(QString::number(summe)));
+}
+
 void TestSicherungen::seltsameNamen_data()
 {
     QTest::addColumn<QString>("name");

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void ohneEintragGefunden_data();
     void ohneEintragGefunden();
     void alterIndexWirdUebernommen();
+    void gesamtgroesseBegrenzt();
     void seltsameNamen_data();
     void seltsameNamen();
 
