@@ -453,12 +453,12 @@ void TestAnwenden::abgelehnt_data()
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gear6": 2.5})")
         << QStringLiteral("gear6: the window does not let it be changed now");
-    // The window stores eleven gears, but its reader refuses more than ten.
+    // The byte takes eleven gears, but the editor's reader refuses more than ten: the window
+    // does not store them.
     QTest::newRow("gears the file cannot have")
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gears": 11})")
-        << QStringLiteral("gears: the editor could not open the file again: This is no orginal "
-                          "Brevanto GT File!");
+        << QStringLiteral("the gear count in the box GangZahl must be from 0 to 10");
     QTest::newRow("file the window refuses")
         << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
         << QStringLiteral("This is no orginal Brevanto GT File!");
