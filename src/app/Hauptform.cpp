@@ -15,6 +15,7 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
@@ -24,9 +25,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 using namespace Daten;
+
+namespace {
+
+// The file name as the caption, with Qt's place for the changed marker; a "[*]" in the name
+// itself is doubled, so it shows as it is.
+QString titelMitMarke(QString dateiname)
+{
+    return dateiname.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+           QStringLiteral("[*]");
+}
+
+} // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_dokument(tabelle)
@@ -47,6 +61,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    bearbeitenmenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
     ladeschritt();
@@ -87,6 +102,38 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::bearbeitenmenueVerbinden()
+{
+    ui->Strich3->setSeparator(true);
+    ui->RueckgaengigMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    ui->WiederholenMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo));
+    const auto verlauf = [this] { return editor() ? editor()->verlauf() : nullptr; };
+    connect(ui->RueckgaengigMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->rueckgaengig();
+    });
+    connect(ui->WiederholenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->wiederholen();
+    });
+    connect(ui->ZuruecksetzenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->zuruecksetzen();
+    });
+    bearbeitenmenueZeigen();
+}
+
+void Hauptform::bearbeitenmenueZeigen()
+{
+    const Verlauf* verlauf = editor() ? editor()->verlauf() : nullptr;
+    // An access key the step's name would share is left to the first word.
+    const auto mitTaste = [](QString text) {
+        return text.replace(u'&', QLatin1String("&&")).prepend(u'&');
+    };
+    ui->RueckgaengigMNU->setText(mitTaste(verlauf ? verlauf->rueckgaengigText() : tr("Undo")));
+    ui->WiederholenMNU->setText(mitTaste(verlauf ? verlauf->wiederholenText() : tr("Redo")));
+    ui->RueckgaengigMNU->setEnabled(verlauf && verlauf->stapel()->canUndo());
+    ui->WiederholenMNU->setEnabled(verlauf && verlauf->stapel()->canRedo());
+    ui->ZuruecksetzenMNU->setEnabled(verlauf && verlauf->zuruecksetzbar());
 }
 
 QString Hauptform::filterliste() const
@@ -130,7 +177,7 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     std::unique_ptr<Editorfenster> neu = art.erzeugen();
-    neu->setWindowTitle(Dateiname);
+    neu->setWindowTitle(titelMitMarke(Dateiname));
     neu->setWindowIcon(windowIcon());
     if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
@@ -145,12 +192,18 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->setWindowIcon(windowIcon());
     const QSize groesse = fenster->aussenGroesse();
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    // The history starts with the file as opened.
+    fenster->verlauf()->leeren();
+    sub->setWindowModified(fenster->geaendert());
+    connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
+    connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
         [this] { geschlossen(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
+    bearbeitenmenueZeigen();
     sub->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
 }
@@ -194,6 +247,7 @@ void Hauptform::geschlossen()
     m_editorFenster = nullptr;
     m_art = nullptr;
     m_dokument.geschlossen();
+    bearbeitenmenueZeigen();
 }
 
 bool Hauptform::Speichern()
@@ -206,9 +260,11 @@ bool Hauptform::Speichern()
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
-        if (ergebnis.ok())
+        if (ergebnis.ok()) {
+            // Whatever the disk says next, the image holds what the window shows.
+            fenster->verlauf()->imBildGespeichert();
             gespeichert = ergebnis.neuerDateiname;
-        else
+        } else
             gespeichert = Fehlschlag(ergebnis.meldung);
     }
     const Dokument::Speicherung speicherung = m_dokument.speichern(
@@ -218,8 +274,9 @@ bool Hauptform::Speichern()
     if (!speicherung.geschrieben) return false;
     if (fenster) {
         fenster->geschrieben(Pfad);
+        fenster->verlauf()->gespeichert();
         // After a rename the window edits the file under its new name.
-        fenster->setWindowTitle(Dateizugriff::dateiname(Pfad));
+        fenster->setWindowTitle(titelMitMarke(Dateizugriff::dateiname(Pfad)));
     }
     return true;
 }

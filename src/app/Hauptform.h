@@ -69,6 +69,9 @@ private:
     void geschlossen();
 
     void hilfemenueVerbinden();
+    // The Edit menu works on the open editor's history.
+    void bearbeitenmenueVerbinden();
+    void bearbeitenmenueZeigen();
 
     std::unique_ptr<Ui::Hauptform> ui;
     Hintergrund* m_hintergrund = nullptr;

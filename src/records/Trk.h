@@ -20,3 +20,5 @@ struct TrkSatz
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> TrkNeuesFenster();
 Auszug TrkAuszug();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& TrkBeschreibung();

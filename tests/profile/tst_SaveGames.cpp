@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +92,8 @@ void TestSaveGames::oeffnen()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
     QVERIFY(offen.fenster());
-    QCOMPARE(offen.fenster()->windowTitle(), QStringLiteral("0Ace.sav"));
+    // The caption carries the place of the changed marker.
+    QCOMPARE(offen.fenster()->windowTitle(), QStringLiteral("0Ace.sav[*]"));
     QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QStringLiteral("Ace"));
     QCOMPARE(offen.control<QLineEdit>("Text2")->text(), QStringLiteral("1500"));
     QVERIFY(offen.control<QRadioButton>("OptionBild3")->isChecked());
@@ -264,7 +264,7 @@ void TestSaveGames::eigeneDateienSindKeineKollision()
         Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
         QVERIFY2(offen.hauptform.Speichern(), bild);
         QCOMPARE(offen.dateien(), QStringList{QString::fromLatin1(name)});
-        QCOMPARE(offen.hauptform.editorFenster()->windowTitle(), QString::fromLatin1(name));
+        QCOMPARE(offen.fenster()->windowTitle(), QString::fromLatin1(name) + QStringLiteral("[*]"));
     }
     QCOMPARE(Dialoghilfe::meldungen().size(), 3);
     QVERIFY(Dialoghilfe::allesBeantwortet());
