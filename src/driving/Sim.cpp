@@ -145,9 +145,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* SimNeuesFenster()
+std::unique_ptr<Editorfenster> SimNeuesFenster()
 {
-    auto* fenster = new SIMs;
+    auto fenster = std::make_unique<SIMs>();
     Felder::beschriften(*fenster, felder());
     return fenster;
 }

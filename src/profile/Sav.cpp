@@ -207,9 +207,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* SavNeuesFenster()
+std::unique_ptr<Editorfenster> SavNeuesFenster()
 {
-    auto* fenster = new SaveGames;
+    auto fenster = std::make_unique<SaveGames>();
     // The car dialogs are made when the user asks for one.
     fenster->dialogbeschriftungSetzen(
         [](QWidget& dialog) { Felder::beschriften(dialog, felder()); });

@@ -117,9 +117,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* TrkNeuesFenster()
+std::unique_ptr<Editorfenster> TrkNeuesFenster()
 {
-    auto* fenster = new Rekord;
+    auto fenster = std::make_unique<Rekord>();
     Felder::beschriften(*fenster, felder());
     return fenster;
 }

@@ -221,9 +221,9 @@ const Felder::Beschreibung& felder()
 }
 } // namespace
 
-Editorfenster* RplNeuesFenster()
+std::unique_ptr<Editorfenster> RplNeuesFenster()
 {
-    auto* fenster = new Replay;
+    auto fenster = std::make_unique<Replay>();
     Felder::beschriften(*fenster, felder());
     return fenster;
 }

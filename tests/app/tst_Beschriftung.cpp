@@ -118,7 +118,7 @@ Editorfenster* oeffnen(const QString& endung)
         Daten::Ladeverzeichnis = QDir::tempPath() + u'/';
         Daten::Ladepfad = Daten::Ladeverzeichnis + fall.dateiname;
         Daten::Endung = endung;
-        return Testumgebung::fensterOeffnen(art(endung).erzeugen());
+        return Testumgebung::fensterOeffnen(art(endung).erzeugen().release());
     }
     return nullptr;
 }
