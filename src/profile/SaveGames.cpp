@@ -16,8 +16,7 @@
 #include <algorithm>
 
 SaveGames::SaveGames(QWidget* parent)
-    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()),
-      m_autos(std::make_unique<Autotabelle>()), m_felder(new Feldtabelle(this)),
+    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()), m_felder(new Feldtabelle(this)),
       m_bildgruppe(new QButtonGroup(this))
 {
     ui->setupUi(this);
@@ -53,17 +52,16 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(m_autos);
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
-    const int eigene = m_autos->Autoanzahl();
-    if (!katalogAnhaengen(*m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
-    for (int i = 0; i < m_autos->Autoanzahl(); ++i)
-        autoEinfuegen(m_autos->Autoliste(i).LangerName, i < eigene);
+    const int eigene = m_autos.Autoanzahl();
+    if (!katalogAnhaengen(m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
+    for (int i = 0; i < m_autos.Autoanzahl(); ++i)
+        autoEinfuegen(m_autos.Autoliste(i).LangerName, i < eigene);
     // Selected once at the end: selecting each offered car in turn cost most of opening a
     // profile, and only the last one stays current.
-    if (m_autos->Autoanzahl() > eigene)
-        ui->ListAutobesitz->setCurrentRow(m_autos->Autoanzahl() - 1);
+    if (m_autos.Autoanzahl() > eigene) ui->ListAutobesitz->setCurrentRow(m_autos.Autoanzahl() - 1);
 
     const bool markeDa = befund->lage.vollstaendig();
     m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund->werte.geld) : QString(),
@@ -122,7 +120,7 @@ Speicherergebnis SaveGames::speichern()
         Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
     const std::optional<quint32> geld = geldUebernehmen();
     const Ergebnis<Profil::Lage> neu =
-        Profil::neuAufbauen(*m_autos, m_lage, angekreuzt(), geld, bild,
+        Profil::neuAufbauen(m_autos, m_lage, angekreuzt(), geld, bild,
                             nameBearbeitet ? std::optional(name) : std::nullopt);
     if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
     m_lage = *neu;
@@ -160,7 +158,7 @@ void SaveGames::autoEinfuegen(const QString& langerName, bool angekreuzt)
 
 Ergebnis<int> SaveGames::autoHinzufuegen(const AutoDaten& eintrag)
 {
-    const Ergebnis<int> neu = m_autos->anhaengen(eintrag);
+    const Ergebnis<int> neu = m_autos.anhaengen(eintrag);
     if (!neu) return neu;
     autoEinfuegen(eintrag.LangerName, true);
     alsGeaendertMarkieren();
@@ -170,7 +168,7 @@ Ergebnis<int> SaveGames::autoHinzufuegen(const AutoDaten& eintrag)
 bool SaveGames::aktuellesAutoBearbeiten()
 {
     const int aktuell = aktuellesAuto();
-    if (!m_autos->hat(aktuell)) return false;
+    if (!m_autos.hat(aktuell)) return false;
     BearbeitetesAuto = aktuell;
     return true;
 }
@@ -186,12 +184,12 @@ void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
 std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
                                                    const std::function<void(Autoboxen&)>& tippen)
 {
-    if (!m_autos->hat(eintrag)) return std::nullopt;
-    Autoboxen boxen = Autotexte::ausEintrag(m_autos->Autoliste(eintrag));
+    if (!m_autos.hat(eintrag)) return std::nullopt;
+    Autoboxen boxen = Autotexte::ausEintrag(m_autos.Autoliste(eintrag));
     tippen(boxen);
-    const Ergebnis<Autoboxen> gespeichert = m_autos->texteSetzen(eintrag, boxen);
+    const Ergebnis<Autoboxen> gespeichert = m_autos.texteSetzen(eintrag, boxen);
     if (!gespeichert) return std::nullopt;
-    autoUmbenennen(eintrag, m_autos->Autoliste(eintrag).LangerName);
+    autoUmbenennen(eintrag, m_autos.Autoliste(eintrag).LangerName);
     return *gespeichert;
 }
 

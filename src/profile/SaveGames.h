@@ -36,7 +36,7 @@ public:
     QSize aussenGroesse() const override { return {6850, 4035}; }
 
     // The profile's cars and the catalogue's after them: item i of the list is entry i.
-    const Autotabelle& autos() const { return *m_autos; }
+    const Autotabelle& autos() const { return m_autos; }
     // Adds a car to the table and, ticked so it is saved with the profile, to the list; gives
     // its entry. Fails, with table and list unchanged, when the table is full.
     Ergebnis<int> autoHinzufuegen(const AutoDaten& eintrag);
@@ -77,8 +77,7 @@ private:
     void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
-    // On the heap: 201 entries are too big for a window that may itself live on a stack.
-    std::unique_ptr<Autotabelle> m_autos;
+    Autotabelle m_autos;
     int BearbeitetesAuto = -1;
     Feldtabelle* m_felder;
     QButtonGroup* m_bildgruppe;
