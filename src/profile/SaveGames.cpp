@@ -3,10 +3,12 @@
 #include "base/Daten.h"
 #include "base/Feldtabelle.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 #include "profile/Auto.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
 #include "profile/Profil.h"
+#include "profile/Sav.h"
 
 #include "ui_SaveGames.h"
 
@@ -16,7 +18,8 @@
 #include <algorithm>
 
 SaveGames::SaveGames(QWidget* parent)
-    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()), m_felder(new Feldtabelle(this)),
+    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()),
+      m_autos(std::make_unique<Autotabelle>()), m_felder(new Feldtabelle(this)),
       m_bildgruppe(new QButtonGroup(this))
 {
     ui->setupUi(this);
@@ -52,16 +55,17 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(m_autos);
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
-    const int eigene = m_autos.Autoanzahl();
-    if (!katalogAnhaengen(m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
-    for (int i = 0; i < m_autos.Autoanzahl(); ++i)
-        autoEinfuegen(m_autos.Autoliste(i).LangerName, i < eigene);
+    const int eigene = m_autos->Autoanzahl();
+    if (!katalogAnhaengen(*m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
+    for (int i = 0; i < m_autos->Autoanzahl(); ++i)
+        autoEinfuegen(m_autos->Autoliste(i).LangerName, i < eigene);
     // Selected once at the end: selecting each offered car in turn cost most of opening a
     // profile, and only the last one stays current.
-    if (m_autos.Autoanzahl() > eigene) ui->ListAutobesitz->setCurrentRow(m_autos.Autoanzahl() - 1);
+    if (m_autos->Autoanzahl() > eigene)
+        ui->ListAutobesitz->setCurrentRow(m_autos->Autoanzahl() - 1);
 
     const bool markeDa = befund->lage.vollstaendig();
     m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund->werte.geld) : QString(),
@@ -120,7 +124,7 @@ Speicherergebnis SaveGames::speichern()
         Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
     const std::optional<quint32> geld = geldUebernehmen();
     const Ergebnis<Profil::Lage> neu =
-        Profil::neuAufbauen(m_autos, m_lage, angekreuzt(), geld, bild,
+        Profil::neuAufbauen(*m_autos, m_lage, angekreuzt(), geld, bild,
                             nameBearbeitet ? std::optional(name) : std::nullopt);
     if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
     m_lage = *neu;
@@ -158,17 +162,48 @@ void SaveGames::autoEinfuegen(const QString& langerName, bool angekreuzt)
 
 Ergebnis<int> SaveGames::autoHinzufuegen(const AutoDaten& eintrag)
 {
-    const Ergebnis<int> neu = m_autos.anhaengen(eintrag);
+    const Ergebnis<int> neu = autoAnfuegen(eintrag);
+    if (!neu) return neu;
+    verlauf()->aufnehmen(
+        tr("Add Car"),
+        [this, eintrag](bool vor) {
+            if (vor)
+                static_cast<void>(autoAnfuegen(eintrag));
+            else
+                letztesAutoEntfernen();
+            ui->ListAutobesitz->setCurrentRow(m_autos->Autoanzahl() - 1);
+        },
+        ui->ListAutobesitz);
+    return neu;
+}
+
+Ergebnis<int> SaveGames::autoAnfuegen(const AutoDaten& eintrag)
+{
+    const Ergebnis<int> neu = m_autos->anhaengen(eintrag);
     if (!neu) return neu;
     autoEinfuegen(eintrag.LangerName, true);
     alsGeaendertMarkieren();
     return neu;
 }
 
+void SaveGames::letztesAutoEntfernen()
+{
+    if (!m_autos->letztesEntfernen()) return;
+    delete ui->ListAutobesitz->takeItem(m_autos->Autoanzahl());
+    alsGeaendertMarkieren();
+}
+
+void SaveGames::autoSetzen(int eintrag, const AutoDaten& daten)
+{
+    if (!m_autos->setzen(eintrag, daten)) return;
+    autoUmbenennen(eintrag, daten.LangerName);
+    ui->ListAutobesitz->setCurrentRow(eintrag);
+}
+
 bool SaveGames::aktuellesAutoBearbeiten()
 {
     const int aktuell = aktuellesAuto();
-    if (!m_autos.hat(aktuell)) return false;
+    if (!m_autos->hat(aktuell)) return false;
     BearbeitetesAuto = aktuell;
     return true;
 }
@@ -184,12 +219,20 @@ void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
 std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
                                                    const std::function<void(Autoboxen&)>& tippen)
 {
-    if (!m_autos.hat(eintrag)) return std::nullopt;
-    Autoboxen boxen = Autotexte::ausEintrag(m_autos.Autoliste(eintrag));
+    if (!m_autos->hat(eintrag)) return std::nullopt;
+    // The whole entry, record included: an edit taken back leaves no byte of its own.
+    const AutoDaten vorher = m_autos->Autoliste(eintrag);
+    Autoboxen boxen = Autotexte::ausEintrag(vorher);
     tippen(boxen);
-    const Ergebnis<Autoboxen> gespeichert = m_autos.texteSetzen(eintrag, boxen);
+    const Ergebnis<Autoboxen> gespeichert = m_autos->texteSetzen(eintrag, boxen);
     if (!gespeichert) return std::nullopt;
-    autoUmbenennen(eintrag, m_autos.Autoliste(eintrag).LangerName);
+    autoUmbenennen(eintrag, m_autos->Autoliste(eintrag).LangerName);
+    verlauf()->aufnehmen(
+        tr("Edit Car"),
+        [this, eintrag, vorher, nachher = m_autos->Autoliste(eintrag)](bool vor) {
+            autoSetzen(eintrag, vor ? nachher : vorher);
+        },
+        ui->ListAutobesitz);
     return *gespeichert;
 }
 
@@ -241,4 +284,20 @@ bool SaveGames::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+const Felder::Beschreibung* SaveGames::beschreibung() const
+{
+    return &SavBeschreibung();
+}
+
+Felder::Ort SaveGames::ort(const QObject* steuerelement) const
+{
+    const auto feld = [](const char* schluessel) { return Felder::Ort{QLatin1String(schluessel)}; };
+    if (steuerelement == ui->Text1) return feld("name");
+    if (steuerelement == ui->Text2) return feld("money");
+    if (steuerelement == ui->Level) return feld("progress");
+    if (steuerelement == m_bildgruppe) return feld("picture");
+    if (steuerelement == ui->ListAutobesitz) return feld("cars[].owned");
+    return {};
 }
