@@ -24,9 +24,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 using namespace Daten;
+
+namespace {
+
+// The file name as the caption, with Qt's place for the changed marker; a "[*]" in the name
+// itself is doubled, so it shows as it is.
+QString titelMitMarke(QString dateiname)
+{
+    return dateiname.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+           QStringLiteral("[*]");
+}
+
+} // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_tabelle(tabelle)
@@ -47,6 +60,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    tastenSetzen();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
     ladeschritt();
@@ -87,6 +101,42 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::tastenSetzen()
+{
+    // The platform's own keys, so Close is Ctrl+F4 where that is the rule; the first of them is
+    // the one the menu shows.
+    const auto setzen = [](QAction* eintrag, QKeySequence::StandardKey taste,
+                           const QKeySequence& ohneStandard = {}) {
+        QList<QKeySequence> tasten = QKeySequence::keyBindings(taste);
+        if (tasten.isEmpty() && !ohneStandard.isEmpty()) tasten << ohneStandard;
+        eintrag->setShortcuts(tasten);
+    };
+    setzen(ui->OeffnenMNU, QKeySequence::Open);
+    setzen(ui->SchliessenMNU, QKeySequence::Close);
+    setzen(ui->SpeichernMNU, QKeySequence::Save);
+    // Windows has no standard key to quit (Alt+F4 closes the frame there anyway).
+    setzen(ui->BeendenMNU, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setzen(ui->KurzanleitungMNU, QKeySequence::HelpContents);
+    // F10 opens the first menu, as on the desktops without Alt navigation.
+    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menueTaste, &QShortcut::activated, this,
+            [this] { ui->menuBar->setActiveAction(ui->DateiMNU->menuAction()); });
+}
+
+void Hauptform::tastenFreigeben(QWidget* sub) const
+{
+    // The subwindow's own Close carries the keys of the menu's Close; both at once would make
+    // each key ambiguous, and then neither works. The menu's does the same and shows them.
+    QList<QKeySequence> belegt;
+    for (const QAction* eintrag : ui->DateiMNU->actions())
+        belegt << eintrag->shortcuts();
+    for (QAction* eigene : sub->actions()) {
+        QList<QKeySequence> frei = eigene->shortcuts();
+        if (frei.removeIf([&belegt](const QKeySequence& taste) { return belegt.contains(taste); }))
+            eigene->setShortcuts(frei);
+    }
 }
 
 QString Hauptform::filterliste() const
@@ -209,8 +259,13 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    tastenFreigeben(sub);
     const QSize groesse = fenster->aussenGroesse();
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    // The marker belongs to the subwindow's caption; the window keeps the file's name.
+    sub->setWindowTitle(titelMitMarke(Dateiname));
+    sub->setWindowModified(fenster->geaendert());
+    connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
         [this] { geschlossen(); });

@@ -105,6 +105,9 @@ private:
     Ergebnis<> alterNameEntfernen();
 
     void hilfemenueVerbinden();
+    // The standard keys of the menu items, and F10 for the menu bar.
+    void tastenSetzen();
+    void tastenFreigeben(QWidget* sub) const;
 
     std::unique_ptr<Ui::Hauptform> ui;
     Hintergrund* m_hintergrund = nullptr;

@@ -12,10 +12,17 @@ void Editorfenster::geschrieben(const QString& pfad)
 
 void Editorfenster::alsGeaendertMarkieren()
 {
-    m_geaendert = true;
+    geaendertSetzen(true);
 }
 
 void Editorfenster::geaendertZuruecksetzen()
 {
-    m_geaendert = false;
+    geaendertSetzen(false);
+}
+
+void Editorfenster::geaendertSetzen(bool geaendert)
+{
+    if (geaendert == m_geaendert) return;
+    m_geaendert = geaendert;
+    Q_EMIT geaendertGemeldet(geaendert);
 }

@@ -64,6 +64,13 @@ public:
     bool geaendert() const { return m_geaendert; }
     // For the window's controls: the user changed one of them.
     void alsGeaendertMarkieren();
+    // The one place the changed state is set; whatever decides it (the controls' edits, a
+    // Save, a history's clean state) goes through here, and geaendertGemeldet follows it.
+    void geaendertSetzen(bool geaendert);
+
+Q_SIGNALS:
+    // The changed state went the other way; the frame marks the window's caption by it.
+    void geaendertGemeldet(bool geaendert);
 
 protected:
     void geaendertZuruecksetzen();

@@ -78,6 +78,7 @@ Testfenster::Testfenster() : box(new QLineEdit(this))
     setObjectName(QStringLiteral("Testfenster"));
     box->setObjectName(QStringLiteral("Text1"));
     (new QVBoxLayout(this))->addWidget(box);
+    connect(box, &QLineEdit::textEdited, this, &Editorfenster::alsGeaendertMarkieren);
     Testart::g_offen = this;
 }
 

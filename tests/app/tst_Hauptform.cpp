@@ -88,9 +88,12 @@ void TestHauptform::ladeschritt()
             // Some styles draw a separator's text beside its line.
             if (eintrag->isSeparator())
                 QVERIFY2(eintrag->text().isEmpty(), qPrintable(eintrag->objectName()));
-            eintraege << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
+            // The captions' own words, whatever letter the keyboard reaches them by.
+            eintraege << (eintrag->isSeparator() ? QStringLiteral("-")
+                                                 : QString(eintrag->text()).remove(u'&'));
         }
-        menues << menue->text() + QStringLiteral(": ") + eintraege.join(QStringLiteral(", "));
+        menues << QString(menue->text()).remove(u'&') + QStringLiteral(": ") +
+                      eintraege.join(QStringLiteral(", "));
     }
     QCOMPARE(menues,
              QStringList({QStringLiteral("File: Open..., Close, Save, Restore Backup..., Exit"),

@@ -1,0 +1,253 @@
+#include "tst_Bedienung.h"
+
+#include "Dialoghilfe.h"
+#include "Testart.h"
+#include "Testumgebung.h"
+#include "app/Hauptform.h"
+#include "base/Daten.h"
+#include "base/Editorfenster.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The caption as the user reads it, and the letter Alt takes it by.
+QString worte(const QString& text)
+{
+    QString ohne = text;
+    return ohne.remove(u'&');
+}
+
+QChar zugriffstaste(const QString& text)
+{
+    const qsizetype stelle = text.indexOf(u'&');
+    return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toUpper() : QChar();
+}
+
+struct Rahmen
+{
+    QTemporaryDir ordner;
+    QString pfad = Testumgebung::dateiAnlegen(ordner, u"a.tst"_s, "abcdXYZ");
+    Hauptform hauptform{{Testart::zeile()}};
+
+    Rahmen()
+    {
+        hauptform.show();
+        QApplication::setActiveWindow(&hauptform);
+    }
+    void oeffnen() { hauptform.dateiOeffnen(ordner.path() + u'/', u"a.tst"_s); }
+    QMdiSubWindow* sub() const { return hauptform.editorFenster(u"Testfenster"_s); }
+    // Keys go where the user's focus is.
+    QWidget* fokus()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &hauptform;
+    }
+    // Types over the box's text, as a user who selected it first.
+    void tippen(const QString& text)
+    {
+        Testart::box()->setFocus();
+        QTest::keyClick(Testart::box(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Testart::box(), text);
+    }
+};
+
+QMenu* offenesMenue(const Hauptform& hauptform)
+{
+    for (QMenu* menue : hauptform.menuBar()->findChildren<QMenu*>())
+        if (menue->isVisible()) return menue;
+    return nullptr;
+}
+
+} // namespace
+
+void TestBedienung::init()
+{
+    Dialoghilfe::zuruecksetzen();
+    Daten::Pfad.clear();
+    Daten::Endung.clear();
+    Daten::aktivesFenster.clear();
+}
+
+void TestBedienung::cleanup()
+{
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestBedienung::zugriffstasten()
+{
+    Hauptform hauptform;
+    QStringList menues;
+    QString titelTasten;
+    for (QAction* menue : hauptform.menuBar()->actions()) {
+        titelTasten += zugriffstaste(menue->text());
+        QStringList eintraege;
+        QString tasten;
+        for (QAction* eintrag : menue->menu()->actions()) {
+            if (eintrag->isSeparator()) continue;
+            const QChar taste = zugriffstaste(eintrag->text());
+            QVERIFY2(!taste.isNull(), qPrintable(eintrag->objectName()));
+            QVERIFY2(!tasten.contains(taste), qPrintable(eintrag->objectName()));
+            tasten += taste;
+            eintraege << worte(eintrag->text());
+        }
+        menues << worte(menue->text()) + u": "_s + eintraege.join(u", "_s) + u" ["_s + tasten +
+                      u']';
+    }
+    // The words stay the menu's own; each item gets a letter of its own within its menu.
+    QCOMPARE(titelTasten, u"FH"_s);
+    QCOMPARE(menues, QStringList({u"File: Open..., Close, Save, Restore Backup..., Exit [OCSRX]"_s,
+                                  u"Help: Concise, Website, eMail, Info... [CWMI]"_s}));
+}
+
+void TestBedienung::menueMitTasten()
+{
+    Rahmen r;
+    QVERIFY(QTest::qWaitForWindowActive(&r.hauptform));
+    // Alt+H opens Help, I there opens the info window.
+    QString titel;
+    Dialoghilfe::mitFenster([&](QWidget* fenster) {
+        titel = fenster->windowTitle();
+        QTest::keyClick(fenster, Qt::Key_Escape);
+    });
+    QTest::keyClick(r.fokus(), Qt::Key_H, Qt::AltModifier);
+    QMenu* hilfe = offenesMenue(r.hauptform);
+    QVERIFY(hilfe);
+    QCOMPARE(hilfe->objectName(), u"HilfeMNU"_s);
+    QTest::keyClick(hilfe, Qt::Key_I);
+    QTRY_COMPARE(titel, u"Info..."_s);
+    QTRY_VERIFY(!offenesMenue(r.hauptform));
+
+    // F10 opens File; Escape leaves it without a command.
+    // The offscreen platform gives the frame no activation back once a dialog went.
+    QApplication::setActiveWindow(&r.hauptform);
+    QTest::keyClick(r.fokus(), Qt::Key_F10);
+    QTRY_VERIFY(offenesMenue(r.hauptform));
+    QMenu* datei = offenesMenue(r.hauptform);
+    QCOMPARE(datei->objectName(), u"DateiMNU"_s);
+    QTest::keyClick(datei, Qt::Key_Escape);
+    QTRY_VERIFY(!offenesMenue(r.hauptform));
+
+    // Alt+F and X end the program.
+    QTest::keyClick(r.fokus(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(offenesMenue(r.hauptform));
+    QTest::keyClick(offenesMenue(r.hauptform), Qt::Key_X);
+    QTRY_VERIFY(!r.hauptform.isVisible());
+}
+
+void TestBedienung::standardtasten_data()
+{
+    QTest::addColumn<QString>("eintrag");
+    QTest::addColumn<int>("standard");
+    QTest::newRow("Open") << u"OeffnenMNU"_s << int(QKeySequence::Open);
+    QTest::newRow("Save") << u"SpeichernMNU"_s << int(QKeySequence::Save);
+    QTest::newRow("Close") << u"SchliessenMNU"_s << int(QKeySequence::Close);
+    QTest::newRow("Exit") << u"BeendenMNU"_s << int(QKeySequence::Quit);
+    QTest::newRow("Concise") << u"KurzanleitungMNU"_s << int(QKeySequence::HelpContents);
+}
+
+void TestBedienung::standardtasten()
+{
+    QFETCH(QString, eintrag);
+    QFETCH(int, standard);
+    Rahmen r;
+    r.oeffnen();
+    QVERIFY(QTest::qWaitForWindowActive(&r.hauptform));
+    r.tippen(u"wx"_s);
+
+    // The menu shows the platform's key; Exit, which has none on Windows, takes Ctrl+Q there.
+    auto* aktion = r.hauptform.findChild<QAction*>(eintrag);
+    QList<QKeySequence> tasten = QKeySequence::keyBindings(QKeySequence::StandardKey(standard));
+    if (tasten.isEmpty()) tasten << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QCOMPARE(aktion->shortcuts(), tasten);
+    QCOMPARE(aktion->shortcut(), tasten.first());
+    if (standard == QKeySequence::Close) QVERIFY(tasten.contains(QKeySequence(u"Ctrl+W"_s)));
+#ifdef Q_OS_WIN
+    if (standard == QKeySequence::Close) QVERIFY(tasten.contains(QKeySequence(u"Ctrl+F4"_s)));
+#endif
+
+    // Every key of the item does its command, typed where the user types.
+    for (const QKeySequence& taste : std::as_const(tasten)) {
+        if (!r.sub()) r.oeffnen();
+        r.tippen(u"wx"_s);
+        Dialoghilfe::zuruecksetzen();
+        switch (standard) {
+        case QKeySequence::Open:
+            Dialoghilfe::antworte(QMessageBox::No);
+            Dialoghilfe::dialogAbbrechen();
+            QTest::keySequence(r.fokus(), taste);
+            QCOMPARE(Dialoghilfe::meldungen(), QStringList({u"Save Changes?"_s}));
+            QVERIFY(!r.sub());
+            break;
+        case QKeySequence::Save:
+            QTest::keySequence(r.fokus(), taste);
+            QCOMPARE(Testumgebung::dateiLesen(r.pfad), QByteArray("wx\0\0XYZ", 7));
+            Testumgebung::dateiAnlegen(r.ordner, u"a.tst"_s, "abcdXYZ");
+            Dialoghilfe::antworte(QMessageBox::No);
+            r.hauptform.Schliessen();
+            break;
+        case QKeySequence::Close:
+            Dialoghilfe::antworte(QMessageBox::No);
+            QTest::keySequence(r.fokus(), taste);
+            QCOMPARE(Dialoghilfe::meldungen(), QStringList({u"Save Changes?"_s}));
+            QTRY_VERIFY(!r.sub());
+            break;
+        case QKeySequence::HelpContents:
+            Dialoghilfe::mitFenster([](QWidget* fenster) {
+                QVERIFY(fenster->windowTitle() == u"Concise"_s);
+                QTest::keyClick(fenster, Qt::Key_Escape);
+            });
+            QTest::keySequence(r.fokus(), taste);
+            QVERIFY(Dialoghilfe::allesBeantwortet());
+            Dialoghilfe::antworte(QMessageBox::No);
+            r.hauptform.Schliessen();
+            break;
+        default:
+            Dialoghilfe::antworte(QMessageBox::No);
+            QTest::keySequence(r.fokus(), taste);
+            QTRY_VERIFY(!r.hauptform.isVisible());
+            r.hauptform.show();
+            QApplication::setActiveWindow(&r.hauptform);
+            break;
+        }
+        QVERIFY(Dialoghilfe::allesBeantwortet());
+    }
+}
+
+void TestBedienung::aenderungsmarke()
+{
+    Rahmen r;
+    r.oeffnen();
+    QMdiSubWindow* sub = r.sub();
+    // Qt's marker place: shown as "*" while the window is changed, hidden otherwise.
+    QCOMPARE(sub->windowTitle(), u"a.tst[*]"_s);
+    QVERIFY(!sub->isWindowModified());
+    r.tippen(u"w"_s);
+    QVERIFY(sub->isWindowModified());
+    QVERIFY(r.hauptform.Speichern());
+    QVERIFY(!sub->isWindowModified());
+    r.tippen(u"x"_s);
+    QVERIFY(sub->isWindowModified());
+    // A refused save keeps the mark: nothing was written.
+    Testart::schreiberVerweigert = true;
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!r.hauptform.Speichern());
+    QVERIFY(sub->isWindowModified());
+    Testart::schreiberVerweigert = false;
+    Dialoghilfe::antworte(QMessageBox::No);
+    r.hauptform.Schliessen();
+
+    // A name with Qt's placeholder in it shows as it is.
+    Testumgebung::dateiAnlegen(r.ordner, u"b[*].tst"_s, "abcd");
+    r.hauptform.dateiOeffnen(r.ordner.path() + u'/', u"b[*].tst"_s);
+    QCOMPARE(r.sub()->windowTitle(), u"b[*][*].tst[*]"_s);
+    Dialoghilfe::antworte(QMessageBox::No);
+    r.hauptform.Schliessen();
+}

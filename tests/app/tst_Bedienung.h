@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// The frame as a keyboard user meets it, and what it tells about the open file.
+class TestBedienung : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void zugriffstasten();
+    void menueMitTasten();
+    void standardtasten_data();
+    void standardtasten();
+    void aenderungsmarke();
+};
