@@ -19,12 +19,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QUrl>
 
 using namespace Daten;
@@ -39,6 +44,38 @@ QString titelMitMarke(QString dateiname)
            QStringLiteral("[*]");
 }
 
+// Below a refusal's own words: which file, and why.
+QString grundMitDatei(const QString& pfad, const QString& grund)
+{
+    return QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
+}
+
+// A box the user typed into, with what was typed, before the window's writer stores it.
+struct Getippt
+{
+    QPointer<QLineEdit> box;
+    QString text;
+};
+
+QList<Getippt> getippteTexte(const Editorfenster& fenster)
+{
+    QList<Getippt> getippt;
+    for (QLineEdit* box : fenster.findChildren<QLineEdit*>())
+        if (box->isModified() && box->isVisibleTo(&fenster)) getippt.append({box, box->text()});
+    return getippt;
+}
+
+// The boxes whose text the writer did not store as typed: it shows what it stored instead.
+QStringList nichtWieGetippt(const QList<Getippt>& getippt)
+{
+    QStringList namen;
+    for (const Getippt& g : getippt)
+        if (g.box && g.box->text() != g.text)
+            namen << (g.box->accessibleName().isEmpty() ? g.box->objectName()
+                                                        : g.box->accessibleName());
+    return namen;
+}
+
 } // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
@@ -48,6 +85,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     setCentralWidget(ui->mdiBereich);
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);
+    // Before the sizes: the status line adds to the frame, not to the MDI area.
+    statusBar()->setObjectName(QStringLiteral("Statuszeile"));
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
     // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
     // MDI area keeps its designed size, the window grows by what the menu bar took.
@@ -61,6 +100,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
     tastenSetzen();
+    zuletztZeigen();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
     ladeschritt();
@@ -123,6 +163,60 @@ void Hauptform::tastenSetzen()
     auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menueTaste, &QShortcut::activated, this,
             [this] { ui->menuBar->setActiveAction(ui->DateiMNU->menuAction()); });
+}
+
+void Hauptform::zuletztZeigen()
+{
+    qDeleteAll(m_zuletzt);
+    m_zuletzt.clear();
+    const QStringList pfade = Einstellungen::zuletztGeoeffnet();
+    if (pfade.isEmpty()) return;
+    auto* strich = new QAction(this);
+    strich->setObjectName(QStringLiteral("ZuletztStrich"));
+    strich->setSeparator(true);
+    m_zuletzt << strich;
+    for (qsizetype i = 0; i < pfade.size(); ++i) {
+        const QString pfad = pfade.at(i);
+        QString name = QDir::toNativeSeparators(pfad);
+        auto* eintrag = new QAction(
+            QStringLiteral("&%1 ").arg(i + 1) + name.replace(u'&', QStringLiteral("&&")), this);
+        eintrag->setObjectName(QStringLiteral("ZuletztMNU%1").arg(i + 1));
+        // Queued: the menu closes before the close question or a message comes.
+        connect(eintrag, &QAction::triggered, this, [this, pfad] {
+            QMetaObject::invokeMethod(
+                this, [this, pfad] { pfadOeffnen(pfad); }, Qt::QueuedConnection);
+        });
+        m_zuletzt << eintrag;
+    }
+    auto* ende = new QAction(this);
+    ende->setObjectName(QStringLiteral("ZuletztEnde"));
+    ende->setSeparator(true);
+    m_zuletzt << ende;
+    ui->DateiMNU->insertActions(ui->BeendenMNU, m_zuletzt);
+}
+
+void Hauptform::lageWiederherstellen()
+{
+    if (restoreGeometry(Einstellungen::fensterlage())) return;
+    if (const QScreen* schirm = screen()) {
+        QRect lage = frameGeometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        move(lage.topLeft());
+    }
+}
+
+void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
+{
+    const QChar q = QLatin1Char('"');
+    QString text =
+        QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
+    if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
+        text += QStringLiteral(" A backup of the file it replaced is kept (File > Restore "
+                               "Backup...).");
+    if (!anders.isEmpty())
+        text += QStringLiteral(" Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
+                QStringLiteral(".");
+    statusBar()->showMessage(text);
 }
 
 void Hauptform::tastenFreigeben(QWidget* sub) const
@@ -208,7 +302,11 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
     const Dateiart* art = geoeffnet(m_tabelle, verzeichnis, vollerPfad, laenge);
     if (!laenge) {
-        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
+        // A file that is gone goes from the recent files too.
+        if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
+        zuletztZeigen();
+        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+                        grundMitDatei(vollerPfad, laenge.error()));
         return;
     }
     m_staende.clear();
@@ -217,7 +315,8 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
     if (art)
         fensterOeffnen(*art);
     else
-        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
+        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"),
+                        QDir::toNativeSeparators(vollerPfad));
 }
 
 const Dateiart* Hauptform::geoeffnet(const std::vector<Dateiart>& tabelle,
@@ -253,7 +352,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
         delete fenster;
-        Meldung::zeigen(this, gefuellt.error());
+        Meldung::zeigen(this, gefuellt.error(), QString(), QDir::toNativeSeparators(Pfad));
         return;
     }
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
@@ -272,6 +371,8 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
+    Einstellungen::zuletztMerken(Pfad);
+    zuletztZeigen();
     sub->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
 }
@@ -326,11 +427,14 @@ bool Hauptform::fehlschlagMelden(const QString& beschreibung)
 bool Hauptform::Speichern()
 {
     const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    if (!art && Pfad.isEmpty()) return fehlschlagMelden(QStringLiteral("no file is open"));
+    QList<Getippt> getippt;
     if (art) {
         // The window's controls are what gets stored; without the window there is nothing to
         // store, and the image must not go out with values that were never read from this file.
         Editorfenster* fenster = editor();
         if (!fenster || m_art != art) return true;
+        getippt = getippteTexte(*fenster);
         const Speicherergebnis ergebnis = fenster->speichern();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
             neuerDateiname = ergebnis.neuerDateiname;
@@ -345,6 +449,7 @@ bool Hauptform::Speichern()
     if (fremdeDatei(Pfad))
         return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
     if (!darfErsetzen(Pfad)) return false;
+    const bool ersetzt = QFileInfo::exists(Pfad);
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
         return fehlschlagMelden(gesichert.error());
     Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad);
@@ -364,6 +469,12 @@ bool Hauptform::Speichern()
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(geschrieben.error());
     if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
+    if (Pfad != Ladepfad) {
+        Einstellungen::zuletztEntfernen(Ladepfad);
+        Einstellungen::zuletztMerken(Pfad);
+        zuletztZeigen();
+    }
+    gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
     return true;
 }
 
@@ -455,10 +566,12 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
-    if (Schliessen())
+    if (Schliessen()) {
+        Einstellungen::fensterlageSetzen(saveGeometry());
         ereignis->accept();
-    else
+    } else {
         ereignis->ignore();
+    }
 }
 
 void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)

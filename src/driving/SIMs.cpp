@@ -133,7 +133,23 @@ Speicherergebnis SIMs::speichern()
     // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         if (m_beschlBearbeitet[i]) SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
+    gespeichertZeigen();
     return Speicherergebnis::gespeichert();
+}
+
+void SIMs::gespeichertZeigen()
+{
+    // Every edited box shows what the image now holds, in the user's number format: a text
+    // that was no number there (a "3.5" under German settings) shows the value that stayed.
+    if (m_felder->bearbeitet(ui->GangZahl))
+        m_felder->zeigen(ui->GangZahl, QString::number(quint8(Puffer[SimDatei::Gangzahl])),
+                         SimDatei::Gangzahl);
+    for (const Zahlfeld& feld : zahlfelder())
+        if (m_felder->bearbeitet(feld.box))
+            m_felder->zeigen(feld.box, Zahltext::text(single(feld.offset)), feld.offset);
+    for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
+        if (m_beschlBearbeitet[i]) BeschlText[i] = Zahltext::text(BeschlWert[i]);
+    ScrollBeschl_Change();
 }
 
 void SIMs::ScrollBeschl_Change()

@@ -56,6 +56,7 @@ private:
     std::array<Zahlfeld, 14> zahlfelder() const;
 
     void gaengeFreigeben(int anzahl);
+    void gespeichertZeigen();
     void ScrollBeschl_Change();
     void ScrollGanz_Change();
     void SIMs_Resize();

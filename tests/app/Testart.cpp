@@ -94,5 +94,7 @@ Speicherergebnis Testfenster::speichern()
     if (Testart::schreiberVerweigert)
         return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
     Textfeld::schreiben(0, box->text().left(4), Textfeld::Abschluss::Aufgefuellt, 4);
+    // As every writer: the box shows what was stored.
+    if (box->text().size() > 4) box->setText(box->text().left(4));
     return Speicherergebnis::gespeichert();
 }

@@ -3,15 +3,21 @@
 #include "Dialoghilfe.h"
 #include "Testart.h"
 #include "Testumgebung.h"
+#include "app/Einstellungen.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +74,12 @@ QMenu* offenesMenue(const Hauptform& hauptform)
 
 } // namespace
 
+void zuletztLeeren()
+{
+    for (const QString& pfad : Einstellungen::zuletztGeoeffnet())
+        Einstellungen::zuletztEntfernen(pfad);
+}
+
 void TestBedienung::init()
 {
     Dialoghilfe::zuruecksetzen();
@@ -83,6 +95,7 @@ void TestBedienung::cleanup()
 
 void TestBedienung::zugriffstasten()
 {
+    zuletztLeeren();
     Hauptform hauptform;
     QStringList menues;
     QString titelTasten;
@@ -250,4 +263,156 @@ void TestBedienung::aenderungsmarke()
     QCOMPARE(r.sub()->windowTitle(), u"b[*][*].tst[*]"_s);
     Dialoghilfe::antworte(QMessageBox::No);
     r.hauptform.Schliessen();
+}
+
+namespace {
+// The recent files as the File menu shows them, between Restore Backup... and Exit.
+QStringList zuletztImMenue(const Hauptform& hauptform)
+{
+    QStringList eintraege;
+    bool dazwischen = false;
+    for (QAction* eintrag : hauptform.findChild<QMenu*>(u"DateiMNU"_s)->actions()) {
+        if (eintrag->objectName() == u"BeendenMNU"_s) break;
+        if (dazwischen) eintraege << (eintrag->isSeparator() ? u"-"_s : eintrag->text());
+        if (eintrag->objectName() == u"WiederherstellenMNU"_s) dazwischen = true;
+    }
+    return eintraege;
+}
+} // namespace
+
+void TestBedienung::zuletztGeoeffnet()
+{
+    zuletztLeeren();
+    Rahmen r;
+    QCOMPARE(zuletztImMenue(r.hauptform), QStringList());
+    QStringList pfade;
+    for (int i = 0; i < 9; ++i) {
+        const QString name = u"d%1&.tst"_s.arg(i);
+        pfade.prepend(Testumgebung::dateiAnlegen(r.ordner, name, "abcd"));
+        if (r.sub()) Dialoghilfe::antworte(QMessageBox::No);
+        r.hauptform.pfadOeffnen(pfade.first());
+    }
+    // The newest first, eight of them, numbered, each path once.
+    QStringList erwartet{u"-"_s};
+    for (int i = 0; i < 8; ++i)
+        erwartet << u"&%1 "_s.arg(i + 1) +
+                        QDir::toNativeSeparators(pfade.at(i)).replace(u'&', u"&&"_s);
+    erwartet << u"-"_s;
+    QCOMPARE(zuletztImMenue(r.hauptform), erwartet);
+    QCOMPARE(Einstellungen::zuletztGeoeffnet(), pfade.mid(0, 8));
+
+    // Choosing one opens it as Open does, after the close question, and puts it first.
+    Dialoghilfe::antworte(QMessageBox::No);
+    r.hauptform.findChild<QAction*>(u"ZuletztMNU3"_s)->trigger();
+    QTRY_VERIFY(Daten::Pfad == pfade.at(2));
+    QVERIFY(r.sub());
+    QCOMPARE(Einstellungen::zuletztGeoeffnet().first(), pfade.at(2));
+
+    // One that is gone: the open's message, and it leaves the list.
+    QFile::remove(pfade.at(4));
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    Dialoghilfe::zuruecksetzen();
+    Dialoghilfe::antworte(QMessageBox::No);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    r.hauptform.findChild<QAction*>(u"ZuletztMNU5"_s)->trigger();
+    QTRY_VERIFY(Dialoghilfe::meldungen().size() == 2);
+    QCOMPARE(Dialoghilfe::meldungen().last(), u"Can not open the File!"_s);
+    QVERIFY(!Einstellungen::zuletztGeoeffnet().contains(pfade.at(4)));
+    QCOMPARE(zuletztImMenue(r.hauptform).size(), 9);
+    // Kept in the settings: a new frame shows them.
+    Hauptform neu{{Testart::zeile()}};
+    QCOMPARE(zuletztImMenue(neu), zuletztImMenue(r.hauptform));
+}
+
+void TestBedienung::fensterlage_data()
+{
+    QTest::addColumn<QRect>("lage");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("auf dem Schirm") << QRect(40, 30, 700, 560) << true;
+    QTest::newRow("neben jedem Schirm") << QRect(20000, 15000, 700, 560) << false;
+}
+
+void TestBedienung::fensterlage()
+{
+    QFETCH(QRect, lage);
+    QFETCH(bool, gleich);
+    {
+        Hauptform hauptform;
+        hauptform.show();
+        hauptform.setGeometry(lage);
+        QCoreApplication::processEvents();
+        hauptform.Beenden();
+    }
+    Hauptform hauptform;
+    hauptform.lageWiederherstellen();
+    hauptform.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(hauptform.size(), lage.size());
+    if (gleich) QCOMPARE(hauptform.geometry(), lage);
+    // Wherever it stood, it comes back on a screen that exists.
+    QVERIFY(hauptform.screen()->availableGeometry().intersects(hauptform.frameGeometry()));
+}
+
+void TestBedienung::statuszeile()
+{
+    Rahmen r;
+    r.oeffnen();
+    const QSize bereich = r.hauptform.mdiBereich()->size();
+    QCOMPARE(bereich, QSize(657, 521));
+    r.tippen(u"wxyz"_s);
+    QVERIFY(r.hauptform.Speichern());
+    // No modal box: the status line says what was saved and that the old file is kept.
+    QVERIFY(Dialoghilfe::meldungen().isEmpty());
+    const QString zeile = r.hauptform.statusBar()->currentMessage();
+    QVERIFY2(zeile.startsWith(u"Saved \""_s + QDir::toNativeSeparators(r.pfad) + u"\"."_s),
+             qPrintable(zeile));
+    QVERIFY2(zeile.contains(u"backup"_s), qPrintable(zeile));
+    QVERIFY2(!zeile.contains(u"Not stored as typed"_s), qPrintable(zeile));
+    // A text the writer cut is named.
+    r.tippen(u"abcdefg"_s);
+    QVERIFY(r.hauptform.Speichern());
+    QCOMPARE(Testumgebung::dateiLesen(r.pfad), QByteArray("abcdXYZ"));
+    QVERIFY2(r.hauptform.statusBar()->currentMessage().endsWith(u"Not stored as typed: Text1."_s),
+             qPrintable(r.hauptform.statusBar()->currentMessage()));
+    QCOMPARE(r.hauptform.mdiBereich()->size(), bereich);
+    Dialoghilfe::antworte(QMessageBox::No);
+    r.hauptform.Schliessen();
+}
+
+void TestBedienung::ablehnungSagtWarum_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("fehlt") << "fehlt"
+                           << "Can not open the File!"
+                           << "";
+    QTest::newRow("Ordner") << "ordner"
+                            << "Can not open the File!"
+                            << "not a regular file";
+    QTest::newRow("unbekannt") << "unbekannt"
+                               << "Unknow File Type!"
+                               << "";
+}
+
+void TestBedienung::ablehnungSagtWarum()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, text);
+    QFETCH(QString, grund);
+    Rahmen r;
+    QString pfad = r.ordner.path() + u"/weg.tst"_s;
+    if (fall == u"ordner"_s) {
+        pfad = r.ordner.path() + u"/ordner.tst"_s;
+        QDir().mkpath(pfad);
+    }
+    if (fall == u"unbekannt"_s) pfad = Testumgebung::dateiAnlegen(r.ordner, u"a.xyz"_s, "abcd");
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    r.hauptform.pfadOeffnen(pfad);
+    // The specified words stay; below them which file, and why where the open knows it.
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{text});
+    const QString details = Dialoghilfe::gesehen().first().details;
+    QVERIFY2(details.startsWith(QDir::toNativeSeparators(pfad)), qPrintable(details));
+    if (!grund.isEmpty()) QVERIFY2(details.endsWith(u": "_s + grund), qPrintable(details));
+    if (fall == u"fehlt"_s) QVERIFY2(details.size() > pfad.size() + 2, qPrintable(details));
 }

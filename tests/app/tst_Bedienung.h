@@ -15,4 +15,10 @@ private Q_SLOTS:
     void standardtasten_data();
     void standardtasten();
     void aenderungsmarke();
+    void zuletztGeoeffnet();
+    void fensterlage_data();
+    void fensterlage();
+    void statuszeile();
+    void ablehnungSagtWarum_data();
+    void ablehnungSagtWarum();
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -299,6 +300,81 @@ void TestSIMs::felderSchreiben()
 
     tippen(offen.feld("GangZahl"), u"256"_s);
     QCOMPARE(offen.speichernUndLesen(), erwartet);
+}
+
+void TestSIMs::gespeichertGezeigt_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<float>("gespeichert");
+    // The file holds 2.5 for the first gear, 4 gears, 0.125 in Text4, 100 for the curve's start.
+    // A point of the curve keeps the last number its text was while the user typed.
+    QTest::newRow("deutsch, Punkt nicht genommen") << "de_DE"
+                                                   << "Gang1"
+                                                   << "3.5"
+                                                   << "2,5" << 104 << 2.5f;
+    QTest::newRow("deutsch, Komma") << "de_DE"
+                                    << "Gang1"
+                                    << "3,5"
+                                    << "3,5" << 104 << 3.5f;
+    QTest::newRow("deutsch, Kurve") << "de_DE"
+                                    << "Besch1"
+                                    << "1.5"
+                                    << "1" << 152 << 1.0f;
+    QTest::newRow("Leerzeichen") << "en_US"
+                                 << "Text4"
+                                 << " -2.5 "
+                                 << "-2.5" << 296 << -2.5f;
+    QTest::newRow("keine Zahl") << "en_US"
+                                << "Gang1"
+                                << "viel"
+                                << "2.5" << 104 << 2.5f;
+    QTest::newRow("Kurve, keine Zahl") << "en_US"
+                                       << "Besch2"
+                                       << "x"
+                                       << "150" << 156 << 150.0f;
+    QTest::newRow("Kurve") << "en_US"
+                           << "Besch2"
+                           << "250.50"
+                           << "250.5" << 156 << 250.5f;
+    QTest::newRow("Gangzahl gerundet") << "en_US"
+                                       << "GangZahl"
+                                       << "4.5"
+                                       << "4" << -1 << 0.0f;
+    QTest::newRow("Gangzahl zu gross") << "de_DE"
+                                       << "GangZahl"
+                                       << "300"
+                                       << "4" << -1 << 0.0f;
+}
+
+// After Save every edited box shows what was stored, in the user's number format.
+void TestSIMs::gespeichertGezeigt()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, box);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gezeigt);
+    QFETCH(int, offset);
+    QFETCH(float, gespeichert);
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(sprache));
+    const auto zurueck = qScopeGuard([&vorher] { QLocale::setDefault(vorher); });
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    tippen(offen.feld(qPrintable(box)), getippt);
+    const QByteArray datei = offen.speichernUndLesen();
+    QVERIFY(!datei.isEmpty());
+    QCOMPARE(offen.feld(qPrintable(box))->text(), gezeigt);
+    if (offset >= 0) {
+        QByteArray erwartet = datei;
+        Simbild::single(erwartet, offset, gespeichert);
+        QCOMPARE(datei, erwartet);
+    } else {
+        QCOMPARE(int(datei[80]), gezeigt.toInt());
+    }
 }
 
 // Values far past the picture's edges are kept as they are and drawn cut by the picture.

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void eingabeSingle_data();
     void eingabeSingle();
     void felderSchreiben();
+    void gespeichertGezeigt_data();
+    void gespeichertGezeigt();
     void werteUeberDenRand();
     void ziehenWirktBeimLoslassen_data();
     void ziehenWirktBeimLoslassen();
