@@ -3,6 +3,7 @@
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "base/Einheiten.h"
+#include "base/Farben.h"
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "base/Zahltext.h"
@@ -51,6 +52,9 @@ SIMs::SIMs(QWidget* parent)
     // Neither scroll bar keeps the keyboard focus; both stay usable with the mouse.
     Fokus::umleiten(ui->ScrollGanz, ui->Focuskrieger);
     Fokus::umleiten(ui->ScrollBeschl, ui->Focuskrieger);
+    // The axis numbers, "RPM" and the ticks stand on the backdrop's white: drawn in the desktop's
+    // text colour they vanished under a dark scheme.
+    Farben::fest(ui->Picture1, Qt::white, Qt::black);
 }
 
 SIMs::~SIMs() = default;

@@ -1,25 +1,33 @@
 #include "tst_Bedienung.h"
 
 #include "Dialoghilfe.h"
+#include "Farbschema.h"
 #include "Testart.h"
 #include "Testumgebung.h"
+#include "Vertrag.h"
 #include "app/Einstellungen.h"
 #include "app/Hauptform.h"
+#include "app/Hintergrund.h"
+#include "app/InfoFenster.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -257,12 +265,14 @@ void TestBedienung::aenderungsmarke()
     Dialoghilfe::antworte(QMessageBox::No);
     r.hauptform.Schliessen();
 
-    // A name with Qt's placeholder in it shows as it is.
+#ifndef Q_OS_WIN
+    // A name with Qt's placeholder in it shows as it is (Windows takes no "*" in a name).
     Testumgebung::dateiAnlegen(r.ordner, u"b[*].tst"_s, "abcd");
     r.hauptform.dateiOeffnen(r.ordner.path() + u'/', u"b[*].tst"_s);
     QCOMPARE(r.sub()->windowTitle(), u"b[*][*].tst[*]"_s);
     Dialoghilfe::antworte(QMessageBox::No);
     r.hauptform.Schliessen();
+#endif
 }
 
 namespace {
@@ -415,4 +425,65 @@ void TestBedienung::ablehnungSagtWarum()
     QVERIFY2(details.startsWith(QDir::toNativeSeparators(pfad)), qPrintable(details));
     if (!grund.isEmpty()) QVERIFY2(details.endsWith(u": "_s + grund), qPrintable(details));
     if (fall == u"fehlt"_s) QVERIFY2(details.size() > pfad.size() + 2, qPrintable(details));
+}
+
+void TestBedienung::lesbarInJedemSchema_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<bool>("dunkel");
+    QStringList fenster{u"panel"_s, u"info"_s};
+    QStringList gesehen;
+    for (const Vertragsfall& fall : vertragsfaelle()) {
+        const QString endung = fall.dateiname.section(u'.', -1);
+        if (!gesehen.contains(endung)) fenster << fall.name;
+        gesehen << endung;
+    }
+    for (const QString& f : std::as_const(fenster)) {
+        QTest::addRow("%s, hell", qPrintable(f)) << f << false;
+        QTest::addRow("%s, dunkel", qPrintable(f)) << f << true;
+    }
+}
+
+// Every label and box of a window, under Fusion's light palette and a dark scheme's, stands out
+// from what it is drawn on.
+void TestBedienung::lesbarInJedemSchema()
+{
+    QFETCH(QString, fenster);
+    QFETCH(bool, dunkel);
+    const QPalette vorher = QApplication::palette();
+    QApplication::setPalette(dunkel ? Farbschema::dunkel() : Farbschema::hell());
+    const auto zurueck = qScopeGuard([&vorher] { QApplication::setPalette(vorher); });
+
+    QTemporaryDir ordner;
+    Hauptform hauptform;
+    hauptform.show();
+    std::unique_ptr<QWidget> eigenes;
+    QWidget* geprueft = hauptform.hintergrund();
+    if (fenster == u"info"_s) eigenes = std::make_unique<InfoFenster>(&hauptform);
+    for (const Vertragsfall& fall : vertragsfaelle())
+        if (fall.name == fenster) {
+            Testumgebung::dateiAnlegen(ordner, fall.dateiname, fall.datei());
+            hauptform.dateiOeffnen(ordner.path() + u'/', fall.dateiname);
+            QVERIFY(hauptform.editor());
+            geprueft = hauptform.editor();
+        }
+    if (eigenes) {
+        eigenes->show();
+        geprueft = eigenes.get();
+    }
+    QCoreApplication::processEvents();
+    int gezaehlt = 0;
+    for (QWidget* w : geprueft->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+        if (!w->isVisibleTo(geprueft) || w->objectName() == u"Focuskrieger"_s) continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->text().isEmpty()) continue;
+        ++gezaehlt;
+        QVERIFY2(Farbschema::lesbarkeit(w) >= 3.0,
+                 qPrintable(u"%1: %2"_s.arg(w->objectName()).arg(Farbschema::lesbarkeit(w))));
+    }
+    QVERIFY(gezaehlt > 0);
+    if (hauptform.editor()) {
+        Dialoghilfe::antworte(QMessageBox::No);
+        hauptform.Schliessen();
+    }
 }

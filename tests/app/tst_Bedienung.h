@@ -21,4 +21,6 @@ private Q_SLOTS:
     void statuszeile();
     void ablehnungSagtWarum_data();
     void ablehnungSagtWarum();
+    void lesbarInJedemSchema_data();
+    void lesbarInJedemSchema();
 };

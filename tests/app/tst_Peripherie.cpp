@@ -28,12 +28,13 @@ QMdiSubWindow* panelFenster(Hauptform& hauptform)
     return qobject_cast<QMdiSubWindow*>(hauptform.hintergrund()->parentWidget());
 }
 
-// Where the panel must stand for the main window's outer size, in pixels.
+// Where the panel must stand, in pixels: centred in the MDI area, whatever frame the window
+// system puts around the main window.
 QPoint erwarteteStelle(const Hauptform& hauptform)
 {
-    const QRect aussen = hauptform.frameGeometry();
-    const double links = (aussen.width() * 15.0 - 175) / 2 - 5085 / 2.0;
-    const double oben = (aussen.height() * 15.0 - 750) / 2 - 3435 / 2.0;
+    const QSize innen = hauptform.mdiBereich()->contentsRect().size();
+    const double links = innen.width() * 15.0 / 2 - 5085 / 2.0;
+    const double oben = innen.height() * 15.0 / 2 - 3435 / 2.0;
     return QPoint(int(std::lround(links / 15)), int(std::lround(oben / 15)));
 }
 
@@ -78,7 +79,14 @@ void TestPeripherie::anpassen()
     QCOMPARE(panel->size(), QSize(339, 229));
     QCOMPARE(panel->pos(), erwarteteStelle(hauptform));
     if (groesse == QSize(200, 150)) QVERIFY(panel->x() < 0 && panel->y() < 0);
-    // The timer centres it again even when nothing changed.
+    // The timer leaves it where the load step or the resize put it...
+    const QPoint stelle = panel->pos();
+    const int schritte = hauptform.hintergrund()->Timer1->interval();
+    hauptform.hintergrund()->Timer1->setInterval(1);
+    QTest::qWait(20);
+    QCOMPARE(panel->pos(), stelle);
+    hauptform.hintergrund()->Timer1->setInterval(schritte);
+    // ... and centres it again even when nothing changed.
     panel->move(0, 0);
     QCOMPARE(hauptform.hintergrund()->Timer1->interval(), 10000);
     QVERIFY(hauptform.hintergrund()->Timer1->isActive());

@@ -1,6 +1,7 @@
 #include "tst_SIMs.h"
 
 #include "Dialoghilfe.h"
+#include "Farbschema.h"
 #include "Simbild.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -375,6 +376,30 @@ void TestSIMs::gespeichertGezeigt()
     } else {
         QCOMPARE(int(datei[80]), gezeigt.toInt());
     }
+}
+
+// The graph draws in its backdrop's colours: the same picture under a light and a dark scheme.
+void TestSIMs::graphInJedemSchema()
+{
+    const QPalette vorher = QApplication::palette();
+    const auto zurueck = qScopeGuard([&vorher] { QApplication::setPalette(vorher); });
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QWidget* graph = offen.feld<QWidget>("Picture1");
+    QApplication::setPalette(Farbschema::hell());
+    QCoreApplication::processEvents();
+    const QImage hell = graph->grab().toImage();
+    QApplication::setPalette(Farbschema::dunkel());
+    QCoreApplication::processEvents();
+    const QImage dunkel = graph->grab().toImage();
+    QCOMPARE(dunkel, hell);
+    // The axis numbers and "RPM" are in it, dark on the white backdrop.
+    const auto* rpm = offen.feld<QLabel>("Label12");
+    QVERIFY(rpm);
+    QCOMPARE(rpm->palette().color(rpm->foregroundRole()), QColor(Qt::black));
+    // The window around it follows the scheme.
+    QCOMPARE(offen.fenster->palette().color(QPalette::Window),
+             Farbschema::dunkel().color(QPalette::Window));
 }
 
 // Values far past the picture's edges are kept as they are and drawn cut by the picture.

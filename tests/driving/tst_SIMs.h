@@ -24,6 +24,7 @@ private Q_SLOTS:
     void gespeichertGezeigt_data();
     void gespeichertGezeigt();
     void werteUeberDenRand();
+    void graphInJedemSchema();
     void ziehenWirktBeimLoslassen_data();
     void ziehenWirktBeimLoslassen();
     void tabfolgeUndFokus();

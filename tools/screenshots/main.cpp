@@ -1,12 +1,16 @@
 // Renders every window into docs/screenshots (or the folder given as argument): offscreen, but
-// on Windows (tools/windows.sh screenshots) with the Windows platform, as its users see them.
+// on Windows (tools/windows.sh screenshots) with the Windows platform, as its users see them;
+// on Linux each once more under a dark colour scheme.
 #include "Aufnahme.h"
+#include "Farbschema.h"
 
 #include "app/Hauptform.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[])
 {
@@ -26,10 +30,24 @@ int main(int argc, char* argv[])
         aufnahmeAnleitung,        aufnahmeReplay,         aufnahmeFahreigenschaften,
         aufnahmeWiederherstellen,
     };
-    for (Aufnahmefunktion aufnahme : aufnahmen) {
-        Hauptform hauptform;
-        hauptform.show();
-        aufnahme(hauptform, ordner);
+    const auto alleAufnehmen = [&aufnahmen](const QString& ziel) {
+        for (Aufnahmefunktion aufnahme : aufnahmen) {
+            Hauptform hauptform;
+            hauptform.show();
+            aufnahme(hauptform, ziel);
+        }
+    };
+    alleAufnehmen(ordner);
+#ifndef Q_OS_WIN
+    // The same windows under a desktop's dark colour scheme, as dark-*.png.
+    QApplication::setPalette(Farbschema::dunkel());
+    QTemporaryDir dunkel;
+    alleAufnehmen(dunkel.path());
+    for (const QString& name : QDir(dunkel.path()).entryList({QStringLiteral("*.png")})) {
+        const QString ziel = ordner + QStringLiteral("/dark-") + name;
+        QFile::remove(ziel);
+        QFile::copy(dunkel.path() + QLatin1Char('/') + name, ziel);
     }
+#endif
     return 0;
 }
