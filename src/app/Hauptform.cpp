@@ -351,8 +351,11 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     fenster->setWindowIcon(windowIcon());
     if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
+        const QString grund = fenster->ablehnungsgrund();
         delete fenster;
-        Meldung::zeigen(this, gefuellt.error(), QString(), QDir::toNativeSeparators(Pfad));
+        Meldung::zeigen(this, gefuellt.error(), QString(),
+                        grund.isEmpty() ? QDir::toNativeSeparators(Pfad)
+                                        : grundMitDatei(Pfad, grund));
         return;
     }
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);

@@ -92,6 +92,11 @@ void SIMs::gaengeFreigeben(int anzahl)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
 }
 
+QString SIMs::ablehnungsgrund() const
+{
+    return SimDatei::grund();
+}
+
 Ergebnis<> SIMs::fuellen()
 {
     if (!SimDatei::brauchbar()) return Fehlschlag(SimDatei::ablehnung());

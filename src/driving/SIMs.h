@@ -32,6 +32,7 @@ public:
 
     // Fills the window from the image; a file that fails the test is refused.
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override;
     std::optional<QString> angezeigt() override;
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;

@@ -35,6 +35,8 @@ constexpr qint32 beschleunigung(int i)
 }
 
 QString ablehnung();
+// Why brauchbar() refuses the image, for the lines below the refusal; empty when it does not.
+QString grund();
 
 // The current image is a usable file: long enough to hold every field, the test byte 0 and
 // no more than ten gears.

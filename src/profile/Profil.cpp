@@ -163,12 +163,22 @@ Befund lesen(Autotabelle& autos)
     if (posAnzahl < 0) return befund;
     befund.beschaedigt = true;
     // A save writes the mission bytes before anything else: a marker there would be lost.
-    if (posAnzahl - marke().size() < MissionenEnde) return befund;
+    if (posAnzahl - marke().size() < MissionenEnde) {
+        befund.grund = QStringLiteral("the marker at byte %1 lies among the missions")
+                           .arg(posAnzahl - marke().size());
+        return befund;
+    }
     const Ergebnis<qint64> posGeld = autosLesen(autos, posAnzahl);
-    if (!posGeld) return befund;
+    if (!posGeld) {
+        befund.grund = posGeld.error();
+        return befund;
+    }
     befund.lage.PosGeld = *posGeld;
     const Ergebnis<Werte> werte = werteLesen(*posGeld);
-    if (!werte) return befund;
+    if (!werte) {
+        befund.grund = werte.error();
+        return befund;
+    }
     befund.werte = *werte;
     befund.beschaedigt = false;
     befund.lage.PosAnzahl = posAnzahl;

@@ -59,6 +59,7 @@ struct Befund
     // A marker among the mission blocks (a save would write missions over it), a record or the
     // name running past the file's end, or more cars than the table holds.
     bool beschaedigt = false;
+    QString grund; // why it is damaged
 };
 // Finds the marker, reads the owned cars into the table (Autoanzahl 0 without a marker), then
 // money, picture and the end of the name.

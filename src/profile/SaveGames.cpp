@@ -54,6 +54,7 @@ Ergebnis<> SaveGames::fuellen()
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
     const Profil::Befund befund = Profil::lesen(Autos);
+    m_ablehnungsgrund = befund.grund;
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (befund.beschaedigt) return Fehlschlag(Meldung::nichtKorrekt());
     for (int i = 0; i < Autos.Autoanzahl; ++i)

@@ -117,6 +117,11 @@ void Rekord::Text1_Change(const QString& text)
     if (text != Streckenname) ui->Text1->setText(Streckenname);
 }
 
+QString Rekord::ablehnungsgrund() const
+{
+    return Rekordlayout::grund();
+}
+
 Ergebnis<> Rekord::fuellen()
 {
     // A shorter file would show, and lose the edits of, what an earlier file left in the image.

@@ -30,6 +30,8 @@ qint64 zeitOffset(int strecke, int zeile);
 qint64 mindestlaenge();
 bool vollstaendig();
 QString ablehnung();
+// Why the image is refused, for the lines below the refusal.
+QString grund();
 
 struct Eintrag
 {

@@ -62,6 +62,11 @@ void Replay::streckenFuellen()
             if (s.rplPosition == position) ui->List1->addItem(s.name);
 }
 
+QString Replay::ablehnungsgrund() const
+{
+    return RL::grund();
+}
+
 Ergebnis<> Replay::fuellen()
 {
     if (!RL::brauchbar()) return Fehlschlag(RL::ablehnung());

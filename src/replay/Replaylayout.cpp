@@ -43,6 +43,11 @@ QString ablehnung()
     return Meldung::nichtKorrekt();
 }
 
+QString grund()
+{
+    return Meldung::zuKurz(qint64(Daten::Dateilaenge) + 1, Mindestlaenge);
+}
+
 qint64 ersteZeit(int k)
 {
     return ErsteZeitenOffset + 4 * (k - 1);

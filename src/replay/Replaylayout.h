@@ -40,6 +40,8 @@ constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
 // The file holds every field the window shows; otherwise the message that refuses it.
 bool brauchbar();
 QString ablehnung();
+// Why the image is refused, for the lines below the refusal.
+QString grund();
 
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);

@@ -391,40 +391,50 @@ void TestBedienung::statuszeile()
 
 void TestBedienung::ablehnungSagtWarum_data()
 {
-    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("fehlt") << "fehlt"
-                           << "Can not open the File!"
-                           << "";
-    QTest::newRow("Ordner") << "ordner"
-                            << "Can not open the File!"
-                            << "not a regular file";
-    QTest::newRow("unbekannt") << "unbekannt"
-                               << "Unknow File Type!"
+    const QString oeffnen = u"Can not open the File!"_s;
+    QTest::newRow("fehlt") << "weg.trk" << QByteArray() << oeffnen << "";
+    QTest::newRow("Ordner") << "ordner.trk" << QByteArray() << oeffnen << "not a regular file";
+    QTest::newRow("zu gross") << "gross.trk" << QByteArray(10'000'002, 'x') << oeffnen
+                              << "The file is too large.";
+    QTest::newRow("unbekannt") << "a.xyz" << QByteArray("abcd") << "Unknow File Type!"
                                << "";
+    const QString sim = u"This is no orginal Brevanto GT File! It includes an Error, because you "
+                        u"have edited the File badly."_s;
+    QTest::newRow("sim zu kurz") << "kurz.sim" << QByteArray(100, 0) << sim
+                                 << "the file holds 100 bytes, a file of its kind at least 304";
+    QByteArray gaenge(320, 0);
+    gaenge[80] = 12;
+    QTest::newRow("sim, 12 Gaenge")
+        << "gaenge.sim" << gaenge << sim << "a gear count of 12 at byte 80, at most 10";
+    QTest::newRow("trk zu kurz") << "kurz.trk" << QByteArray(10, 0) << "This File is not correct!"
+                                 << "the file holds 10 bytes, a file of its kind at least";
 }
 
 void TestBedienung::ablehnungSagtWarum()
 {
-    QFETCH(QString, fall);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
     QFETCH(QString, text);
     QFETCH(QString, grund);
-    Rahmen r;
-    QString pfad = r.ordner.path() + u"/weg.tst"_s;
-    if (fall == u"ordner"_s) {
-        pfad = r.ordner.path() + u"/ordner.tst"_s;
-        QDir().mkpath(pfad);
-    }
-    if (fall == u"unbekannt"_s) pfad = Testumgebung::dateiAnlegen(r.ordner, u"a.xyz"_s, "abcd");
+    QTemporaryDir ordner;
+    Hauptform hauptform;
+    const QString pfad = ordner.path() + u'/' + name;
+    if (name.startsWith(u"ordner"_s)) QDir().mkpath(pfad);
+    if (!inhalt.isEmpty()) Testumgebung::dateiAnlegen(ordner, name, inhalt);
     Dialoghilfe::antworte(QMessageBox::Ok);
-    r.hauptform.pfadOeffnen(pfad);
+    hauptform.pfadOeffnen(pfad);
     // The specified words stay; below them which file, and why where the open knows it.
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{text});
+    QVERIFY(!hauptform.editor());
     const QString details = Dialoghilfe::gesehen().first().details;
     QVERIFY2(details.startsWith(QDir::toNativeSeparators(pfad)), qPrintable(details));
-    if (!grund.isEmpty()) QVERIFY2(details.endsWith(u": "_s + grund), qPrintable(details));
-    if (fall == u"fehlt"_s) QVERIFY2(details.size() > pfad.size() + 2, qPrintable(details));
+    if (!grund.isEmpty()) QVERIFY2(details.contains(u": "_s + grund), qPrintable(details));
+    // A file that is not there says so in the system's words.
+    if (name.startsWith(u"weg"_s)) QVERIFY2(details.size() > pfad.size() + 2, qPrintable(details));
 }
 
 void TestBedienung::lesbarInJedemSchema_data()
