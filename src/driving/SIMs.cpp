@@ -10,6 +10,7 @@
 #include "driving/Umwandeln.h"
 #include "ui_SIMs.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 #include <cmath>
@@ -52,6 +53,10 @@ SIMs::SIMs(QWidget* parent)
     // Neither scroll bar keeps the keyboard focus; both stay usable with the mouse.
     Fokus::umleiten(ui->ScrollGanz, ui->Focuskrieger);
     Fokus::umleiten(ui->ScrollBeschl, ui->Focuskrieger);
+    // The keyboard reaches what the bars do: the focused box comes into view, and the curve's
+    // boxes page it.
+    for (QLineEdit* box : ui->Frame1->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
     // The axis numbers, "RPM" and the ticks stand on the backdrop's white: drawn in the desktop's
     // text colour they vanished under a dark scheme.
     Farben::fest(ui->Picture1, Qt::white, Qt::black);
@@ -90,6 +95,38 @@ void SIMs::gaengeFreigeben(int anzahl)
                                     ui->Gang4, ui->Gang5, ui->Gang6};
     for (int gang = 1; gang <= 6; ++gang)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
+}
+
+bool SIMs::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    auto* box = qobject_cast<QLineEdit*>(objekt);
+    if (!box) return false;
+    if (ereignis->type() == QEvent::FocusIn) sichtbarMachen(box);
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool kurvenbox =
+        box == ui->Besch1 || box == ui->Besch2 || box == ui->Besch3 || box == ui->Besch4;
+    if (!kurvenbox || taste->modifiers() != Qt::NoModifier) return false;
+    if (taste->key() == Qt::Key_PageDown) {
+        ui->ScrollBeschl->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    }
+    if (taste->key() == Qt::Key_PageUp) {
+        ui->ScrollBeschl->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    }
+    return false;
+}
+
+void SIMs::sichtbarMachen(const QWidget* box)
+{
+    // Step the form as its bar does, until the whole box stands inside the window.
+    QScrollBar* bar = ui->ScrollGanz;
+    const auto oben = [this, box] { return box->mapTo(this, QPoint(0, 0)).y(); };
+    while (oben() < 0 && bar->value() > bar->minimum())
+        bar->setValue(bar->value() - 1);
+    while (oben() + box->height() > height() && oben() > 0 && bar->value() < bar->maximum())
+        bar->setValue(bar->value() + 1);
 }
 
 QString SIMs::ablehnungsgrund() const

@@ -46,6 +46,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // The singles the window shows in boxes of their own, each with its place in the image.
@@ -58,6 +59,7 @@ private:
 
     void gaengeFreigeben(int anzahl);
     void gespeichertZeigen();
+    void sichtbarMachen(const QWidget* box);
     void ScrollBeschl_Change();
     void ScrollGanz_Change();
     void SIMs_Resize();

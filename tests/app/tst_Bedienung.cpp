@@ -12,9 +12,12 @@
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -492,6 +495,72 @@ void TestBedienung::lesbarInJedemSchema()
                  qPrintable(u"%1: %2"_s.arg(w->objectName()).arg(Farbschema::lesbarkeit(w))));
     }
     QVERIFY(gezaehlt > 0);
+    if (hauptform.editor()) {
+        Dialoghilfe::antworte(QMessageBox::No);
+        hauptform.Schliessen();
+    }
+}
+
+void TestBedienung::tabfolgeWieGelesen_data()
+{
+    QTest::addColumn<QString>("fall");
+    QStringList gesehen;
+    for (const Vertragsfall& fall : vertragsfaelle()) {
+        const QString endung = fall.dateiname.section(u'.', -1);
+        if (!gesehen.contains(endung)) QTest::newRow(qPrintable(endung)) << fall.name;
+        gesehen << endung;
+    }
+}
+
+// Tab goes through each window as it is read: a frame's controls one after the other, row by
+// row and left to right within it, and no frame entered twice. Every box takes its turn.
+void TestBedienung::tabfolgeWieGelesen()
+{
+    QFETCH(QString, fall);
+    QTemporaryDir ordner;
+    Hauptform hauptform;
+    hauptform.show();
+    for (const Vertragsfall& f : vertragsfaelle())
+        if (f.name == fall) {
+            Testumgebung::dateiAnlegen(ordner, f.dateiname, f.datei());
+            hauptform.dateiOeffnen(ordner.path() + u'/', f.dateiname);
+        }
+    Editorfenster* fenster = hauptform.editor();
+    QVERIFY(fenster);
+    const auto bedienbar = [fenster](QWidget* w) {
+        return fenster->isAncestorOf(w) && w->isVisibleTo(fenster) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) && w->objectName() != u"Focuskrieger"_s &&
+               (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                qobject_cast<QAbstractItemView*>(w));
+    };
+    QList<QWidget*> folge;
+    for (QWidget* w = fenster->nextInFocusChain(); w != fenster && folge.size() < 500;
+         w = w->nextInFocusChain())
+        if (bedienbar(w)) folge << w;
+    QVERIFY(folge.size() >= 5);
+    for (QWidget* w : fenster->findChildren<QWidget*>())
+        if (bedienbar(w)) QVERIFY2(folge.contains(w), qPrintable(w->objectName()));
+
+    const auto rahmen = [fenster](QWidget* w) -> QWidget* {
+        for (QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (qobject_cast<QGroupBox*>(p)) return p;
+        return fenster;
+    };
+    QList<QWidget*> verlassen;
+    for (qsizetype i = 1; i < folge.size(); ++i) {
+        QWidget* a = folge.at(i - 1);
+        QWidget* b = folge.at(i);
+        const QString paar = a->objectName() + u" -> "_s + b->objectName();
+        if (rahmen(a) != rahmen(b)) {
+            verlassen << rahmen(a);
+            QVERIFY2(!verlassen.contains(rahmen(b)), qPrintable(paar));
+            continue;
+        }
+        const QPoint pa = a->mapTo(rahmen(a), QPoint(0, 0));
+        const QPoint pb = b->mapTo(rahmen(b), QPoint(0, 0));
+        const bool gleicheZeile = std::abs(pa.y() - pb.y()) <= 6;
+        QVERIFY2(gleicheZeile ? pb.x() > pa.x() : pb.y() > pa.y(), qPrintable(paar));
+    }
     if (hauptform.editor()) {
         Dialoghilfe::antworte(QMessageBox::No);
         hauptform.Schliessen();

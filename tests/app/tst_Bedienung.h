@@ -23,4 +23,6 @@ private Q_SLOTS:
     void ablehnungSagtWarum();
     void lesbarInJedemSchema_data();
     void lesbarInJedemSchema();
+    void tabfolgeWieGelesen_data();
+    void tabfolgeWieGelesen();
 };

@@ -480,6 +480,63 @@ void TestSIMs::tabfolgeUndFokus()
     }
 }
 
+// Tab and Shift+Tab through the form: every box that takes the focus stands in view, as the
+// window's bar would have put it.
+void TestSIMs::fokusKommtInSicht()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    QVERIFY(offen.feld<QScrollBar>("ScrollGanz")->maximum() > 0);
+    offen.feld("GangZahl")->setFocus(Qt::TabFocusReason);
+    int bewegt = 0;
+    for (const Qt::KeyboardModifier richtung : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int i = 0; i < 18; ++i) {
+            const int vorher = offen.feld<QScrollBar>("ScrollGanz")->value();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, richtung);
+            QWidget* box = QApplication::focusWidget();
+            QVERIFY(box);
+            const QRect lage(box->mapTo(offen.fenster, QPoint(0, 0)), box->size());
+            QVERIFY2(offen.fenster->rect().contains(lage), qPrintable(box->objectName()));
+            bewegt += vorher != offen.feld<QScrollBar>("ScrollGanz")->value();
+        }
+    }
+    // The form moved on the way down and back up.
+    QVERIFY(bewegt >= 2);
+}
+
+// PageDown and PageUp in the curve's boxes page the curve as its bar does; the box keeps the
+// focus.
+void TestSIMs::kurveMitBildTasten()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    auto* bar = offen.feld<QScrollBar>("ScrollBeschl");
+    QLineEdit* box = offen.feld("Besch3");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->pageStep());
+    QCOMPARE(offen.feld<QLabel>("UMin1")->text(), u"2000 RPM:"_s);
+    QCOMPARE(offen.feld("Besch1")->text(), u"300"_s);
+    QCOMPARE(QApplication::focusWidget(), box);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QCOMPARE(bar->value(), bar->maximum() - bar->pageStep());
+    // Paging stores nothing: the window is unchanged.
+    QVERIFY(!offen.fenster->geaendert());
+    // The other boxes keep their keys.
+    QLineEdit* masse = offen.feld("Text1");
+    masse->setFocus();
+    const int stand = bar->value();
+    QTest::keyClick(masse, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), stand);
+}
+
 void TestSIMs::graphY_data()
 {
     QTest::addColumn<float>("wert");

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void ziehenWirktBeimLoslassen_data();
     void ziehenWirktBeimLoslassen();
     void tabfolgeUndFokus();
+    void fokusKommtInSicht();
+    void kurveMitBildTasten();
     void graphY_data();
     void graphY();
     void scrollGanzNachGroesse();
