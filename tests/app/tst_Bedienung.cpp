@@ -85,11 +85,39 @@ QMenu* offenesMenue(const Hauptform& hauptform)
 
 } // namespace
 
+namespace {
+// One contract case of each kind, by name: its fixture opens that kind's window.
+QStringList eineDateiJeArt()
+{
+    QStringList faelle;
+    QStringList endungen;
+    for (const Vertragsfall& fall : vertragsfaelle()) {
+        const QString endung = fall.dateiname.section(u'.', -1);
+        if (!endungen.contains(endung)) faelle << fall.name;
+        endungen << endung;
+    }
+    return faelle;
+}
+
+// No file opened before: the File menu as specified.
 void zuletztLeeren()
 {
     for (const QString& pfad : Einstellungen::zuletztGeoeffnet())
         Einstellungen::zuletztEntfernen(pfad);
 }
+
+// Opens the named case's file in the frame; false for a name that is no case.
+bool fallOeffnen(Hauptform& hauptform, const QTemporaryDir& ordner, const QString& name)
+{
+    for (const Vertragsfall& fall : vertragsfaelle())
+        if (fall.name == name) {
+            Testumgebung::dateiAnlegen(ordner, fall.dateiname, fall.datei());
+            hauptform.dateiOeffnen(ordner.path() + u'/', fall.dateiname);
+            return hauptform.editor();
+        }
+    return false;
+}
+} // namespace
 
 void TestBedienung::init()
 {
@@ -445,12 +473,7 @@ void TestBedienung::lesbarInJedemSchema_data()
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<bool>("dunkel");
     QStringList fenster{u"panel"_s, u"info"_s};
-    QStringList gesehen;
-    for (const Vertragsfall& fall : vertragsfaelle()) {
-        const QString endung = fall.dateiname.section(u'.', -1);
-        if (!gesehen.contains(endung)) fenster << fall.name;
-        gesehen << endung;
-    }
+    fenster << eineDateiJeArt();
     for (const QString& f : std::as_const(fenster)) {
         QTest::addRow("%s, hell", qPrintable(f)) << f << false;
         QTest::addRow("%s, dunkel", qPrintable(f)) << f << true;
@@ -473,13 +496,7 @@ void TestBedienung::lesbarInJedemSchema()
     std::unique_ptr<QWidget> eigenes;
     QWidget* geprueft = hauptform.hintergrund();
     if (fenster == u"info"_s) eigenes = std::make_unique<InfoFenster>(&hauptform);
-    for (const Vertragsfall& fall : vertragsfaelle())
-        if (fall.name == fenster) {
-            Testumgebung::dateiAnlegen(ordner, fall.dateiname, fall.datei());
-            hauptform.dateiOeffnen(ordner.path() + u'/', fall.dateiname);
-            QVERIFY(hauptform.editor());
-            geprueft = hauptform.editor();
-        }
+    if (fallOeffnen(hauptform, ordner, fenster)) geprueft = hauptform.editor();
     if (eigenes) {
         eigenes->show();
         geprueft = eigenes.get();
@@ -504,12 +521,8 @@ void TestBedienung::lesbarInJedemSchema()
 void TestBedienung::tabfolgeWieGelesen_data()
 {
     QTest::addColumn<QString>("fall");
-    QStringList gesehen;
-    for (const Vertragsfall& fall : vertragsfaelle()) {
-        const QString endung = fall.dateiname.section(u'.', -1);
-        if (!gesehen.contains(endung)) QTest::newRow(qPrintable(endung)) << fall.name;
-        gesehen << endung;
-    }
+    for (const QString& fall : eineDateiJeArt())
+        QTest::newRow(qPrintable(fall)) << fall;
 }
 
 // Tab goes through each window as it is read: a frame's controls one after the other, row by
@@ -520,11 +533,7 @@ void TestBedienung::tabfolgeWieGelesen()
     QTemporaryDir ordner;
     Hauptform hauptform;
     hauptform.show();
-    for (const Vertragsfall& f : vertragsfaelle())
-        if (f.name == fall) {
-            Testumgebung::dateiAnlegen(ordner, f.dateiname, f.datei());
-            hauptform.dateiOeffnen(ordner.path() + u'/', f.dateiname);
-        }
+    QVERIFY(fallOeffnen(hauptform, ordner, fall));
     Editorfenster* fenster = hauptform.editor();
     QVERIFY(fenster);
     const auto bedienbar = [fenster](QWidget* w) {
