@@ -394,6 +394,31 @@ void TestBedienung::fensterlage()
     QVERIFY(hauptform.screen()->availableGeometry().intersects(hauptform.frameGeometry()));
 }
 
+// The first time the frame stands centred on the screen, and a message of a file opened from
+// the command line (once the frame is shown, as main() does) stands centred over it.
+void TestBedienung::meldungUeberDemRahmen()
+{
+    Einstellungen::fensterlageSetzen(QByteArray());
+    Hauptform hauptform;
+    hauptform.lageWiederherstellen();
+    hauptform.show();
+    const QRect schirm = hauptform.screen()->availableGeometry();
+    QVERIFY((hauptform.frameGeometry().center() - schirm.center()).manhattanLength() <= 4);
+
+    Dialoghilfe::echteDialoge(true);
+    QPoint mitte;
+    Dialoghilfe::mitFenster([&mitte](QWidget* box) {
+        mitte = box->frameGeometry().center();
+        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(
+        &hauptform, [&hauptform] { hauptform.pfadOeffnen(u"/nicht/da.trk"_s); },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(!mitte.isNull());
+    QVERIFY2((mitte - hauptform.frameGeometry().center()).manhattanLength() <= 30,
+             qPrintable(u"%1,%2"_s.arg(mitte.x()).arg(mitte.y())));
+}
+
 void TestBedienung::statuszeile()
 {
     Rahmen r;

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void zuletztGeoeffnet();
     void fensterlage_data();
     void fensterlage();
+    void meldungUeberDemRahmen();
     void statuszeile();
     void ablehnungSagtWarum_data();
     void ablehnungSagtWarum();
