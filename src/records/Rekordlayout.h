@@ -26,11 +26,10 @@ qint64 autoOffset(int strecke, int zeile);
 qint64 zeitOffset(int strecke, int zeile);
 
 // A file must hold every field the window shows, on all 14 tracks: the last is the time of
-// Corsica's eighth position. A shorter file is refused with this message.
+// Corsica's eighth position. A shorter file is refused; the failure is the message.
 qint64 mindestlaenge();
-bool vollstaendig();
-QString ablehnung();
-// Why the image is refused, for the lines below the refusal.
+Ergebnis<> pruefen();
+// Why pruefen() refuses the image, for the lines below the refusal.
 QString grund();
 
 struct Eintrag

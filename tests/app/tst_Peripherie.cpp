@@ -79,18 +79,17 @@ void TestPeripherie::anpassen()
     QCOMPARE(panel->size(), QSize(339, 229));
     QCOMPARE(panel->pos(), erwarteteStelle(hauptform));
     if (groesse == QSize(200, 150)) QVERIFY(panel->x() < 0 && panel->y() < 0);
+    auto* timer = hauptform.hintergrund()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 10000);
+    QVERIFY(timer->isActive());
     // The timer leaves it where the load step or the resize put it...
     const QPoint stelle = panel->pos();
-    const int schritte = hauptform.hintergrund()->Timer1->interval();
-    hauptform.hintergrund()->Timer1->setInterval(1);
+    timer->setInterval(1);
     QTest::qWait(20);
     QCOMPARE(panel->pos(), stelle);
-    hauptform.hintergrund()->Timer1->setInterval(schritte);
     // ... and centres it again even when nothing changed.
     panel->move(0, 0);
-    QCOMPARE(hauptform.hintergrund()->Timer1->interval(), 10000);
-    QVERIFY(hauptform.hintergrund()->Timer1->isActive());
-    hauptform.hintergrund()->Timer1->setInterval(1);
     QTRY_COMPARE(panel->pos(), erwarteteStelle(hauptform));
 }
 

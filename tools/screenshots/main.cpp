@@ -3,6 +3,7 @@
 // on Linux each once more under a dark colour scheme.
 #include "Aufnahme.h"
 #include "Farbschema.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 #include "base/Anwendung.h"
@@ -11,6 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+namespace {
+
+void alleAufnehmen(const QString& ordner)
+{
+    for (const Bild& bild : Register<Bild>::alle()) {
+        Hauptform hauptform;
+        hauptform.show();
+        bild.aufnehmen(hauptform, ordner);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -23,20 +37,6 @@ int main(int argc, char* argv[])
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(ordner);
 
-    using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
-    const Aufnahmefunktion aufnahmen[] = {
-        aufnahmeHauptfenster,     aufnahmeRekord,         aufnahmeProfil,
-        aufnahmeAutoNeu,          aufnahmeAutoBearbeiten, aufnahmeInfo,
-        aufnahmeAnleitung,        aufnahmeReplay,         aufnahmeFahreigenschaften,
-        aufnahmeWiederherstellen,
-    };
-    const auto alleAufnehmen = [&aufnahmen](const QString& ziel) {
-        for (Aufnahmefunktion aufnahme : aufnahmen) {
-            Hauptform hauptform;
-            hauptform.show();
-            aufnahme(hauptform, ziel);
-        }
-    };
     alleAufnehmen(ordner);
 #ifndef Q_OS_WIN
     // The same windows under a desktop's dark colour scheme, as dark-*.png.
