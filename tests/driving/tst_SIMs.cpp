@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -364,7 +365,13 @@ void TestSIMs::gespeichertGezeigt()
     tippen(offen.feld(qPrintable(box)), getippt);
     const QByteArray datei = offen.speichernUndLesen();
     QVERIFY(!datei.isEmpty());
-    QCOMPARE(offen.feld(qPrintable(box))->text(), gezeigt);
+    QLineEdit* feld = offen.feld(qPrintable(box));
+    QCOMPARE(feld->text(), gezeigt);
+    // A text not stored as typed is pointed out in the status line, by the box's name.
+    const QString name = feld->accessibleName().isEmpty() ? box : feld->accessibleName();
+    const QString zeile = offen.hauptform->statusBar()->currentMessage();
+    QVERIFY2(zeile.contains(u"Not stored as typed: "_s + name) == (getippt != gezeigt),
+             qPrintable(zeile));
     if (offset >= 0) {
         QByteArray erwartet = datei;
         Simbild::single(erwartet, offset, gespeichert);
