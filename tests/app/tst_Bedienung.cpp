@@ -403,7 +403,8 @@ void TestBedienung::meldungUeberDemRahmen()
     hauptform.lageWiederherstellen();
     hauptform.show();
     const QRect schirm = hauptform.screen()->availableGeometry();
-    QVERIFY((hauptform.frameGeometry().center() - schirm.center()).manhattanLength() <= 4);
+    // Up to the title bar, which the window system adds only once it has framed the window.
+    QVERIFY((hauptform.frameGeometry().center() - schirm.center()).manhattanLength() <= 40);
 
     Dialoghilfe::echteDialoge(true);
     QPoint mitte;
