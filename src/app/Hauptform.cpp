@@ -15,6 +15,7 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QUrl>
 
 using namespace Daten;
@@ -101,6 +103,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     hilfemenueVerbinden();
     tastenSetzen();
     zuletztZeigen();
+    bearbeitenmenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
     ladeschritt();
@@ -233,6 +236,38 @@ void Hauptform::tastenFreigeben(QWidget* sub) const
     }
 }
 
+void Hauptform::bearbeitenmenueVerbinden()
+{
+    ui->Strich3->setSeparator(true);
+    ui->RueckgaengigMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    ui->WiederholenMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo));
+    const auto verlauf = [this] { return editor() ? editor()->verlauf() : nullptr; };
+    connect(ui->RueckgaengigMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->rueckgaengig();
+    });
+    connect(ui->WiederholenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->wiederholen();
+    });
+    connect(ui->ZuruecksetzenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->zuruecksetzen();
+    });
+    bearbeitenmenueZeigen();
+}
+
+void Hauptform::bearbeitenmenueZeigen()
+{
+    const Verlauf* verlauf = editor() ? editor()->verlauf() : nullptr;
+    // An access key the step's name would share is left to the first word.
+    const auto mitTaste = [](QString text) {
+        return text.replace(u'&', QLatin1String("&&")).prepend(u'&');
+    };
+    ui->RueckgaengigMNU->setText(mitTaste(verlauf ? verlauf->rueckgaengigText() : tr("Undo")));
+    ui->WiederholenMNU->setText(mitTaste(verlauf ? verlauf->wiederholenText() : tr("Redo")));
+    ui->RueckgaengigMNU->setEnabled(verlauf && verlauf->stapel()->canUndo());
+    ui->WiederholenMNU->setEnabled(verlauf && verlauf->stapel()->canRedo());
+    ui->ZuruecksetzenMNU->setEnabled(verlauf && verlauf->zuruecksetzbar());
+}
+
 QString Hauptform::filterliste() const
 {
     return Dispatch::filterliste(m_tabelle);
@@ -347,7 +382,7 @@ const Dateiart* Hauptform::geoeffnet(const std::vector<Dateiart>& tabelle,
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     Editorfenster* fenster = art.erzeugen();
-    fenster->setWindowTitle(Dateiname);
+    fenster->setWindowTitle(titelMitMarke(Dateiname));
     fenster->setWindowIcon(windowIcon());
     if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
@@ -366,8 +401,11 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
     // The marker belongs to the subwindow's caption; the window keeps the file's name.
     sub->setWindowTitle(titelMitMarke(Dateiname));
+    // The history starts with the file as opened.
+    fenster->verlauf()->leeren();
     sub->setWindowModified(fenster->geaendert());
     connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
+    connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
         [this] { geschlossen(); });
@@ -376,6 +414,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     m_art = &art;
     Einstellungen::zuletztMerken(Pfad);
     zuletztZeigen();
+    bearbeitenmenueZeigen();
     sub->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
 }
@@ -419,6 +458,7 @@ void Hauptform::geschlossen()
     m_editorFenster = nullptr;
     m_art = nullptr;
     aktivesFenster.clear();
+    bearbeitenmenueZeigen();
 }
 
 bool Hauptform::fehlschlagMelden(const QString& beschreibung)
@@ -439,6 +479,8 @@ bool Hauptform::Speichern()
         if (!fenster || m_art != art) return true;
         getippt = getippteTexte(*fenster);
         const Speicherergebnis ergebnis = fenster->speichern();
+        // Whatever the disk says next, the image holds what the window shows.
+        if (ergebnis.ok()) fenster->verlauf()->imBildGespeichert();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
             neuerDateiname = ergebnis.neuerDateiname;
             Pfad = Ladeverzeichnis + neuerDateiname;
@@ -471,7 +513,10 @@ bool Hauptform::Speichern()
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(geschrieben.error());
-    if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
+    if (Editorfenster* fenster = editor()) {
+        fenster->geschrieben(Pfad);
+        fenster->verlauf()->gespeichert();
+    }
     if (Pfad != Ladepfad) {
         Einstellungen::zuletztEntfernen(Ladepfad);
         Einstellungen::zuletztMerken(Pfad);

@@ -117,6 +117,9 @@ private:
     // The status line after a written save: what was saved, the backup, and the boxes whose
     // typed text was not stored as it stood.
     void gespeichertMelden(bool ersetzt, const QStringList& anders);
+    // The Edit menu works on the open editor's history.
+    void bearbeitenmenueVerbinden();
+    void bearbeitenmenueZeigen();
 
     std::unique_ptr<Ui::Hauptform> ui;
     Hintergrund* m_hintergrund = nullptr;

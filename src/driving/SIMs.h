@@ -32,6 +32,10 @@ public:
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {5685, 7000}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
+    void unberuehrtGesetzt(const Felder::Ort& ort) override;
+    void sichtbarMachen(QWidget* steuerelement) override;
 
     void Graph_zeichnen();
     void Beschleunigung_geaendert();
@@ -60,7 +64,6 @@ private:
 
     void gaengeFreigeben(int anzahl);
     void gespeichertZeigen();
-    void sichtbarMachen(const QWidget* box);
     void ScrollBeschl_Change();
     void ScrollGanz_Change();
     void SIMs_Resize();

@@ -154,8 +154,9 @@ void TestBedienung::zugriffstasten()
                       u']';
     }
     // The words stay the menu's own; each item gets a letter of its own within its menu.
-    QCOMPARE(titelTasten, u"FH"_s);
+    QCOMPARE(titelTasten, u"FEH"_s);
     QCOMPARE(menues, QStringList({u"File: Open..., Close, Save, Restore Backup..., Exit [OCSRX]"_s,
+                                  u"Edit: Undo, Redo, Revert [URV]"_s,
                                   u"Help: Concise, Website, eMail, Info... [CWMI]"_s}));
 }
 
