@@ -277,6 +277,10 @@ void TestVerlauf::schrittHinUndZurueck()
 
         offen.ausloesen("RueckgaengigMNU");
         QVERIFY(offen.markiert());
+        // Back to the save: the mark goes.
+        offen.ausloesen("WiederholenMNU");
+        QVERIFY(!offen.markiert());
+        offen.ausloesen("RueckgaengigMNU");
         zurueck = offen.speichern();
         offen.ausloesen("WiederholenMNU");
         QVERIFY(offen.markiert());
