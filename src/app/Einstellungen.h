@@ -23,6 +23,9 @@ void zuletztEntfernen(const QString& pfad);
 // The frame's size and place as QWidget::saveGeometry gives them; empty before the first exit.
 QByteArray fensterlage();
 void fensterlageSetzen(const QByteArray& lage);
+// How many bytes the copies of all files may take together (Backups/TotalSize, in megabytes;
+// 1024 when unset or not a positive count).
+qint64 sicherungenGesamtgroesse();
 
 // Where the settings are kept: the file, or on Windows the registry key.
 QString ort();

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void felderSchreiben();
     void gespeichertGezeigt_data();
     void gespeichertGezeigt();
+    void gangzahlDieDerLeserAblehnt_data();
+    void gangzahlDieDerLeserAblehnt();
     void werteUeberDenRand();
     void graphInJedemSchema();
     void ziehenWirktBeimLoslassen_data();
