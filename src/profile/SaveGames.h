@@ -86,7 +86,6 @@ private:
     void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
-    // On the heap: 201 entries are too big for a window that may itself live on a stack.
     std::unique_ptr<Autotabelle> m_autos;
     int BearbeitetesAuto = -1;
     Feldtabelle* m_felder;
