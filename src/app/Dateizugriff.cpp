@@ -1,6 +1,7 @@
 #include "app/Dateizugriff.h"
 
 #include "base/Daten.h"
+#include "base/Plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,12 +174,7 @@ Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)
 
 QString dateiname(const QString& pfad)
 {
-    qsizetype trenner = pfad.lastIndexOf(QLatin1Char('/'));
-#ifdef Q_OS_WIN
-    // Windows separates by either; a path from its command line has backslashes.
-    trenner = std::max(trenner, pfad.lastIndexOf(QLatin1Char('\\')));
-#endif
-    return pfad.mid(trenner + 1);
+    return pfad.mid(Plattform::letzterTrenner(pfad) + 1);
 }
 
 QString endung(const QString& pfad)

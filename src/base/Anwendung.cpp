@@ -1,5 +1,7 @@
 #include "base/Anwendung.h"
 
+#include "base/Plattform.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -28,10 +30,7 @@ void einrichten(QApplication& app)
     namenSetzen();
     ressourcenLaden();
     // A narrow sans-serif face keeps every caption inside the small designed controls.
-#ifdef Q_OS_WIN
-    // Windows has no Liberation Sans; Arial has the same widths, so every caption fits the same.
-    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
-#endif
+    Plattform::schriftenEinrichten();
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
     app.setFont(schrift);

@@ -24,7 +24,7 @@
 #include <QTreeWidget>
 
 #ifdef Q_OS_WIN
-#include "base/Winapi.h"
+#include <windows.h>
 #else
 #include <sys/stat.h>
 #endif

@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #endif
 #ifdef Q_OS_WIN
-#include "base/Winapi.h"
+#include <windows.h>
 #endif
 
 namespace Testumgebung {
