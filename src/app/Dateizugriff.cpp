@@ -107,7 +107,7 @@ Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
         geschrieben = anOrtSchreiben(vorhanden, bytes);
     } else
         geschrieben = Fehlschlag(datei.errorString());
-    if (!geschrieben) return geschrieben;
+    if (!geschrieben) return Fehlschlag(grund(pfad, geschrieben.error()));
     return zuruecklesen(pfad, bytes);
 }
 
@@ -133,6 +133,13 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
         !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size())
         return Fehlschlag(zurueckschreiben(datei, alt, datei.errorString()));
     return {};
+}
+
+QString grund(const QString& pfad, const QString& geraetegrund)
+{
+    if (!Plattform::vonAnderemGehalten(pfad)) return geraetegrund;
+    return QStringLiteral("it is in use by another program (is the game running?). Close it and "
+                          "save again.");
 }
 
 bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)

@@ -15,6 +15,7 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
+#include "base/Plattform.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
@@ -344,6 +345,9 @@ bool Hauptform::fremdeDatei(const QString& pfad) const
 bool Hauptform::darfErsetzen(const QString& pfad)
 {
     if (!stand(pfad) || unveraendert(pfad)) return true;
+    // Held open by another program, the file cannot be read, so nothing says it changed; nor
+    // can it be replaced, which the steps after this one report.
+    if (Plattform::vonAnderemGehalten(pfad)) return true;
     return Meldung::jaNein(this, fremdeAenderungFrage());
 }
 
@@ -357,7 +361,8 @@ Ergebnis<> Hauptform::alterNameEntfernen()
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(Ladepfad); !gesichert) return gesichert;
     QFile alt(Ladepfad);
     if (!alt.remove())
-        return Fehlschlag(QStringLiteral("it cannot be removed: ") + alt.errorString());
+        return Fehlschlag(Dateizugriff::grund(Ladepfad, QStringLiteral("it cannot be removed: ") +
+                                                            alt.errorString()));
     m_staende.remove(Ladepfad);
     return {};
 }

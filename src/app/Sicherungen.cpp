@@ -2,6 +2,7 @@
 
 #include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
+#include "base/Plattform.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,7 +172,9 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     QFile datei(original);
     const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
-        return sicherungsfehler(QStringLiteral("cannot read ") + original);
+        return Plattform::vonAnderemGehalten(original)
+                   ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
+                   : sicherungsfehler(QStringLiteral("cannot read ") + original);
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
     if (!QDir().mkpath(ordner()))

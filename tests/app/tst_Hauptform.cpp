@@ -406,9 +406,13 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 
 void TestHauptform::gehalteneDatei_data()
 {
+    // How the other program shares the file it holds (Offengehalten::Teilen).
     QTest::addColumn<bool>("schreibgeschuetzt");
-    QTest::newRow("held open without delete sharing") << false;
-    QTest::newRow("read-only attribute") << true;
+    QTest::addColumn<int>("teilen");
+    QTest::newRow("held open without sharing") << false << 0;
+    QTest::newRow("held open with read sharing") << false << 1;
+    QTest::newRow("held open with read and write sharing") << false << 2;
+    QTest::newRow("read-only attribute") << true << 0;
 }
 
 void TestHauptform::gehalteneDatei()
@@ -418,22 +422,29 @@ void TestHauptform::gehalteneDatei()
           "the read-only attribute");
 #else
     QFETCH(bool, schreibgeschuetzt);
+    QFETCH(int, teilen);
     MitOffenerDatei f;
     std::optional<Testumgebung::Offengehalten> spiel;
     if (schreibgeschuetzt) {
         QVERIFY(QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     } else {
-        spiel.emplace(f.pfad);
+        spiel.emplace(f.pfad, Testumgebung::Offengehalten::Teilen(teilen));
         QVERIFY(spiel->offen());
     }
+    // One message, the failure: a file that cannot be read is not said to have changed.
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith(QStringLiteral("The File \"") + f.pfad +
-                                                          QStringLiteral("\"can not be saved: ")),
-             qPrintable(Dialoghilfe::meldungen().value(0)));
-    QVERIFY(Dialoghilfe::meldungen().value(0).size() >
-            QString(QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: "))
-                .size());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    const QString anfang =
+        QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: ");
+    const QString inBenutzung = QStringLiteral(
+        "it is in use by another program (is the game running?). Close it and save again.");
+    const QString meldung = Dialoghilfe::meldungen().value(0);
+    if (schreibgeschuetzt) {
+        QVERIFY2(meldung.startsWith(anfang) && meldung.size() > anfang.size(), qPrintable(meldung));
+        QVERIFY(!meldung.contains(inBenutzung));
+    } else
+        QCOMPARE(meldung, anfang + inBenutzung);
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
     QVERIFY(f.offen());

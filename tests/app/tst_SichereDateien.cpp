@@ -405,6 +405,9 @@ void TestSichereDateien::umbenennungEinerGehaltenenDatei()
                                 ordner.filePath(QStringLiteral("3Ace.sav")) +
                                 QStringLiteral("\"can not be saved: ")),
              qPrintable(meldung));
+    QVERIFY2(meldung.endsWith(QStringLiteral(" was kept: it is in use by another program (is the "
+                                             "game running?). Close it and save again.")),
+             qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("0Ace.sav")});
     QVERIFY(hauptform.editor());
