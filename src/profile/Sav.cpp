@@ -3,7 +3,7 @@
 #include "base/Daten.h"
 #include "base/Felder.h"
 #include "base/Meldung.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Profil.h"
 #include "profile/SaveGames.h"
 
@@ -159,18 +159,17 @@ Auszug SavAuszug()
 {
     // Without a window: a table of its own.
     const auto autos = std::make_unique<Autotabelle>();
-    const Profil::Befund befund = Profil::lesen(*autos);
-    if (befund.beschaedigt || !befund.lage.vollstaendig())
-        return Auszug::abgelehnt(Meldung::nichtKorrekt());
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
+    if (!befund || !befund->lage.vollstaendig()) return Auszug::abgelehnt(Meldung::nichtKorrekt());
     return Auszug::aus<SavSatz>(felder(), [&befund, &autos](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(Dateiname),
-                befund.werte.geld,
-                befund.werte.bild,
+                befund->werte.geld,
+                befund->werte.bild,
                 Profil::fortschrittLesen(),
                 {}};
-        satz.autos.reserve(autos->Autoanzahl);
-        for (int i = 0; i < autos->Autoanzahl; ++i) {
-            const AutoDaten& a = autos->Autoliste[i];
+        satz.autos.reserve(autos->Autoanzahl());
+        for (int i = 0; i < autos->Autoanzahl(); ++i) {
+            const AutoDaten& a = autos->Autoliste(i);
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });
