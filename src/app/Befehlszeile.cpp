@@ -6,6 +6,7 @@
 #include "base/Plattform.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 namespace Befehlszeile {
 
@@ -63,7 +64,7 @@ QString nachwort()
                           "  0  done\n"
                           "  1  --dump or --apply failed; the reason is on standard error\n"
                           "  2  a usage error\n")
-        .arg(Sicherungen::ordner(), Einstellungen::ort());
+        .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
 }
 
 Auftrag fehler(const QString& programm, const QString& meldung)

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMdiArea>
@@ -107,7 +108,8 @@ QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& 
 QString Hauptform::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("the old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
+    return QStringLiteral("the old file ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral(" was kept: ") + grund;
 }
 
 QString Hauptform::fremdeAenderungFrage()
@@ -119,8 +121,9 @@ QString Hauptform::fremdeAenderungFrage()
 QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("The File ") + q + pfad + q + QStringLiteral("can not be saved: ") +
-           beschreibung;
+    // Every path a player reads has the system's separators: backslashes on Windows.
+    return QStringLiteral("The File ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral("can not be saved: ") + beschreibung;
 }
 
 void Hauptform::Oeffnen()

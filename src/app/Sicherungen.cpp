@@ -68,23 +68,24 @@ Ergebnis<QJsonObject> indexLesen()
     QFile datei(indexpfad());
     if (!datei.exists()) return QJsonObject();
     if (!datei.open(QIODevice::ReadOnly))
-        return Fehlschlag(
-            QStringLiteral("cannot read the index %1: %2").arg(indexpfad(), datei.errorString()));
+        return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
+                              .arg(QDir::toNativeSeparators(indexpfad()), datei.errorString()));
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject())
         return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
-                              .arg(indexpfad(), lesefehler.error != QJsonParseError::NoError
-                                                    ? lesefehler.errorString()
-                                                    : QStringLiteral("not an object")));
+                              .arg(QDir::toNativeSeparators(indexpfad()),
+                                   lesefehler.error != QJsonParseError::NoError
+                                       ? lesefehler.errorString()
+                                       : QStringLiteral("not an object")));
     return dokument.object();
 }
 
 Ergebnis<> indexSchreiben(const QJsonObject& index)
 {
     if (const auto f = Dateizugriff::schreiben(indexpfad(), QJsonDocument(index).toJson()); !f)
-        return Fehlschlag(
-            QStringLiteral("cannot write the index %1: %2").arg(indexpfad(), f.error()));
+        return Fehlschlag(QStringLiteral("cannot write the index %1: %2")
+                              .arg(QDir::toNativeSeparators(indexpfad()), f.error()));
     return {};
 }
 
@@ -174,16 +175,19 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
         return Plattform::vonAnderemGehalten(original)
                    ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
-                   : sicherungsfehler(QStringLiteral("cannot read ") + original);
+                   : sicherungsfehler(QStringLiteral("cannot read ") +
+                                      QDir::toNativeSeparators(original));
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
     if (!QDir().mkpath(ordner()))
-        return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
+        return sicherungsfehler(QStringLiteral("cannot create the folder ") +
+                                QDir::toNativeSeparators(ordner()));
     const QString name =
         freierName(QFileInfo(herkunft).fileName(), index.value_or(QJsonObject()), alte);
     const QString kopie = QDir(ordner()).filePath(name);
     if (const auto f = Dateizugriff::schreiben(kopie, jetzt); !f)
-        return sicherungsfehler(QStringLiteral("cannot write %1: %2").arg(kopie, f.error()));
+        return sicherungsfehler(
+            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(kopie), f.error()));
     // The damaged index stays as it is; the copy's name is enough for the listing by names.
     if (!index) return {};
     index->insert(name, herkunft);
@@ -273,8 +277,8 @@ Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
     QFile kopie(s.pfad);
     if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
     if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
-        m_moeglich = Fehlschlag(
-            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString()));
+        m_moeglich = Fehlschlag(QStringLiteral("could not read the backup %1: %2")
+                                    .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
         return;
     }
     gehalten().append(s.pfad);
@@ -300,7 +304,8 @@ void auflisten(const QString& original, QTextStream& aus)
     for (const Sicherung& s : liste(original)) {
         // With its offset, so the time says the same wherever it is read.
         const QDateTime zeit = s.zeit.toOffsetFromUtc(s.zeit.offsetFromUtc());
-        aus << s.pfad << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
+        aus << QDir::toNativeSeparators(s.pfad) << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t'
+            << s.groesse << '\n';
     }
 }
 

@@ -14,6 +14,7 @@
 #include "base/Daten.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -414,7 +415,8 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith(QStringLiteral("The File \"") + f.pfad +
+    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith(QStringLiteral("The File \"") +
+                                                         QDir::toNativeSeparators(f.pfad) +
                                                          QStringLiteral("\"can not be saved: ")));
     QVERIFY(!QFileInfo::exists(f.pfad));
     Dialoghilfe::antworte(QMessageBox::No);
@@ -453,8 +455,8 @@ void TestHauptform::gehalteneDatei()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    const QString anfang =
-        QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: ");
+    const QString anfang = QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
+                           QStringLiteral("\"can not be saved: ");
     const QString inBenutzung = QStringLiteral(
         "it is in use by another program (is the game running?). Close it and save again.");
     const QString meldung = Dialoghilfe::meldungen().value(0);
@@ -463,11 +465,12 @@ void TestHauptform::gehalteneDatei()
         QVERIFY(!meldung.contains(inBenutzung));
     } else
         QCOMPARE(meldung, anfang + inBenutzung);
+    // Read once the other program lets go: held without sharing, nobody can.
+    spiel.reset();
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
     QVERIFY(f.offen());
     QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
-    spiel.reset();
     QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
@@ -499,7 +502,7 @@ void TestHauptform::verweigerterSchreiber()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{QStringLiteral("The File \"") + f.pfad +
+             QStringList{QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
                          QStringLiteral("\"can not be saved: a file of that name already exists")});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     Testart::schreiberVerweigert = false;
@@ -563,14 +566,16 @@ void TestHauptform::einstellungen()
     Einstellungen::letztesVerzeichnisSetzen(QStringLiteral("/spiel/daten/"));
     QCOMPARE(Einstellungen::letztesVerzeichnis(), QStringLiteral("/spiel/daten/"));
     QSettings roh(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
-    QCOMPARE(roh.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
+    // Stored as the system writes a folder: with backslashes on Windows, the last one too.
+    QCOMPARE(roh.value("Open/Verzeichnis").toString(),
+             QDir::toNativeSeparators(QStringLiteral("/spiel/daten/")));
 #ifdef Q_OS_WIN
     // In the registry of the current user, where a Windows user looks for it.
     QSettings registry(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor"),
         QSettings::NativeFormat);
     QCOMPARE(registry.value(QStringLiteral("Open/Verzeichnis")).toString(),
-             QStringLiteral("/spiel/daten/"));
+             QStringLiteral("\\spiel\\daten\\"));
 #endif
 }
 
@@ -597,9 +602,11 @@ void TestHauptform::meldungstexte()
         QStringLiteral("As the name and the picture of the profile has changed, the file will not "
                        "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
                        "\"3Ace.sav\"."));
+    // Every path a player reads has the system's separators.
     QCOMPARE(Hauptform::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
                                               QStringLiteral("Permission denied")),
-             QStringLiteral("The File \"/x/y.trk\"can not be saved: Permission denied"));
+             QStringLiteral("The File \"") + QDir::toNativeSeparators(QStringLiteral("/x/y.trk")) +
+                 QStringLiteral("\"can not be saved: Permission denied"));
 }
 
 void TestHauptform::auszugUnbekannt()

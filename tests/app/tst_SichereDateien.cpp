@@ -104,7 +104,7 @@ void TestSichereDateien::sicherungsfehlerVerhindertSpeichern()
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
-        QStringLiteral("The File \"") + f.pfad +
+        QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
         QStringLiteral("\"can not be saved: could not keep a backup: ")));
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
 }
@@ -397,10 +397,11 @@ void TestSichereDateien::umbenennungEinerGehaltenenDatei()
     QVERIFY(!hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     const QString meldung = Dialoghilfe::meldungen().value(1);
-    QVERIFY2(meldung.startsWith(QStringLiteral("The File \"") +
-                                ordner.filePath(QStringLiteral("3Ace.sav")) +
-                                QStringLiteral("\"can not be saved: ")),
-             qPrintable(meldung));
+    QVERIFY2(
+        meldung.startsWith(QStringLiteral("The File \"") +
+                           QDir::toNativeSeparators(ordner.filePath(QStringLiteral("3Ace.sav"))) +
+                           QStringLiteral("\"can not be saved: ")),
+        qPrintable(meldung));
     QVERIFY2(meldung.endsWith(QStringLiteral(" was kept: it is in use by another program (is the "
                                              "game running?). Close it and save again.")),
              qPrintable(meldung));

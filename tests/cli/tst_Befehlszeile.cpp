@@ -135,8 +135,12 @@ void TestBefehlszeile::hilfeNenntOrte()
     const QString einstellungen =
         heim.filePath(QStringLiteral("config/Brevanto-Editor/Brevanto-Editor.conf"));
 #endif
+    // Each on a line of its own, in the system's spelling: backslashes on Windows, and the
+    // registry place as its tools show it, without a leading one.
     for (const QString& ort : {Programmlauf::sicherungsordner(heim), einstellungen})
-        QVERIFY2(lauf.aus.contains(ort + u'\n'), qPrintable(lauf.aus));
+        QVERIFY2(
+            lauf.aus.contains(QStringLiteral("\n    ") + QDir::toNativeSeparators(ort) + u'\n'),
+            qPrintable(lauf.aus));
 }
 
 // The built program, run as on a machine without any display.
