@@ -4,7 +4,8 @@
 #                                 the prebuilt copy in ../shared/windows or its source), builds the
 #                                 editor and its test programs and makes the zip and the installer
 #   tools/windows.sh test         ... and runs every check under Wine
-#   tools/windows.sh screenshots  ... and renders docs/screenshots/windows-*.png under Wine
+#   tools/windows.sh screenshots  ... and renders docs/screenshots/windows-*.png under Wine, at
+#                                 100 % and at 125 % (windows-125-*.png)
 #   tools/windows.sh qt-da        exits 0 when Qt for Windows is at hand without building it
 # Everything lands in build/windows/; Qt in ~/.cache/brevanto-editor/ (XDG_CACHE_HOME).
 set -euo pipefail
@@ -177,15 +178,27 @@ pruefen() {
     echo "Checks under Wine: $((SECONDS - anfang)) s"
 }
 
+# At 100 % in the Wine folder of the checks, and at 125 % (120 dpi, the usual laptop setting,
+# where fixed geometry meets Qt's fractional scale) in a Wine folder of its own, so the
+# checks keep theirs at 96 dpi.
 bildschirmfotos() {
     wine_einrichten
-    local ordner=$ziel/screenshots
+    aufnehmen ""
+    export WINEPREFIX=$ziel/wine-125
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
+    aufnehmen 125-
+    export WINEPREFIX=$ziel/wine
+    ls docs/screenshots/windows-*.png
+}
+
+aufnehmen() { # PREFIX of the names after "windows-"
+    local ordner=$ziel/screenshots$1
     rm -rf "$ordner" && mkdir -p "$ordner"
     wine "$ziel/cmake/brevanto-screenshots.exe" "$(winepath -w "$ordner")"
     for bild in "$ordner"/*.png; do
-        cp "$bild" "docs/screenshots/windows-$(basename "$bild")"
+        cp "$bild" "docs/screenshots/windows-$1$(basename "$bild")"
     done
-    ls docs/screenshots/windows-*.png
 }
 
 anfang=$SECONDS

@@ -29,6 +29,11 @@ void einrichten(QApplication& app)
 {
     namenSetzen();
     ressourcenLaden();
+    // One look on every system. Fusion's frames stay whole at fractional scales (125 %,
+    // 175 %), where the Windows style's line edits and frames lose their top or bottom edge to
+    // the rounding of the fixed geometry, and its thin subwindow border leaves the designed
+    // room inside, where the Windows one cut the replay window's right edge.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // A narrow sans-serif face keeps every caption inside the small designed controls.
     Plattform::schriftenEinrichten();
     QFont schrift(QStringLiteral("Liberation Sans"));
