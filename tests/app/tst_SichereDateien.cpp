@@ -273,7 +273,8 @@ void TestSichereDateien::wiederherstellenOhneIndex()
     QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
 
     QCOMPARE(hinweis, Sicherungen::indexschaden().value_or(QStringLiteral("no damage")));
-    QCOMPARE(zeilen, QStringList{QFileInfo(f.pfad).canonicalFilePath()});
+    // The "Original" column in the system's spelling: with backslashes on Windows.
+    QCOMPARE(zeilen, QStringList{QDir::toNativeSeparators(QFileInfo(f.pfad).canonicalFilePath())});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
     QCOMPARE(Testumgebung::dateiLesen(index.fileName()), QByteArray("{kaputt"));

@@ -234,7 +234,9 @@ void TestBefehlszeile::sicherungenOhneIndex()
 
     const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
     QCOMPARE(lauf.code, 1);
-    QVERIFY2(lauf.aus.startsWith(kopie + QLatin1Char('\t')), qPrintable(lauf.aus));
+    // In the system's spelling: with backslashes on Windows.
+    QVERIFY2(lauf.aus.startsWith(QDir::toNativeSeparators(kopie) + QLatin1Char('\t')),
+             qPrintable(lauf.aus));
     QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
     QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
              qPrintable(lauf.fehler));
