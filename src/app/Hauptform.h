@@ -105,6 +105,9 @@ private:
     Ergebnis<> alterNameEntfernen();
 
     void hilfemenueVerbinden();
+    // The Edit menu works on the open editor's history.
+    void bearbeitenmenueVerbinden();
+    void bearbeitenmenueZeigen();
 
     std::unique_ptr<Ui::Hauptform> ui;
     Hintergrund* m_hintergrund = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -28,7 +29,7 @@ bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 
 bool Schliessfrage::darfSchliessen()
 {
-    if (m_speichertZuerst) m_editor->speichern();
+    if (m_speichertZuerst && m_editor->speichern().ok()) m_editor->verlauf()->imBildGespeichert();
     switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"))) {
     case Meldung::Antwort::Ja:
         // A save that was refused keeps the window, so the edits are not lost.

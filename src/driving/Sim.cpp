@@ -136,3 +136,8 @@ Auszug SimAuszug()
         satz.neigungBremsen = zahl(singleLesen(NeigungBremsen));
     });
 }
+
+const Felder::Beschreibung& SimBeschreibung()
+{
+    return felder();
+}

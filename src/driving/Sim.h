@@ -25,3 +25,5 @@ struct SimSatz
 Editorfenster* SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& SimBeschreibung();

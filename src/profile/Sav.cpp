@@ -174,3 +174,8 @@ Auszug SavAuszug()
         }
     });
 }
+
+const Felder::Beschreibung& SavBeschreibung()
+{
+    return felder();
+}

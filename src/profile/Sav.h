@@ -32,3 +32,5 @@ struct SavSatz
 Editorfenster* SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& SavBeschreibung();

@@ -105,3 +105,8 @@ Auszug TrkAuszug()
                 satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
     });
 }
+
+const Felder::Beschreibung& TrkBeschreibung()
+{
+    return felder();
+}

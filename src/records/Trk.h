@@ -18,3 +18,5 @@ struct TrkSatz
 // which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& TrkBeschreibung();

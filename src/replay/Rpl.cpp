@@ -193,3 +193,8 @@ Auszug RplAuszug()
                                    Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
     });
 }
+
+const Felder::Beschreibung& RplBeschreibung()
+{
+    return felder();
+}

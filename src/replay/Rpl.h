@@ -31,3 +31,5 @@ struct RplSatz
 // which also says how the window takes each of them.
 Editorfenster* RplNeuesFenster();
 Auszug RplAuszug();
+// How the kind's window takes each field, for its history.
+const Felder::Beschreibung& RplBeschreibung();
