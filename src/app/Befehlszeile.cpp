@@ -12,21 +12,24 @@ namespace Befehlszeile {
 
 namespace {
 
-// The options that do their work without a window and need FILE. Another one is a row here
-// and a case in main.
+// The options that do their work without a window, most of them on FILE. Another one is a row
+// here and a case in main.
 struct Fensterlos
 {
     const char* name;
     Aufgabe aufgabe;
     const char* beschreibung;
     const char* wertname = nullptr; // the option takes a value of that name
+    bool ohneDatei = false;         // without FILE it works on every file
 };
 
 constexpr Fensterlos fensterlose[] = {
     {"dump", Aufgabe::Auszug,
      "Prints the fields the editor knows of FILE as JSON, without a window."},
     {"backups", Aufgabe::Sicherungen,
-     "Lists the backups of FILE, newest first: path, time and size, tab-separated."},
+     "Lists the backups of FILE (of every file without one), newest first: path, time and "
+     "size, tab-separated.",
+     nullptr, true},
     {"apply", Aufgabe::Anwenden,
      "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
      "it, without a window.",
@@ -60,9 +63,13 @@ QString nachwort()
                           "    %2\n"
                           "  is how many copies of each file are kept, the newest ones (20 when\n"
                           "  unset or not a count); 0 makes no more copies and removes none.\n"
+                          "  Backups/TotalSize is how many megabytes the copies of all files may\n"
+                          "  take together (1024 when unset or not a positive count): beyond it\n"
+                          "  the oldest go first, never the newest copy of any file.\n"
                           "\nExit status:\n"
                           "  0  done\n"
-                          "  1  --dump or --apply failed; the reason is on standard error\n"
+                          "  1  --dump, --apply or --backups failed; the reason is on standard\n"
+                          "     error\n"
                           "  2  a usage error\n")
         .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
 }
@@ -106,7 +113,7 @@ Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
         if (auftrag.aufgabe != Aufgabe::Fenster)
             return fehler(programm, QStringLiteral("Only one of the options without a window "
                                                    "can be given."));
-        if (auftrag.datei.isEmpty())
+        if (auftrag.datei.isEmpty() && !option.ohneDatei)
             return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
         auftrag.aufgabe = option.aufgabe;
         if (option.wertname) auftrag.wert = parser.value(name);

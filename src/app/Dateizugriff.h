@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 class QIODevice;
 
@@ -20,8 +22,12 @@ Ergebnis<qint64> laden(const QString& pfad);
 // stays as it was and the failure is given. Only a file that may be written
 // in a folder that may not is written in place. Every save is read back and compared.
 Ergebnis<> schreiben(const QString& pfad);
-// The same for any bytes.
+// The same for any bytes. When what reads back differs from what was written, the old bytes
+// are put back and the failure says so; where even that fails, it holds `NichtZurueckgelegt`.
 Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes);
+extern const QString NichtZurueckgelegt;
+// For tests: runs between a write and its read-back, as a disk that keeps other bytes would.
+void vorDemZuruecklesen(std::function<void(const QString&)> schritt);
 
 // Writes `bytes` over the file's own bytes, for a file whose folder takes no new file. A
 // longer file is grown first, so a full disk is found before anything changes; a write that

@@ -113,9 +113,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* SimNeuesFenster()
+std::unique_ptr<Editorfenster> SimNeuesFenster()
 {
-    return new SIMs;
+    return std::make_unique<SIMs>();
 }
 
 Auszug SimAuszug()

@@ -610,13 +610,12 @@ void TestHauptform::befehlszeile()
 void TestHauptform::meldungstexte()
 {
     QCOMPARE(
-        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")),
+        Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")),
         QStringLiteral("As the name and the picture of the profile has changed, the file will not "
                        "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
                        "\"3Ace.sav\"."));
-    // Every path a player reads has the system's separators.
-    QCOMPARE(Hauptform::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
-                                              QStringLiteral("Permission denied")),
+    QCOMPARE(Dokument::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
+                                             QStringLiteral("Permission denied")),
              QStringLiteral("The File \"") + QDir::toNativeSeparators(QStringLiteral("/x/y.trk")) +
                  QStringLiteral("\"can not be saved: Permission denied"));
 }

@@ -40,6 +40,9 @@ void TestBefehlszeile::lesen_data()
                                  << QString();
     QTest::newRow("FILE --dump") << QStringList{a, QStringLiteral("--dump")} << Aufgabe::Auszug << a
                                  << QString();
+    QTest::newRow("--backups without FILE, for every file")
+        << QStringList{QStringLiteral("--backups")} << Aufgabe::Sicherungen << QString()
+        << QString();
     QTest::newRow("--apply CHANGES FILE")
         << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"), a} << Aufgabe::Anwenden
         << a << QString();
@@ -103,8 +106,8 @@ void TestBefehlszeile::hilfe()
          {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
           "\nBackups:\n", "Backups/Keep",
           "(20 when\n  unset or not a count); 0 makes no more copies",
-          "\nExit status:\n  0  done\n  1  --dump or --apply failed; the reason is on standard "
-          "error\n  2  a usage error\n"})
+          "\nExit status:\n  0  done\n  1  --dump, --apply or --backups failed; the reason is on "
+          "standard\n     error\n  2  a usage error\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
