@@ -2,6 +2,7 @@
 
 #include "ui_Sicherungsdialog.h"
 
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QLocale>
