@@ -741,7 +741,9 @@ void auflisten(const QString& original, QTextStream& aus)
     for (const Sicherung& s : liste(original)) {
         // With its offset, so the time says the same wherever it is read.
         const QDateTime zeit = s.zeit.toOffsetFromUtc(s.zeit.offsetFromUtc());
-        aus << zeilenfest(QDir::toNativeSeparators(s.pfad)) << '\t'
+        // Escaped first: a Windows name holds no control character, and its separators are
+        // shown as Windows writes them, not doubled.
+        aus << QDir::toNativeSeparators(zeilenfest(s.pfad)) << '\t'
             << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
     }
 }

@@ -176,7 +176,8 @@ void TestSichereDateien::abweichungNenntSicherung()
     QCOMPARE(Testumgebung::dateiLesen(kopien.first().pfad), QByteArray("abcdXYZ"));
     const QString meldung = Dialoghilfe::meldungen().value(0);
     QVERIFY2(meldung.contains(Dateizugriff::NichtZurueckgelegt) &&
-                 meldung.endsWith(QStringLiteral("; its backup is ") + kopien.first().pfad),
+                 meldung.endsWith(QStringLiteral("; its backup is ") +
+                                  QDir::toNativeSeparators(kopien.first().pfad)),
              qPrintable(meldung));
 }
 
