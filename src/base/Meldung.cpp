@@ -21,8 +21,8 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
     if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
-        const QMessageBox::StandardButton knopf =
-            g_testantwort({box.windowTitle(), box.text(), box.standardButtons()});
+        const QMessageBox::StandardButton knopf = g_testantwort(
+            {box.windowTitle(), box.text(), box.standardButtons(), box.informativeText()});
         if (knopf != QMessageBox::NoButton) return knopf;
     }
     return QMessageBox::StandardButton(box.exec());
@@ -32,7 +32,13 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel)
 {
+    zeigen(besitzer, text, titel, QString());
+}
+
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details)
+{
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.setInformativeText(details);
     ausfuehren(box);
 }
 
