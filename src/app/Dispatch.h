@@ -19,6 +19,8 @@ struct Dateiart
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
     Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets
+    // The description of the kind's fields, for --schema.
+    const Felder::Beschreibung& (*felder)() = nullptr;
 };
 
 namespace Dispatch {

@@ -21,8 +21,8 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
     if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
-        const QMessageBox::StandardButton knopf =
-            g_testantwort({box.windowTitle(), box.text(), box.standardButtons()});
+        const QMessageBox::StandardButton knopf = g_testantwort(
+            {box.windowTitle(), box.text(), box.standardButtons(), box.detailedText()});
         if (knopf != QMessageBox::NoButton) return knopf;
     }
     return QMessageBox::StandardButton(box.exec());
@@ -30,16 +30,18 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 
 } // namespace
 
-void zeigen(QWidget* besitzer, const QString& text, const QString& titel)
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.setDetailedText(details);
     ausfuehren(box);
 }
 
-Antwort frage(QWidget* besitzer, const QString& text)
+Antwort frage(QWidget* besitzer, const QString& text, const QString& details)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, besitzer);
+    box.setDetailedText(details);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (ausfuehren(box)) {

@@ -13,11 +13,13 @@ class QWidget;
 // Plain message boxes with exactly the given texts; an empty title means none of its own.
 namespace Meldung {
 
-void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
+// `details`: the box's detailed text, behind its Show Details... button; none when empty.
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {},
+            const QString& details = {});
 
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.
-Antwort frage(QWidget* besitzer, const QString& text);
+Antwort frage(QWidget* besitzer, const QString& text, const QString& details = {});
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 
@@ -48,6 +50,7 @@ struct Anfrage
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe;
+    QString details = {};
 };
 using Testantwort = std::function<QMessageBox::StandardButton(const Anfrage&)>;
 void testantwortSetzen(Testantwort antwort);

@@ -2,6 +2,7 @@
 
 #include "base/Daten.h"
 #include "base/Felder.h"
+#include "base/Zahltext.h"
 #include "driving/SIMs.h"
 #include "driving/Umwandeln.h"
 
@@ -22,10 +23,11 @@ SimSatz::Zahl zahl(qint32 offset)
     return wert;
 }
 
-// The single's exact value: a double that reads back as the same single; no number is null.
+// The shortest decimal that reads back as the same single, as the window shows it where seven
+// digits suffice; no number is null.
 QJsonValue json(SimSatz::Zahl zahl)
 {
-    return zahl ? QJsonValue(double(*zahl)) : QJsonValue();
+    return zahl ? QJsonValue(Zahltext::kuerzeste(*zahl)) : QJsonValue();
 }
 
 // A number of the record, by a pointer to its member.
@@ -77,40 +79,56 @@ Felder::Feld zahlfeld(const char* schluessel)
             .setzen = Felder::inBox<Box>};
 }
 
+Bildteile teile()
+{
+    Bildteile teile;
+    teile.feld(Gangzahl, 1);
+    for (int n = 0; n < Uebersetzungen; ++n)
+        teile.feld(uebersetzung(n), 4);
+    for (int i = 0; i < Beschleunigungswerte; ++i)
+        teile.feld(beschleunigung(i), 4);
+    for (const qint32 offset : {UMin, Masse, Lenkung, Reifenmasse, NeigungKurve, NeigungBremsen})
+        teile.feld(offset, 4);
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     static const Felder::Beschreibung beschreibung{
         .art = QStringLiteral("sim"),
         .listen = {{.muster = QStringLiteral("acceleration[]"),
-                    .anzahl = Felder::immer(Beschleunigungswerte)}},
-        .felder = {
-            {.muster = QStringLiteral("gears"),
-             .typ = Felder::Typ::Zahl,
-             .lesen = Felder::aus<SimSatz>(
-                 [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
-             .setzen = Felder::inBox<GangZahl>},
-            uebersetzungsfeld<GangR, 0>("reverse"),
-            uebersetzungsfeld<GangN, 1>("neutral"),
-            uebersetzungsfeld<Gang1, 2>("gear1"),
-            uebersetzungsfeld<Gang2, 3>("gear2"),
-            uebersetzungsfeld<Gang3, 4>("gear3"),
-            uebersetzungsfeld<Gang4, 5>("gear4"),
-            uebersetzungsfeld<Gang5, 6>("gear5"),
-            uebersetzungsfeld<Gang6, 7>("gear6"),
-            zahlfeld<UMinText, &SimSatz::umin>("maxRpm"),
-            {.muster = QStringLiteral("acceleration[]"),
-             .typ = Felder::Typ::Single,
-             .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
-                 return json(satz.beschleunigung[s[0]]);
-             }),
-             .setzen = beschleunigungTippen},
-            zahlfeld<Text1, &SimSatz::masse>("mass"),
-            zahlfeld<Text2, &SimSatz::lenkung>("steering"),
-            zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass"),
-            zahlfeld<Text3, &SimSatz::neigungKurve>("tiltCurve"),
-            zahlfeld<Text4, &SimSatz::neigungBremsen>("tiltBraking"),
-        }};
+                    .anzahl = Felder::immer(Beschleunigungswerte),
+                    .laenge = Beschleunigungswerte}},
+        .felder =
+            {
+                {.muster = QStringLiteral("gears"),
+                 .typ = Felder::Typ::Zahl,
+                 .lesen = Felder::aus<SimSatz>(
+                     [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
+                 .setzen = Felder::inBox<GangZahl>},
+                uebersetzungsfeld<GangR, 0>("reverse"),
+                uebersetzungsfeld<GangN, 1>("neutral"),
+                uebersetzungsfeld<Gang1, 2>("gear1"),
+                uebersetzungsfeld<Gang2, 3>("gear2"),
+                uebersetzungsfeld<Gang3, 4>("gear3"),
+                uebersetzungsfeld<Gang4, 5>("gear4"),
+                uebersetzungsfeld<Gang5, 6>("gear5"),
+                uebersetzungsfeld<Gang6, 7>("gear6"),
+                zahlfeld<UMinText, &SimSatz::umin>("maxRpm"),
+                {.muster = QStringLiteral("acceleration[]"),
+                 .typ = Felder::Typ::Single,
+                 .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
+                     return json(satz.beschleunigung[s[0]]);
+                 }),
+                 .setzen = beschleunigungTippen},
+                zahlfeld<Text1, &SimSatz::masse>("mass"),
+                zahlfeld<Text2, &SimSatz::lenkung>("steering"),
+                zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass"),
+                zahlfeld<Text3, &SimSatz::neigungKurve>("tiltCurve"),
+                zahlfeld<Text4, &SimSatz::neigungBremsen>("tiltBraking"),
+            },
+        .teile = teile};
     return beschreibung;
 }
 
@@ -119,6 +137,11 @@ const Felder::Beschreibung& felder()
 Editorfenster* SimNeuesFenster()
 {
     return new SIMs;
+}
+
+const Felder::Beschreibung& SimFelder()
+{
+    return felder();
 }
 
 Auszug SimAuszug()

@@ -25,3 +25,5 @@ struct SimSatz
 Editorfenster* SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
+// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
+const Felder::Beschreibung& SimFelder();

@@ -101,6 +101,11 @@ qint64 dateigroesse()
 
 } // namespace
 
+qint64 missionsflagge(int mission)
+{
+    return blockBeginn(mission);
+}
+
 int fortschrittLesen()
 {
     for (int mission = 1; mission <= Missionen; ++mission) {

@@ -32,6 +32,8 @@ struct Lage
 // The first byte after the mission blocks; the marker lies behind it.
 constexpr qint64 MissionenEnde = 245 + 240 * Missionen;
 
+// The completion flag of mission 1 to 34: one byte at the start of its block.
+qint64 missionsflagge(int mission);
 // The index of the first mission whose completion flag is 0; 34 when all are set.
 int fortschrittLesen();
 // The offset just after the first PlayerInfo marker; -1 when the file has none.

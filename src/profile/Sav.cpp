@@ -88,72 +88,125 @@ Ergebnis<> autoBearbeiten(Editorfenster& fenster, int eintrag,
     return {};
 }
 
+// The head up to the car count, each car, money to name, and the rest: sections, as the cars
+// and the name move what follows them.
+Bildteile teile()
+{
+    Bildteile teile;
+    const auto autos = std::make_unique<Autotabelle>();
+    const Profil::Befund befund = Profil::lesen(*autos);
+    const Profil::Lage& lage = befund.lage;
+    if (befund.beschaedigt || !lage.vollstaendig()) return teile;
+    teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
+    for (int mission = 1; mission <= Profil::Missionen; ++mission)
+        teile.feld(Profil::missionsflagge(mission), 1);
+    teile.feld(lage.PosAnzahl, 4);
+    qint64 p = lage.PosAnzahl + 4;
+    for (int i = 0; i < autos->Autoanzahl; ++i) {
+        const qint64 laenge = autos->Autoliste[i].Satz.size();
+        teile.abschnitt(QStringLiteral("cars[%1]").arg(i), p, laenge);
+        for (const Autosatz::Feld f : {Autosatz::LangerName, Autosatz::KurzerName,
+                                       Autosatz::Texturen, Autosatz::Fahreigenschaften})
+            teile.feld(p + f.offset, f.breite);
+        p += laenge;
+    }
+    teile.abschnitt(QStringLiteral("values"), lage.PosGeld, lage.PosRest - lage.PosGeld);
+    teile.feld(lage.PosGeld, 5);
+    teile.feld(lage.PosGeld + 8, lage.PosRest - lage.PosGeld - 8);
+    teile.abschnitt(QStringLiteral("rest"), lage.PosRest, qint64(Dateilaenge) + 1 - lage.PosRest);
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     using Felder::Typ;
-    static const Felder::Beschreibung beschreibung{
-        .art = QStringLiteral("sav"),
-        .listen = {{.muster = QStringLiteral("cars[]"),
-                    .anzahl = Felder::aus<SavSatz>(
-                        [](const SavSatz& satz, const Stellen&) { return int(satz.autos.size()); }),
-                    .eintragSetzen = autoBearbeiten,
-                    .namensfeld = QStringLiteral("longName"),
-                    .wahlfeld = QStringLiteral("owned")}},
-        .felder = {
-            {.muster = QStringLiteral("name"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.name; }),
-             .setzen = Felder::inBox<NamenBox>,
-             .hoechstens = Profil::NameHoechstens},
-            {.muster = QStringLiteral("money"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
-             .setzen = Felder::inBox<GeldBox>},
-            {.muster = QStringLiteral("picture"),
-             .typ = Typ::Ganzzahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.bild; }),
-             .setzen = bildWaehlen},
-            {.muster = QStringLiteral("progress"),
-             .typ = Typ::Ganzzahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.fortschritt; }),
-             .setzen = fortschrittWaehlen},
-            // The profile's own cars are all ticked; `--dump` does not say so.
-            {.muster = QStringLiteral("cars[].owned"),
-             .typ = Typ::Wahrheit,
-             .lesen = Felder::aus<SavSatz>([](const SavSatz&, const Stellen&) { return true; }),
-             .setzen = autoAnkreuzen,
-             .verborgen = true},
-            {.muster = QStringLiteral("cars[].longName"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].langerName; }),
-             .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens},
-            {.muster = QStringLiteral("cars[].shortName"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].kurzerName; }),
-             .hoechstens = Autotexte::KurzHoechstens},
-            {.muster = QStringLiteral("cars[].textures"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].texturen; }),
-             .hoechstens = Autotexte::DateinameHoechstens},
-            {.muster = QStringLiteral("cars[].drivingProperties"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>([](const SavSatz& satz, const Stellen& s) {
-                 return satz.autos[s[0]].fahreigenschaften;
-             }),
-             .hoechstens = Autotexte::DateinameHoechstens},
-        }};
+    static const Felder::Beschreibung
+        beschreibung{
+            .art = QStringLiteral("sav"),
+            .listen = {{.muster = QStringLiteral("cars[]"),
+                        .anzahl = Felder::aus<SavSatz>([](const SavSatz& satz, const Stellen&) {
+                            return int(satz.autos.size());
+                        }),
+                        .eintragSetzen = autoBearbeiten,
+                        .namensfeld = QStringLiteral("longName"),
+                        .wahlfeld = QStringLiteral("owned")}},
+            .felder =
+                {
+                    {.muster = QStringLiteral("name"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return satz.name; }),
+                     .setzen = Felder::inBox<NamenBox>,
+                     .hoechstens = Profil::NameHoechstens},
+                    {.muster = QStringLiteral("money"),
+                     .typ = Typ::Zahl,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
+                     .setzen = Felder::inBox<GeldBox>},
+                    {.muster = QStringLiteral("picture"),
+                     .typ = Typ::Ganzzahl,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return satz.bild; }),
+                     .setzen = bildWaehlen},
+                    {.muster = QStringLiteral("progress"),
+                     .typ = Typ::Ganzzahl,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return satz.fortschritt; }),
+                     .setzen = fortschrittWaehlen,
+                     .bereich = std::pair(0, Profil::Missionen)},
+                    // The profile's own cars are all ticked; `--dump` does not say so.
+                    {
+                        .muster = QStringLiteral("cars[].owned"),
+                        .typ = Typ::Wahrheit,
+                        .lesen =
+                            Felder::aus<SavSatz>(
+                                [](const SavSatz&, const Stellen&) { return true; }),
+                        .setzen = autoAnkreuzen,
+                        .verborgen = true},
+                    {.muster = QStringLiteral("cars[].longName"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].langerName;
+                             }),
+                     .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens},
+                    {.muster = QStringLiteral("cars[].shortName"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].kurzerName;
+                             }),
+                     .hoechstens = Autotexte::KurzHoechstens},
+                    {.muster = QStringLiteral("cars[].textures"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].texturen;
+                             }),
+                     .hoechstens = Autotexte::DateinameHoechstens},
+                    {.muster = QStringLiteral("cars[].drivingProperties"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].fahreigenschaften;
+                             }),
+                     .hoechstens = Autotexte::DateinameHoechstens},
+                },
+            .teile = teile};
     return beschreibung;
 }
 
 } // namespace
+
+const Felder::Beschreibung& SavFelder()
+{
+    return felder();
+}
 
 Auszug SavAuszug()
 {

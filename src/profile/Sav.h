@@ -32,3 +32,5 @@ struct SavSatz
 Editorfenster* SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
+// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
+const Felder::Beschreibung& SavFelder();

@@ -36,55 +36,76 @@ template <int Feld> Ergebnis<> tippen(Editorfenster& fenster, const Felder::Aend
         return Felder::eintippen(rekord->zeitBoxen(zeile)[Feld - 2], a.wert);
 }
 
+Bildteile teile()
+{
+    Bildteile teile;
+    for (int strecke = 1; strecke <= Strecken; ++strecke)
+        for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+            teile.text(namenOffset(strecke, zeile), NamenBreite);
+            teile.text(autoOffset(strecke, zeile), AutoBreite);
+            teile.feld(zeitOffset(strecke, zeile), ZeitBreite);
+        }
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     using Felder::Typ;
     static const Felder::Beschreibung beschreibung{
         .art = QStringLiteral("trk"),
-        .listen = {{.muster = QStringLiteral("tracks[]"), .anzahl = Felder::immer(Strecken)},
+        .listen = {{.muster = QStringLiteral("tracks[]"),
+                    .anzahl = Felder::immer(Strecken),
+                    .laenge = Strecken},
                    {.muster = QStringLiteral("tracks[].records[]"),
-                    .anzahl = Felder::immer(Zeilen)}},
-        .felder = {
-            {.muster = QStringLiteral("tracks[].number"),
-             .lesen =
-                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[0] + 1; })},
-            {.muster = QStringLiteral("tracks[].name"),
-             .lesen = Felder::aus<TrkSatz>(
-                 [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; })},
-            {.muster = QStringLiteral("tracks[].records[].position"),
-             .lesen =
-                 Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) { return s[1] + 1; })},
-            {.muster = QStringLiteral("tracks[].records[].holder"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
-                 return eintrag(satz, s).name.text();
-             }),
-             .setzen = tippen<0>,
-             .hoechstens = GroessteLaenge},
-            {.muster = QStringLiteral("tracks[].records[].car"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
-                 return eintrag(satz, s).autoname.text();
-             }),
-             .setzen = tippen<1>,
-             .hoechstens = GroessteLaenge},
-            {.muster = QStringLiteral("tracks[].records[].minutes"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<TrkSatz>(
-                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
-             .setzen = tippen<2>},
-            {.muster = QStringLiteral("tracks[].records[].seconds"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<TrkSatz>(
-                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
-             .setzen = tippen<3>},
-            {.muster = QStringLiteral("tracks[].records[].hundredths"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<TrkSatz>(
-                 [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
-             .setzen = tippen<4>},
-        }};
+                    .anzahl = Felder::immer(Zeilen),
+                    .laenge = Zeilen}},
+        .felder =
+            {
+                {.muster = QStringLiteral("tracks[].number"),
+                 .lesen = Felder::aus<TrkSatz>(
+                     [](const TrkSatz&, const Stellen& s) { return s[0] + 1; })},
+                {.muster = QStringLiteral("tracks[].name"),
+                 .lesen = Felder::aus<TrkSatz>(
+                     [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; })},
+                {.muster = QStringLiteral("tracks[].records[].position"),
+                 .lesen = Felder::aus<TrkSatz>(
+                     [](const TrkSatz&, const Stellen& s) { return s[1] + 1; })},
+                {.muster = QStringLiteral("tracks[].records[].holder"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
+                     return eintrag(satz, s).name.text();
+                 }),
+                 .setzen = tippen<0>,
+                 .hoechstens = GroessteLaenge},
+                {.muster = QStringLiteral("tracks[].records[].car"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
+                     return eintrag(satz, s).autoname.text();
+                 }),
+                 .setzen = tippen<1>,
+                 .hoechstens = GroessteLaenge},
+                {.muster = QStringLiteral("tracks[].records[].minutes"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<TrkSatz>(
+                     [](const TrkSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
+                 .setzen = tippen<2>},
+                {.muster = QStringLiteral("tracks[].records[].seconds"),
+                 .typ = Typ::Text,
+                 .lesen =
+                     Felder::aus<TrkSatz>([](const TrkSatz& satz,
+                                             const Stellen& s) { return zeit(satz, s).sekunden; }),
+                 .setzen = tippen<3>},
+                {.muster = QStringLiteral("tracks[].records[].hundredths"),
+                 .typ = Typ::Text,
+                 .lesen =
+                     Felder::aus<TrkSatz>(
+                         [](const TrkSatz& satz, const Stellen& s) {
+                             return zeit(satz, s).hundertstel;
+                         }),
+                 .setzen = tippen<4>},
+            },
+        .teile = teile};
     return beschreibung;
 }
 
@@ -93,6 +114,11 @@ const Felder::Beschreibung& felder()
 Editorfenster* TrkNeuesFenster()
 {
     return new Rekord;
+}
+
+const Felder::Beschreibung& TrkFelder()
+{
+    return felder();
 }
 
 Auszug TrkAuszug()

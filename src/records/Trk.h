@@ -18,3 +18,5 @@ struct TrkSatz
 // which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();
+// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
+const Felder::Beschreibung& TrkFelder();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace RL = Replaylayout;
 
 namespace {
@@ -32,6 +34,14 @@ QJsonValue richtungsname(RL::Richtung richtung)
         break;
     }
     return QJsonValue::Null;
+}
+
+QStringList streckennamen()
+{
+    QStringList namen;
+    for (const Strecke& s : Streckenliste())
+        if (s.rplPosition >= 0) namen << s.name;
+    return namen;
 }
 
 template <class T> T* kind(Editorfenster& fenster, const char* name)
@@ -79,94 +89,142 @@ Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
     return Rennzeit::texte(satz.rekorde[s[0]].zaehler);
 }
 
+Bildteile teile()
+{
+    Bildteile teile;
+    teile.feld(RL::RundenOffset, 2);
+    teile.feld(RL::RichtungOffset, 4);
+    teile.feld(RL::StreckeOffset, RL::StreckeLesen);
+    for (const qint64 offset : RL::TuningOffsets)
+        teile.feld(offset, 2);
+    // A text field holds what its reader reads or its writer stores, whichever is longer.
+    teile.text(RL::FahrerOffset, std::max(RL::FahrerLesen, RL::FahrerHoechstens + 1));
+    teile.text(RL::AutoOffset, std::max(RL::AutoLesen, RL::AutoHoechstens + 1));
+    for (int k = 1; k <= RL::Positionen; ++k) {
+        teile.feld(RL::ersteZeit(k), 4);
+        teile.feld(RL::zweiteZeit(k), 4);
+        teile.text(RL::halter(k), std::max(RL::HalterLesen, RL::HalterHoechstens + 1));
+        teile.text(RL::rekordauto(k), std::max(RL::RekordautoLesen, RL::RekordautoHoechstens + 1));
+    }
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     using Felder::Typ;
     using Z = Replay::Zeile;
-    static const Felder::Beschreibung beschreibung{
-        .art = QStringLiteral("rpl"),
-        .listen = {{.muster = QStringLiteral("records[]"),
-                    .anzahl = Felder::immer(RL::Positionen)}},
-        .felder = {
-            {.muster = QStringLiteral("driver"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
-             .setzen = Felder::inBox<FahrerBox>,
-             .hoechstens = RL::FahrerHoechstens},
-            {.muster = QStringLiteral("car"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
-             .setzen = Felder::inBox<AutoBox>,
-             .hoechstens = RL::AutoHoechstens},
-            {.muster = QStringLiteral("laps"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
-             .setzen = Felder::inBox<RundenBox>},
-            {.muster = QStringLiteral("track"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return streckenname(satz.strecke); }),
-             .setzen = streckeWaehlen},
-            {.muster = QStringLiteral("direction"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return richtungsname(satz.richtung); }),
-             .setzen = richtungWaehlen},
-            {.muster = QStringLiteral("holdsRoadFront"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
-             .setzen = tuningTippen<0>},
-            {.muster = QStringLiteral("holdsRoadBack"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
-             .setzen = tuningTippen<1>},
-            {.muster = QStringLiteral("tirePressureFront"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
-             .setzen = tuningTippen<2>},
-            {.muster = QStringLiteral("tirePressureBack"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
-             .setzen = tuningTippen<3>},
-            {.muster = QStringLiteral("records[].position"),
-             .lesen =
-                 Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; })},
-            {.muster = QStringLiteral("records[].holder"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].halter; }),
-             .setzen = zeileTippen<&Z::halter>,
-             .hoechstens = RL::HalterHoechstens},
-            {.muster = QStringLiteral("records[].car"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].autoname; }),
-             .setzen = zeileTippen<&Z::autoname>,
-             .hoechstens = RL::RekordautoHoechstens},
-            {.muster = QStringLiteral("records[].minutes"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
-             .setzen = zeileTippen<&Z::minuten>},
-            {.muster = QStringLiteral("records[].seconds"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
-             .setzen = zeileTippen<&Z::sekunden>},
-            {.muster = QStringLiteral("records[].hundredths"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
-             .setzen = zeileTippen<&Z::hundertstel>},
-        }};
+    static const Felder::Beschreibung
+        beschreibung{
+            .art = QStringLiteral("rpl"),
+            .listen = {{.muster = QStringLiteral("records[]"),
+                        .anzahl = Felder::immer(RL::Positionen),
+                        .laenge = RL::Positionen}},
+            .felder =
+                {
+                    {.muster = QStringLiteral("driver"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
+                     .setzen = Felder::inBox<FahrerBox>,
+                     .hoechstens = RL::FahrerHoechstens},
+                    {.muster = QStringLiteral("car"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
+                     .setzen = Felder::inBox<AutoBox>,
+                     .hoechstens = RL::AutoHoechstens},
+                    {.muster = QStringLiteral("laps"),
+                     .typ = Typ::Zahl,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
+                     .setzen = Felder::inBox<RundenBox>},
+                    {.muster = QStringLiteral("track"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
+                         return streckenname(satz.strecke);
+                     }),
+                     .setzen = streckeWaehlen,
+                     .auswahl = streckennamen()},
+                    {.muster = QStringLiteral("direction"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
+                         return richtungsname(satz.richtung);
+                     }),
+                     .setzen = richtungWaehlen,
+                     .auswahl = {QStringLiteral("forward"), QStringLiteral("rewind")}},
+                    {.muster = QStringLiteral("holdsRoadFront"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
+                     .setzen = tuningTippen<0>},
+                    {.muster = QStringLiteral("holdsRoadBack"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
+                     .setzen = tuningTippen<1>},
+                    {.muster = QStringLiteral("tirePressureFront"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
+                     .setzen = tuningTippen<2>},
+                    {.muster = QStringLiteral("tirePressureBack"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
+                     .setzen = tuningTippen<3>},
+                    {.muster = QStringLiteral("records[].position"),
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz&, const Stellen& s) { return s[0] + 1; })},
+                    {.muster = QStringLiteral("records[].holder"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return satz.rekorde[s[0]].halter;
+                             }),
+                     .setzen = zeileTippen<&Z::halter>,
+                     .hoechstens = RL::HalterHoechstens},
+                    {.muster = QStringLiteral("records[].car"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return satz.rekorde[s[0]].autoname;
+                             }),
+                     .setzen = zeileTippen<&Z::autoname>,
+                     .hoechstens = RL::RekordautoHoechstens},
+                    {.muster = QStringLiteral("records[].minutes"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).minuten;
+                             }),
+                     .setzen = zeileTippen<&Z::minuten>},
+                    {.muster = QStringLiteral("records[].seconds"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).sekunden;
+                             }),
+                     .setzen = zeileTippen<&Z::sekunden>},
+                    {.muster = QStringLiteral("records[].hundredths"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).hundertstel;
+                             }),
+                     .setzen = zeileTippen<&Z::hundertstel>},
+                },
+            .teile = teile};
     return beschreibung;
 }
 } // namespace
@@ -174,6 +232,11 @@ const Felder::Beschreibung& felder()
 Editorfenster* RplNeuesFenster()
 {
     return new Replay;
+}
+
+const Felder::Beschreibung& RplFelder()
+{
+    return felder();
 }
 
 Auszug RplAuszug()

@@ -31,3 +31,5 @@ struct RplSatz
 // which also says how the window takes each of them.
 Editorfenster* RplNeuesFenster();
 Auszug RplAuszug();
+// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
+const Felder::Beschreibung& RplFelder();

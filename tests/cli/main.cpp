@@ -1,5 +1,6 @@
 #include "Testumgebung.h"
 #include "tst_Anwenden.h"
 #include "tst_Befehlszeile.h"
+#include "tst_Vergleichen.h"
 
-BREVANTO_TEST_MAIN(TestBefehlszeile, TestAnwenden)
+BREVANTO_TEST_MAIN(TestBefehlszeile, TestAnwenden, TestVergleichen)
