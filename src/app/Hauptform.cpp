@@ -15,16 +15,20 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
+#include "base/Vergleich.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Daten;
 
@@ -45,6 +49,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
     connect(ui->SpeichernMNU, &QAction::triggered, this, &Hauptform::Speichern);
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
+    connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
@@ -213,7 +218,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
-        [this] { geschlossen(); });
+        [this] { geschlossen(); }, [this] { return aenderungsdetails(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
@@ -384,6 +389,67 @@ void Hauptform::Wiederherstellen()
     if (const Ergebnis<> ausgefuehrt = wiederherstellung.ausfuehren(); !ausgefuehrt)
         return melden(ausgefuehrt.error());
     pfadLaden(gewaehlt->original);
+}
+
+Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
+{
+    // A kind that stores before the close question may store now: its image is the window's.
+    // Another's image goes back as it was, with the window untouched.
+    const QByteArray bild =
+        m_art->speichertZuerst
+            ? QByteArray()
+            : QByteArray(reinterpret_cast<const char*>(Puffer), qint64(Dateilaenge) + 1);
+    const Speicherergebnis gespeichert =
+        m_art->speichertZuerst ? fenster.speichern() : fenster.vorschau();
+    // A profile's name is its file's: the one Save would give it.
+    const QString name = m_art->benenntUm && !gespeichert.neuerDateiname.isEmpty()
+                             ? gespeichert.neuerDateiname
+                             : Dateiname;
+    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
+    if (gespeichert.ok())
+        stand = Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name,
+                                    m_art->auszug);
+    if (!m_art->speichertZuerst) {
+        std::copy(bild.begin(), bild.end(), Puffer);
+        Dateilaenge = qint32(bild.size() - 1);
+    }
+    return stand;
+}
+
+Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
+{
+    Editorfenster* fenster = editor();
+    if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(QStringLiteral("no file is open"));
+    const Ergebnis<Vergleich::Stand> nachher = fensterstand(*fenster);
+    if (!nachher) return Fehlschlag(nachher.error());
+    QFile datei(Pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringList{QStringLiteral("the file is not on disk: Save writes it anew")};
+    const QByteArray aufPlatte = datei.read(PufferGroesse + 1);
+    const Ergebnis<Vergleich::Stand> vorher =
+        Vergleich::ausBytes(aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
+    if (!vorher)
+        return QStringList{QStringLiteral("the file on disk cannot be read: ") + vorher.error()};
+    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher));
+}
+
+QString Hauptform::aenderungsdetails()
+{
+    const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
+    if (!zeilen) return zeilen.error();
+    if (zeilen->isEmpty()) return QStringLiteral("Save would change nothing in the file.");
+    return zeilen->join(u'\n');
+}
+
+void Hauptform::AenderungenZeigen()
+{
+    if (!editor()) return;
+    const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
+    if (!zeilen) return Meldung::zeigen(this, zeilen.error(), QStringLiteral("Changes"));
+    const QString text = zeilen->isEmpty()
+                             ? QStringLiteral("Save would change nothing in %1.").arg(Pfad)
+                             : QStringLiteral("Save would change this in %1:").arg(Pfad);
+    Meldung::zeigen(this, text, QStringLiteral("Changes"), zeilen->join(u'\n'));
 }
 
 void Hauptform::Beenden()

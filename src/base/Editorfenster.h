@@ -54,6 +54,10 @@ public:
 
     // Turns every control into a storable value, shows that value and stores it into the image.
     virtual Speicherergebnis speichern() = 0;
+    // Stores into the image what `speichern` would, for a look at what Save would write, and
+    // leaves the window as it is where the kind does not store before the close question: no
+    // box shows anything new and every edit stays the user's. The caller puts the image back.
+    virtual Speicherergebnis vorschau() { return speichern(); }
     // The image has been written to `pfad`: what the window shows is now what the file holds.
     virtual void geschrieben(const QString& pfad);
 

@@ -96,9 +96,20 @@ std::optional<quint32> SaveGames::geldUebernehmen()
 
 Speicherergebnis SaveGames::speichern()
 {
+    return aufbauen(m_lage, true);
+}
+
+Speicherergebnis SaveGames::vorschau()
+{
+    Profil::Lage lage = m_lage;
+    return aufbauen(lage, false);
+}
+
+Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
+{
     // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
     // the user must learn that the edits did not reach the file.
-    if (!m_lage.vollstaendig()) {
+    if (!lage.vollstaendig()) {
         return Speicherergebnis::abgelehnt(
             QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
                            "cars, money and name lie"));
@@ -106,7 +117,7 @@ Speicherergebnis SaveGames::speichern()
 
     const int bild = bildnummer();
     const bool nameBearbeitet = m_felder->bearbeitet(ui->Text1);
-    const QString name = nameUebernehmen();
+    const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
@@ -115,13 +126,17 @@ Speicherergebnis SaveGames::speichern()
     // name as the file holds them.
     if (m_felder->bearbeitet(ui->Level))
         Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
-    const std::optional<quint32> geld = geldUebernehmen();
-    if (!Profil::neuAufbauen(Autos, m_lage, angekreuzt(), geld, bild,
+    std::optional<quint32> geld;
+    if (zeigen)
+        geld = geldUebernehmen();
+    else if (m_felder->bearbeitet(ui->Text2))
+        geld = Profil::geldAusText(ui->Text2->text()).wert;
+    if (!Profil::neuAufbauen(Autos, lage, angekreuzt(), geld, bild,
                              nameBearbeitet ? std::optional(name) : std::nullopt)) {
         return Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"),
                                            dateiname);
     }
-    gespeichertZeigen(name);
+    if (zeigen) gespeichertZeigen(name);
     return Speicherergebnis::gespeichert(dateiname);
 }
 

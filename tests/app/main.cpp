@@ -1,4 +1,5 @@
 #include "Testumgebung.h"
+#include "tst_Aenderungsanzeige.h"
 #include "tst_Hauptform.h"
 #include "tst_Peripherie.h"
 #include "tst_SichereDateien.h"
@@ -7,4 +8,4 @@
 #include "tst_Vertrag.h"
 
 BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
-                   TestStdDialoge)
+                   TestStdDialoge, TestAenderungsanzeige)

@@ -73,6 +73,7 @@ QMessageBox::StandardButton meldungBeantworten(const Meldung::Anfrage& anfrage)
     g.klasse = QStringLiteral("QMessageBox");
     g.titel = anfrage.titel;
     g.text = anfrage.text;
+    g.details = anfrage.details;
     g.knoepfe = anfrage.knoepfe;
     if (vorne(Art::Meldung)) {
         const QMessageBox::StandardButton knopf = nehmen().knopf;

@@ -21,6 +21,7 @@ struct Gesehen
     QMessageBox::StandardButtons knoepfe; // of a message box
     QString verzeichnis;                  // start directory of a file dialog
     QStringList filter;                   // name filters of a file dialog
+    QString details;                      // a message box's detailed text
 };
 
 void antworte(QMessageBox::StandardButton knopf);

@@ -1,0 +1,136 @@
+#include "tst_Aenderungsanzeige.h"
+
+#include "Dialoghilfe.h"
+#include "Testumgebung.h"
+
+#include "app/Auszugsausgabe.h"
+#include "app/Hauptform.h"
+#include "records/Rekord.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray beispiel(const QString& name)
+{
+    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
+}
+
+void tippen(QLineEdit* box, const QString& text)
+{
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+QLineEdit* box(Hauptform& hauptform, const char* name)
+{
+    return hauptform.editor()->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+using Bearbeitung = std::function<void(Hauptform&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bearbeitung)
+
+void TestAenderungsanzeige::init()
+{
+    Dialoghilfe::zuruecksetzen();
+}
+
+void TestAenderungsanzeige::cleanup()
+{
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+void TestAenderungsanzeige::schliessfrageNenntAenderungen_data()
+{
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Bearbeitung>("bearbeiten");
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("records holder")
+        << QStringLiteral("brevanto.trk") << QStringLiteral("brevanto.trk")
+        << Bearbeitung([](Hauptform& h) {
+               tippen(qobject_cast<Rekord*>(h.editor())->namenBox(1), QStringLiteral("Kim"));
+           })
+        << QStringLiteral("tracks[0].records[0].holder: \"Ilse Kamber\" -> \"Kim\"");
+    // The profile window stores only on Save; what it would store is shown all the same.
+    QTest::newRow("profile money and name")
+        << QStringLiteral("0Ace.sav") << QStringLiteral("3Ace.sav")
+        << Bearbeitung([](Hauptform& h) {
+               tippen(box(h, "Text2"), QStringLiteral("777"));
+               tippen(box(h, "Text1"), QStringLiteral("Bob"));
+           })
+        << QStringLiteral("money: 1500 -> 777\nname: \"Ace\" -> \"Bob\"");
+    QTest::newRow("driving single")
+        << QStringLiteral("roadster.sim") << QStringLiteral("roadster.sim")
+        << Bearbeitung([](Hauptform& h) { tippen(box(h, "Text2"), QStringLiteral("0.63")); })
+        << QStringLiteral("steering: 0.62 -> 0.63");
+    QTest::newRow("replay untouched")
+        << QStringLiteral("replay.rpl") << QStringLiteral("replay.rpl")
+        << Bearbeitung([](Hauptform&) {})
+        << QStringLiteral("Save would change nothing in the file.");
+}
+
+// The question keeps its words and buttons and gains the lines of --diff as its details.
+void TestAenderungsanzeige::schliessfrageNenntAenderungen()
+{
+    QFETCH(QString, beispiel);
+    QFETCH(QString, name);
+    QFETCH(Bearbeitung, bearbeiten);
+    QFETCH(QString, details);
+
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, name, ::beispiel(beispiel));
+    Hauptform hauptform;
+    hauptform.pfadOeffnen(pfad);
+    QVERIFY(hauptform.editor());
+    bearbeiten(hauptform);
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(hauptform.Schliessen());
+    QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+    const Dialoghilfe::Gesehen& frage = Dialoghilfe::gesehen().first();
+    QCOMPARE(frage.text, QStringLiteral("Save Changes?"));
+    QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(frage.details, details);
+    QCOMPARE(Testumgebung::dateiLesen(pfad), ::beispiel(beispiel));
+}
+
+// File > Show Changes... writes nothing, and a Save after it still stores every edit.
+void TestAenderungsanzeige::anzeigenOhneSpeichern()
+{
+    QTemporaryDir ordner;
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("3Ace.sav"),
+                                                    beispiel(QStringLiteral("0Ace.sav")));
+    Hauptform hauptform;
+    hauptform.pfadOeffnen(pfad);
+    QVERIFY(hauptform.editor());
+    tippen(box(hauptform, "Text2"), QStringLiteral("777"));
+
+    auto* zeigen = hauptform.findChild<QAction*>(QStringLiteral("AenderungenMNU"));
+    QVERIFY(zeigen);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    zeigen->trigger();
+    QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+    QCOMPARE(Dialoghilfe::gesehen().first().details, QStringLiteral("money: 1500 -> 777"));
+    QVERIFY(Dialoghilfe::gesehen().first().text.startsWith(QStringLiteral("Save would change")));
+    QCOMPARE(Testumgebung::dateiLesen(pfad), beispiel(QStringLiteral("0Ace.sav")));
+
+    QVERIFY(hauptform.Speichern());
+    QCOMPARE(Auszugsausgabe::lesen(pfad).felder().value(QStringLiteral("money")).toInt(), 777);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    zeigen->trigger();
+    QCOMPARE(Dialoghilfe::gesehen().value(1).details, QString());
+    QVERIFY(Dialoghilfe::gesehen().value(1).text.contains(QLatin1String("nothing")));
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(hauptform.Schliessen());
+}

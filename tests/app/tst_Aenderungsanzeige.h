@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// What Save would change, seen before it writes: the close question's details and File > Show
+// Changes..., on real kinds' windows edited as a user edits them.
+class TestAenderungsanzeige : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void schliessfrageNenntAenderungen_data();
+    void schliessfrageNenntAenderungen();
+    void anzeigenOhneSpeichern();
+};
