@@ -8,11 +8,12 @@
 
 namespace Vergleichslauf {
 
-Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
+Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart>& tabelle,
+                                 bool imBild)
 {
     Auszug auszug = Auszugsausgabe::lesen(pfad, tabelle);
     if (!auszug.satz) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.fehler);
-    return Vergleich::aufnehmen(std::move(auszug));
+    return Vergleich::aufnehmen(std::move(auszug), imBild);
 }
 
 int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& aus,
@@ -23,7 +24,8 @@ int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& au
         fehler << a.error() << '\n';
         return Fehler;
     }
-    const Ergebnis<Vergleich::Stand> b = lesen(nach, tabelle);
+    // The second file's bytes are compared where they lie, in the image.
+    const Ergebnis<Vergleich::Stand> b = lesen(nach, tabelle, true);
     if (!b) {
         fehler << b.error() << '\n';
         return Fehler;

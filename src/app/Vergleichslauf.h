@@ -17,8 +17,10 @@ constexpr int Verschieden = 1;
 constexpr int Fehler = 2;
 
 // A file read as `--dump` reads it, for comparing; the message that refuses it otherwise.
+// `imBild`: its bytes stay in the image (`Vergleich::aufnehmen`).
 Ergebnis<Vergleich::Stand> lesen(const QString& pfad,
-                                 const std::vector<Dateiart>& tabelle = Dispatch::tabelle());
+                                 const std::vector<Dateiart>& tabelle = Dispatch::tabelle(),
+                                 bool imBild = false);
 
 // Prints the lines, or with `json` the JSON array, to `aus` and a refusal to `fehler`; returns
 // the exit code.

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Vergleich {
@@ -158,6 +161,32 @@ std::optional<QString> gegenstueck(const QString& name,
     return liste + QStringLiteral("[%1]").arg(*j);
 }
 
+// Whether a field holds byte `p`: the fields' places are sorted and apart.
+bool bekannt(const Stand& s, qint64 p)
+{
+    const auto danach =
+        std::upper_bound(s.bekannt.cbegin(), s.bekannt.cend(), p,
+                         [](qint64 q, const Bildteile::Bereich& b) { return q < b.anfang; });
+    return danach != s.bekannt.cbegin() &&
+           p < std::prev(danach)->anfang + std::prev(danach)->laenge;
+}
+
+// How many bytes of [von, bis) no field holds, and the first of them.
+std::pair<qint64, qint64> unbekannteIn(const Stand& s, qint64 von, qint64 bis)
+{
+    qint64 anzahl = bis - von, erste = -1;
+    qint64 p = von;
+    for (const Bildteile::Bereich& b : s.bekannt) {
+        const qint64 anfang = std::max(b.anfang, von), ende = std::min(b.anfang + b.laenge, bis);
+        if (ende <= anfang) continue;
+        if (erste < 0 && p < anfang) erste = p;
+        anzahl -= ende - anfang;
+        p = std::max(p, ende);
+    }
+    if (erste < 0 && p < bis) erste = p;
+    return {anzahl, erste};
+}
+
 // The bytes outside the known fields, section by section of the same name.
 std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b,
                                       const QHash<QString, QHash<qsizetype, qsizetype>>& zuordnung)
@@ -165,27 +194,39 @@ std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b,
     QHash<QString, const Bildteile::Abschnitt*> nachName;
     for (const Bildteile::Abschnitt& abschnitt : b.abschnitte)
         nachName.insert(abschnitt.name, &abschnitt);
-    const auto unbekannt = [](const Stand& s, qint64 p) { return s.bekannt[p] == 0; };
     Bytes bytes;
     bool erste = true;
-    const auto zaehlen = [&bytes, &erste](qint64 von, qint64 nach) {
+    const auto zaehlen = [&bytes, &erste](qint64 von, qint64 nach, qint64 anzahl = 1) {
+        if (anzahl == 0) return;
         if (erste) bytes.ersteVon = von, bytes.ersteNach = nach, erste = false;
-        ++bytes.anzahl;
+        bytes.anzahl += anzahl;
     };
     for (const Bildteile::Abschnitt& x : a.abschnitte) {
         const std::optional<QString> name = gegenstueck(x.name, zuordnung);
         const Bildteile::Abschnitt* y = name ? nachName.value(*name) : nullptr;
         if (!y) continue;
         const qint64 gemeinsam = std::min(x.laenge, y->laenge);
-        for (qint64 i = 0; i < gemeinsam; ++i) {
-            const qint64 p = x.anfang + i, q = y->anfang + i;
-            if (a.bild[p] != b.bild[q] && unbekannt(a, p) && unbekannt(b, q)) zaehlen(p, q);
+        // Files mostly agree: only where bytes differ is it asked whether a field holds them.
+        const char* anfangA = a.bild.constData() + x.anfang;
+        const char* endeA = anfangA + gemeinsam;
+        const char* anfangB = b.bild.constData() + y->anfang;
+        for (auto [p, q] = std::mismatch(anfangA, endeA, anfangB); p != endeA;
+             std::tie(p, q) = std::mismatch(p + 1, endeA, q + 1)) {
+            const qint64 i = p - anfangA;
+            if (!bekannt(a, x.anfang + i) && !bekannt(b, y->anfang + i))
+                zaehlen(x.anfang + i, y->anfang + i);
         }
         // What one section has past the other's end differs, unless a field holds it.
-        for (qint64 i = gemeinsam; i < x.laenge; ++i)
-            if (unbekannt(a, x.anfang + i)) zaehlen(x.anfang + i, y->anfang + gemeinsam);
-        for (qint64 i = gemeinsam; i < y->laenge; ++i)
-            if (unbekannt(b, y->anfang + i)) zaehlen(x.anfang + gemeinsam, y->anfang + i);
+        const auto rest = [&zaehlen](const Stand& s, qint64 von, qint64 bis, qint64 dort,
+                                     bool erster) {
+            const auto [anzahl, ort] = unbekannteIn(s, von, bis);
+            if (erster)
+                zaehlen(ort, dort, anzahl);
+            else
+                zaehlen(dort, ort, anzahl);
+        };
+        rest(a, x.anfang + gemeinsam, x.anfang + x.laenge, y->anfang + gemeinsam, true);
+        rest(b, y->anfang + gemeinsam, y->anfang + y->laenge, x.anfang + gemeinsam, false);
     }
     if (bytes.anzahl == 0) return std::nullopt;
     return bytes;
@@ -203,17 +244,29 @@ QString bytezeile(const Bytes& bytes)
 
 } // namespace
 
-Stand aufnehmen(Auszug auszug)
+Stand aufnehmen(Auszug auszug, bool imBild)
 {
     Stand stand{std::move(auszug), {}, {}, {}};
     if (!stand.auszug.satz) return stand;
     const qint64 laenge = qint64(Daten::Dateilaenge) + 1;
-    stand.bild = QByteArray(reinterpret_cast<const char*>(Daten::Puffer), laenge);
-    stand.bekannt = QByteArray(laenge, '\0');
+    const char* bild = reinterpret_cast<const char*>(Daten::Puffer);
+    stand.bild = imBild ? QByteArray::fromRawData(bild, laenge) : QByteArray(bild, laenge);
     const Felder::Beschreibung& art = stand.auszug.satz->beschreibung();
     Bildteile teile = art.teile ? art.teile() : Bildteile();
-    for (const Bildteile::Bereich& b : teile.bekannt)
-        std::fill_n(stand.bekannt.begin() + b.anfang, b.laenge, '\1');
+    std::sort(teile.bekannt.begin(), teile.bekannt.end(),
+              [](const Bildteile::Bereich& x, const Bildteile::Bereich& y) {
+                  return x.anfang < y.anfang;
+              });
+    // Fields that touch or overlap become one place.
+    for (const Bildteile::Bereich& b : teile.bekannt) {
+        if (!stand.bekannt.isEmpty() &&
+            b.anfang <= stand.bekannt.last().anfang + stand.bekannt.last().laenge) {
+            Bildteile::Bereich& letzter = stand.bekannt.last();
+            letzter.laenge = std::max(letzter.laenge, b.anfang + b.laenge - letzter.anfang);
+        } else {
+            stand.bekannt.append(b);
+        }
+    }
     stand.abschnitte = teile.abschnitte;
     if (stand.abschnitte.isEmpty()) stand.abschnitte.append({QString(), 0, laenge});
     return stand;

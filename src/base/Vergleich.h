@@ -24,12 +24,13 @@ struct Stand
 {
     Auszug auszug;
     QByteArray bild;
-    QByteArray bekannt; // one byte a byte of `bild`: 1 where a known field lies
+    QList<Bildteile::Bereich> bekannt; // where known fields lie in `bild`: sorted, apart
     QList<Bildteile::Abschnitt> abschnitte;
 };
 
-// The file now in the image, as the kind's reader gave `auszug` of it.
-Stand aufnehmen(Auszug auszug);
+// The file now in the image, as the kind's reader gave `auszug` of it. `imBild`: its bytes are
+// not copied but stay those of the image, for the last file read before comparing.
+Stand aufnehmen(Auszug auszug, bool imBild = false);
 // `bytes` as the kind's reader `leser` takes them under the file name `dateiname`: read in the
 // image for the moment, which is then put back as it was, with Dateilaenge and Dateiname. The
 // reader's refusal otherwise.

@@ -267,8 +267,11 @@ void TestVergleichen::schemaPasst()
     QFETCH(QByteArray, aenderungen);
     QFETCH(bool, gilt);
 
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty()) QSKIP("python3 with jsonschema is installed by ./test on Debian");
+    // The system's Python, which Debian's package serves, before any other on the PATH.
+    QString python =
+        QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) QSKIP("no python3 here; ./test installs python3-jsonschema on Debian");
     QTemporaryDir heim;
     const QString pfad = heim.filePath(name);
     schreiben(pfad, beispiel(name));
