@@ -86,6 +86,20 @@ void TestVergleichen::vergleichen_data()
             << art << art << Aenderung{0, QByteArray("\x7f"), {}} << false << 1
             << QStringList{einByte} << QString();
     }
+    // Bytes past the other file's end differ, and the second file has them.
+    const qint64 ende = beispiel(trk).size();
+    QTest::newRow("trk longer")
+        << trk << trk << Aenderung{ende, QByteArray("abc"), {}} << false << 1
+        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+                                      "offset %1")
+                           .arg(ende)}
+        << QString();
+    QTest::newRow("sav longer, from the longer")
+        << sav << sav << Aenderung{beispiel(sav).size(), QByteArray("abc"), {}} << true << 1
+        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+                                      "offset %1")
+                           .arg(beispiel(sav).size())}
+        << QString();
     QTest::newRow("trk holder") << trk << trk
                                 << Aenderung{Rekordlayout::namenOffset(1, 1), text("Kim"), {}}
                                 << false << 1
