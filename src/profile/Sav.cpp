@@ -98,8 +98,8 @@ Bildteile teile()
     const Profil::Lage& lage = befund.lage;
     if (befund.beschaedigt || !lage.vollstaendig()) return teile;
     teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
-    for (int mission = 1; mission <= Profil::Missionen; ++mission)
-        teile.feld(Profil::missionsflagge(mission), 1);
+    for (const auto& [offset, laenge] : Profil::missionsbytes())
+        teile.feld(offset, laenge);
     teile.feld(lage.PosAnzahl, 4);
     qint64 p = lage.PosAnzahl + 4;
     for (int i = 0; i < autos->Autoanzahl; ++i) {

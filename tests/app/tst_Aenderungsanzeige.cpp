@@ -5,12 +5,17 @@
 
 #include "app/Auszugsausgabe.h"
 #include "app/Hauptform.h"
+#include "app/Sicherungen.h"
 #include "records/Rekord.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -131,6 +136,49 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     zeigen->trigger();
     QCOMPARE(Dialoghilfe::gesehen().value(1).details, QString());
     QVERIFY(Dialoghilfe::gesehen().value(1).text.contains(QLatin1String("nothing")));
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(hauptform.Schliessen());
+}
+
+// Choosing a copy shows what restoring it would change in the file now; a copy that cannot be
+// read says so. Nothing is restored.
+void TestAenderungsanzeige::wiederherstellenZeigtAenderungen()
+{
+    QTemporaryDir ordner;
+    const QByteArray vorher = beispiel(QStringLiteral("0Ace.sav"));
+    const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("3Ace.sav"), vorher);
+    Hauptform hauptform;
+    hauptform.pfadOeffnen(pfad);
+    QVERIFY(hauptform.editor());
+    tippen(box(hauptform, "Text2"), QStringLiteral("777"));
+    QVERIFY(hauptform.Speichern());
+    tippen(box(hauptform, "Text2"), QStringLiteral("888"));
+    QVERIFY(hauptform.Speichern());
+    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(pfad);
+    QCOMPARE(kopien.size(), 2);
+    // The older copy, the first file, cannot be read any more.
+    QFile kaputt(kopien.last().pfad);
+    QVERIFY(kaputt.resize(100));
+    const QByteArray jetzt = Testumgebung::dateiLesen(pfad);
+
+    QStringList texte;
+    Dialoghilfe::mitFenster([&texte](QWidget* dialog) {
+        auto* liste = dialog->findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+        auto* unterschiede = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Unterschiede"));
+        for (int i = 0; liste && unterschiede && i < liste->topLevelItemCount(); ++i) {
+            liste->setCurrentItem(liste->topLevelItem(i));
+            texte << unterschiede->toPlainText();
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("AbbrechenKnopf"))->click();
+    });
+    hauptform.findChild<QAction*>(QStringLiteral("WiederherstellenMNU"))->trigger();
+    QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
+
+    QCOMPARE(texte.size(), 2);
+    QCOMPARE(texte[0], QStringLiteral("Restoring this copy would change:\nmoney: 888 -> 777"));
+    QVERIFY2(texte[1].startsWith(QStringLiteral("Cannot compare: the copy cannot be read: ")),
+             qPrintable(texte[1]));
+    QCOMPARE(Testumgebung::dateiLesen(pfad), jetzt);
     Dialoghilfe::antworte(QMessageBox::No);
     QVERIFY(hauptform.Schliessen());
 }

@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// What Save would change, seen before it writes: the close question's details and File > Show
-// Changes..., on real kinds' windows edited as a user edits them.
+// What Save or a restore would change, seen before it writes: the close question's details,
+// File > Show Changes... and the restore dialog, on real kinds' windows edited as a user edits
+// them.
 class TestAenderungsanzeige : public QObject
 {
     Q_OBJECT
@@ -14,4 +15,5 @@ private Q_SLOTS:
     void schliessfrageNenntAenderungen_data();
     void schliessfrageNenntAenderungen();
     void anzeigenOhneSpeichern();
+    void wiederherstellenZeigtAenderungen();
 };
