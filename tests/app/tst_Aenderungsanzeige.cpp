@@ -9,6 +9,7 @@
 #include "records/Rekord.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,9 +22,13 @@
 
 namespace {
 
+// Made absolute at start: a test of the frame moves the working directory, and on Windows a
+// path without a drive lies on the working directory's.
+const QString beispielordner = QDir(QStringLiteral(BREVANTO_SAMPLES)).absolutePath();
+
 QByteArray beispiel(const QString& name)
 {
-    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
+    return Testumgebung::dateiLesen(beispielordner + u'/' + name);
 }
 
 void tippen(QLineEdit* box, const QString& text)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QByteArray;
 class QTemporaryDir;
 
 // One run of the built program, as on a machine without any display.
@@ -18,4 +19,8 @@ struct Programmlauf
     // environment, so there it is the one of the user running the tests (under Wine: the
     // build's own Wine folder).
     static QString sicherungsordner(const QTemporaryDir& heim);
+
+    // The fixtures the runs work on: a file written whole, a sample's bytes.
+    static void schreiben(const QString& pfad, const QByteArray& inhalt);
+    static QByteArray beispiel(const QString& name);
 };

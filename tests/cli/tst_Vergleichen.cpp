@@ -21,17 +21,8 @@
 
 namespace {
 
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(inhalt), inhalt.size());
-}
-
-QByteArray beispiel(const QString& name)
-{
-    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
-}
+constexpr auto beispiel = &Programmlauf::beispiel;
+constexpr auto schreiben = &Programmlauf::schreiben;
 
 QByteArray text(const char* zeichen)
 {
@@ -54,9 +45,9 @@ struct Aenderung
 };
 
 // The name a sample is copied under: the profile's picture is 3, and Save names it so.
-QString ablage(const QString& beispiel)
+QString ablage(const QString& name)
 {
-    return beispiel == QLatin1String("0Ace.sav") ? QStringLiteral("3Ace.sav") : beispiel;
+    return name == QLatin1String("0Ace.sav") ? QStringLiteral("3Ace.sav") : name;
 }
 
 } // namespace
