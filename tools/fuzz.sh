@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build/fuzz and runs them, as many at a time as there
 # are cores: tools/fuzz.sh KIND|all SECONDS [TARGET...]
-#   KIND     trk, rpl, sav or sim; all runs every kind
+#   KIND     one of the kinds tests/fuzz has a dictionary for (trk, rpl, sav, sim); all
+#            runs every kind
 #   SECONDS  how long each target runs
 #   TARGET   lesen (the reading path of --dump) and/or rundlauf (the window's round trip);
 #            both when none is given
@@ -13,18 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -lt 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
-  echo "usage: tools/fuzz.sh trk|rpl|sav|sim|all SECONDS [lesen] [rundlauf]" >&2
+  echo "usage: tools/fuzz.sh KIND|all SECONDS [lesen] [rundlauf]" >&2
   exit 2
 fi
-case "$1" in
-  all) arten=(trk rpl sav sim) ;;
-  trk|rpl|sav|sim) arten=("$1") ;;
-  *) echo "unknown kind: $1" >&2; exit 2 ;;
-esac
-sekunden=$2
-shift 2
-ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(lesen rundlauf)
 
 source scripts/grundpakete.sh
 PAKETE+=(clang libclang-rt-14-dev)
@@ -33,6 +25,20 @@ source scripts/pakete.sh
 bau=build/fuzz
 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBREVANTO_FUZZ=ON -DBREVANTO_TESTS=OFF >/dev/null
+# The kinds as tests/fuzz/CMakeLists.txt lists them.
+read -r -a bekannt <"$bau/tests/fuzz/arten"
+if [ "$1" = all ]; then
+  arten=("${bekannt[@]}")
+elif [[ " ${bekannt[*]} " == *" $1 "* ]]; then
+  arten=("$1")
+else
+  echo "unknown kind: $1 (known: ${bekannt[*]})" >&2
+  exit 2
+fi
+sekunden=$2
+shift 2
+ziele=("$@")
+[ ${#ziele[@]} -gt 0 ] || ziele=(lesen rundlauf)
 programme=()
 for art in "${arten[@]}"; do
   for ziel in "${ziele[@]}"; do programme+=("fuzz_${ziel}_${art}"); done
@@ -41,7 +47,7 @@ cmake --build "$bau" --target "${programme[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 # Speed over detail: no allocation stacks, no fill of new memory, a small quarantine. A finding
 # replayed without these options reports where its memory came from.
 export ASAN_OPTIONS=malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=8

@@ -223,8 +223,8 @@ Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher)
     return pruefer.ergebnis;
 }
 
-QStringList eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschreibung,
-                      const QList<Aenderung>& aenderungen)
+Ergebnis<> eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschreibung,
+                     const QList<Aenderung>& aenderungen)
 {
     QStringList fehler;
     const auto melden = [&fehler](const QString& schluessel, const Ergebnis<>& f) {
@@ -250,7 +250,8 @@ QStringList eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschr
         const Felder::Feld* feld = beschreibung.feld(a.muster);
         if (feld && feld->setzen) melden(a.schluessel, feld->setzen(fenster, a));
     }
-    return fehler;
+    if (!fehler.isEmpty()) return Fehlschlag(fehler.join(u'\n'));
+    return {};
 }
 
 QStringList abweichungen(const Felder::Beschreibung& beschreibung,

@@ -29,10 +29,10 @@ struct Pruefung
 // and values that no control can change are errors.
 Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher);
 
-// Puts the changes into the open window as a user would; an empty list when all of them found
-// their control, else what went wrong.
-QStringList eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschreibung,
-                      const QList<Aenderung>& aenderungen);
+// Puts the changes into the open window as a user would. Fails, one line for each change that
+// found no control, saying what went wrong.
+Ergebnis<> eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschreibung,
+                     const QList<Aenderung>& aenderungen);
 
 // One line for each key whose value in `nachher`, the record of the saved file, is not what
 // was asked: "<key>: cut to 19 characters" or "<key>: stored as <value>".

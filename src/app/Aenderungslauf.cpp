@@ -61,9 +61,11 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     // A file the window refuses, or shows with a warning, is not changed.
     Editorfenster* fenster = hauptform.editor();
     if (!fenster || ohneBenutzer.meldungen() > 0) return false;
-    const QStringList eintragfehler = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
-    zeilenAusgeben(eintragfehler, fehler);
-    if (!eintragfehler.isEmpty()) return false;
+    if (const Ergebnis<> eingetragen = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
+        !eingetragen) {
+        fehler << eingetragen.error() << '\n';
+        return false;
+    }
     // The window stores what its rules allow, some of which its own reader refuses (eleven
     // gears): such a file is not written.
     hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> Ergebnis<> {

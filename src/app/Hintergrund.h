@@ -30,9 +30,9 @@ public:
     // Called when the panel has become the active window of the frame.
     void fokusErhalten();
 
-    QTimer* Timer1;
-
 private:
+    // Centres the panel now and then; found by its name.
+    QTimer* Timer1;
     std::unique_ptr<Ui::Hintergrund> ui;
     QWidget* m_hauptfenster;
     Editorsuche m_offenerEditor;

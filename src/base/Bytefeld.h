@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Daten.h"
+#include "base/Ergebnis.h"
 
 #include <QtEndian>
 
@@ -13,17 +14,22 @@
 // the image reads as none and writes nothing.
 namespace Bytefeld {
 
+inline Fehlschlag ausserhalb(qint64 offset)
+{
+    return Fehlschlag(QStringLiteral("the field at %1 leaves the image").arg(offset));
+}
+
 template <typename T> std::optional<T> lesen(qint64 offset)
 {
     if (!Daten::imBild(offset, qint64(sizeof(T)))) return std::nullopt;
     return qFromLittleEndian<T>(Daten::Puffer + offset);
 }
 
-template <typename T> bool schreiben(qint64 offset, T wert)
+template <typename T> Ergebnis<> schreiben(qint64 offset, T wert)
 {
-    if (!Daten::imBild(offset, qint64(sizeof(T)))) return false;
+    if (!Daten::imBild(offset, qint64(sizeof(T)))) return ausserhalb(offset);
     qToLittleEndian<T>(wert, Daten::Puffer + offset);
-    return true;
+    return {};
 }
 
 // The 24-bit count of a race time.
@@ -58,11 +64,11 @@ inline void singleInBytes(float wert, void* ziel)
     inBytes<quint32>(std::bit_cast<quint32>(wert), ziel);
 }
 
-inline bool singleSchreiben(qint64 offset, float wert)
+inline Ergebnis<> singleSchreiben(qint64 offset, float wert)
 {
-    if (!Daten::imBild(offset, 4)) return false;
+    if (!Daten::imBild(offset, 4)) return ausserhalb(offset);
     singleInBytes(wert, Daten::Puffer + offset);
-    return true;
+    return {};
 }
 
 } // namespace Bytefeld

@@ -9,8 +9,7 @@
 // Fehlschlag(grund);` for the failure.
 //
 // std::expected where the standard library has it. The fuzz build's clang 14 does not enable
-// libstdc++ 12's <expected>, so there a small template of ours stands in, with the part of
-// std::expected that we use.
+// libstdc++ 12's <expected>, so there the stand-in of `Ergebnisersatz.h` takes its place.
 #if defined(__cpp_lib_expected)
 
 #include <expected>
@@ -20,59 +19,9 @@ using Fehlschlag = std::unexpected<QString>;
 
 #else
 
-#include <type_traits>
-#include <utility>
-#include <variant>
+#include "base/Ergebnisersatz.h"
 
-class Fehlschlag
-{
-public:
-    explicit Fehlschlag(QString grund) : m_grund(std::move(grund)) {}
-    QString& error() { return m_grund; }
-
-private:
-    QString m_grund;
-};
-
-template <class T = void> class Ergebnis
-{
-public:
-    Ergebnis() requires std::is_default_constructible_v<T> : m_inhalt(std::in_place_index<0>) {}
-    Ergebnis(T wert) : m_inhalt(std::in_place_index<0>, std::move(wert)) {}
-    Ergebnis(Fehlschlag fehlschlag)
-        : m_inhalt(std::in_place_index<1>, std::move(fehlschlag.error()))
-    {
-    }
-
-    bool has_value() const { return m_inhalt.index() == 0; }
-    explicit operator bool() const { return has_value(); }
-    T& operator*() { return std::get<0>(m_inhalt); }
-    const T& operator*() const { return std::get<0>(m_inhalt); }
-    T* operator->() { return &std::get<0>(m_inhalt); }
-    const T* operator->() const { return &std::get<0>(m_inhalt); }
-    template <class U> T value_or(U&& ersatz) const
-    {
-        return has_value() ? **this : T(std::forward<U>(ersatz));
-    }
-    const QString& error() const { return std::get<1>(m_inhalt); }
-
-private:
-    std::variant<T, QString> m_inhalt;
-};
-
-template <> class Ergebnis<void>
-{
-public:
-    Ergebnis() = default;
-    Ergebnis(Fehlschlag fehlschlag) : m_fehler(std::move(fehlschlag.error())), m_gelungen(false) {}
-
-    bool has_value() const { return m_gelungen; }
-    explicit operator bool() const { return m_gelungen; }
-    const QString& error() const { return m_fehler; }
-
-private:
-    QString m_fehler;
-    bool m_gelungen = true;
-};
+template <class T = void> using Ergebnis = Ergebnisersatz::Ergebnis<T>;
+using Fehlschlag = Ergebnisersatz::Fehlschlag;
 
 #endif

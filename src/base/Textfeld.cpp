@@ -142,8 +142,8 @@ QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int brei
     return dekodieren(feld(bild, groesse, offset, breite));
 }
 
-bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
-               Abschluss abschluss, int breite)
+Ergebnis<> schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
+                     Abschluss abschluss, int breite)
 {
     QByteArray bytes = kodieren(text);
     if (abschluss == Abschluss::Aufgefuellt) {
@@ -152,9 +152,10 @@ bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString
     } else {
         bytes.append('\0');
     }
-    if (offset < 0 || offset > groesse - bytes.size()) return false;
+    if (offset < 0 || offset > groesse - bytes.size())
+        return Fehlschlag(QStringLiteral("the text field at %1 leaves the image").arg(offset));
     std::copy(bytes.cbegin(), bytes.cend(), bild + offset);
-    return true;
+    return {};
 }
 
 QString lesen(qint64 offset, int breite)
@@ -167,7 +168,7 @@ QByteArrayView bytes(qint64 offset, int breite)
     return feld(Daten::Puffer, Daten::PufferGroesse, offset, breite);
 }
 
-bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite)
+Ergebnis<> schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite)
 {
     return schreiben(Daten::Puffer, Daten::PufferGroesse, offset, text, abschluss, breite);
 }

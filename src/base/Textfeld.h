@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -34,16 +36,16 @@ enum class Abschluss {
 
 // Reads up to the first zero byte or `breite` bytes, never past the end of the image.
 QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int breite);
-// Writes nothing and returns false when the field does not lie inside the image.
+// Writes nothing and fails when the field does not lie inside the image.
 // With Aufgefuellt a text longer than the field is cut to `breite` bytes.
-bool schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
-               Abschluss abschluss, int breite = 0);
+Ergebnis<> schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
+                     Abschluss abschluss, int breite = 0);
 
 // The same on the file image Puffer.
 QString lesen(qint64 offset, int breite);
 // The field's bytes in Puffer that `lesen` decodes.
 QByteArrayView bytes(qint64 offset, int breite);
-bool schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite = 0);
+Ergebnis<> schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite = 0);
 
 // A field's bytes held in place, for records read in bulk: no allocation until the text is
 // wanted. `text()` is what `lesen` gives.

@@ -1,19 +1,14 @@
 #include "driving/SIMs.h"
 
-#include "base/Bytefeld.h"
-#include "base/Daten.h"
 #include "base/Einheiten.h"
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "base/Zahltext.h"
-#include "driving/Umwandeln.h"
 #include "ui_SIMs.h"
 
 #include <QMdiSubWindow>
 
 #include <cmath>
-
-using namespace Daten;
 
 namespace {
 
@@ -28,12 +23,6 @@ constexpr int Segmente = SimDatei::Beschleunigungswerte - 1;
 int gerundet(double wert)
 {
     return int(std::nearbyint(wert));
-}
-
-// The test has made sure every field lies inside the file.
-float single(qint32 offset)
-{
-    return BytesZuSingle(offset).value_or(0.0f);
 }
 
 } // namespace
@@ -90,15 +79,16 @@ void SIMs::gaengeFreigeben(int anzahl)
 
 Ergebnis<> SIMs::fuellen()
 {
-    if (!SimDatei::brauchbar()) return Fehlschlag(SimDatei::ablehnung());
+    if (Ergebnis<> geprueft = SimDatei::pruefen(); !geprueft) return geprueft;
     Feldtabelle::Fuellung fuellung(*m_felder);
-    const int anzahl = Puffer[SimDatei::Gangzahl];
+    const int anzahl = SimDatei::gangzahlLesen();
     gaengeFreigeben(anzahl);
     m_felder->zeigen(ui->GangZahl, QString::number(anzahl), SimDatei::Gangzahl);
     for (const Zahlfeld& feld : zahlfelder())
-        m_felder->zeigen(feld.box, Zahltext::text(single(feld.offset)), feld.offset);
+        m_felder->zeigen(feld.box, Zahltext::text(SimDatei::singleLesen(feld.offset).value_or(0)),
+                         feld.offset);
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i) {
-        BeschlWert[i] = single(SimDatei::beschleunigung(i));
+        BeschlWert[i] = SimDatei::kurveLesen(i).value_or(0);
         BeschlText[i] = Zahltext::text(BeschlWert[i]);
     }
     m_beschlBearbeitet.fill(false);
@@ -121,18 +111,19 @@ std::optional<QString> SIMs::angezeigt()
 Speicherergebnis SIMs::speichern()
 {
     // Only what the user edited is stored: the rest keeps its bytes, bit for bit.
+    // A box whose text is no storable value leaves its field as it is, and the others are
+    // still stored.
     if (m_felder->bearbeitet(ui->GangZahl))
-        if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text());
-            anzahl && *anzahl >= 0 && *anzahl <= 255)
-            Bytefeld::schreiben<quint8>(SimDatei::Gangzahl, quint8(*anzahl));
+        if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text()))
+            SimDatei::gangzahlSchreiben(*anzahl);
     for (const Zahlfeld& feld : zahlfelder())
         if (m_felder->bearbeitet(feld.box))
             if (const auto wert = Zahltext::single(feld.box->text()))
-                SingleZuBytes(*wert, qint32(m_felder->offset(feld.box)));
+                SimDatei::singleSchreiben(qint32(m_felder->offset(feld.box)), *wert);
     // The curve from its numbers, not its texts: a point whose text is no number keeps the
     // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
-        if (m_beschlBearbeitet[i]) SingleZuBytes(BeschlWert[i], SimDatei::beschleunigung(i));
+        if (m_beschlBearbeitet[i]) SimDatei::kurveSchreiben(i, BeschlWert[i]);
     return Speicherergebnis::gespeichert();
 }
 

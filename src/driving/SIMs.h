@@ -25,11 +25,6 @@ public:
     explicit SIMs(QWidget* parent = nullptr);
     ~SIMs() override;
 
-    // The curve as numbers and as the texts shown or typed; only four boxes show them at a
-    // time.
-    std::array<float, SimDatei::Beschleunigungswerte> BeschlWert{};
-    std::array<QString, SimDatei::Beschleunigungswerte> BeschlText;
-
     // Fills the window from the image; a file that fails the test is refused.
     Ergebnis<> fuellen() override;
     std::optional<QString> angezeigt() override;
@@ -39,6 +34,12 @@ public:
 
     void Graph_zeichnen();
     void Beschleunigung_geaendert();
+
+    // Point i of the curve as a number and as the text shown or typed.
+    float beschlWert(int i) const { return BeschlWert.at(size_t(i)); }
+    const QString& beschlText(int i) const { return BeschlText.at(size_t(i)); }
+    // The text of a point whose box is not shown, as paging keeps it; the number stays.
+    void beschlTextMerken(int i, const QString& text) { BeschlText.at(size_t(i)) = text; }
 
     // y of a curve value in the graph, in layout units.
     static float graphY(float wert);
@@ -62,6 +63,10 @@ private:
     QLineEdit* besch(int k) const;
 
     std::unique_ptr<Ui::SIMs> ui;
+    // The curve as numbers and as the texts shown or typed; only four boxes show them at a
+    // time.
+    std::array<float, SimDatei::Beschleunigungswerte> BeschlWert{};
+    std::array<QString, SimDatei::Beschleunigungswerte> BeschlText;
     Feldtabelle* m_felder;
     // The points of the curve the user edited since the fill; the others keep their bytes,
     // also where their text shows fewer digits than the stored single holds.

@@ -1,10 +1,8 @@
 #include "driving/Sim.h"
 
-#include "base/Daten.h"
 #include "base/Felder.h"
 #include "base/Zahltext.h"
 #include "driving/SIMs.h"
-#include "driving/Umwandeln.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,9 +14,8 @@ using namespace SimDatei;
 
 namespace {
 
-SimSatz::Zahl zahl(qint32 offset)
+SimSatz::Zahl zahl(std::optional<float> wert)
 {
-    const std::optional<float> wert = BytesZuSingle(offset);
     if (!wert || !std::isfinite(*wert)) return std::nullopt;
     return wert;
 }
@@ -146,18 +143,19 @@ const Felder::Beschreibung& SimFelder()
 
 Auszug SimAuszug()
 {
-    if (!brauchbar()) return Auszug::abgelehnt(ablehnung());
+    if (const Ergebnis<> geprueft = pruefen(); !geprueft)
+        return Auszug::abgelehnt(geprueft.error());
     return Auszug::aus<SimSatz>(felder(), [](SimSatz& satz) {
-        satz.gaenge = Daten::Puffer[Gangzahl];
+        satz.gaenge = gangzahlLesen();
         for (int n = 0; n < Uebersetzungen; ++n)
-            satz.uebersetzungen[n] = zahl(uebersetzung(n));
-        satz.umin = zahl(UMin);
+            satz.uebersetzungen[n] = zahl(singleLesen(uebersetzung(n)));
+        satz.umin = zahl(singleLesen(UMin));
         for (int i = 0; i < Beschleunigungswerte; ++i)
-            satz.beschleunigung[i] = zahl(beschleunigung(i));
-        satz.masse = zahl(Masse);
-        satz.lenkung = zahl(Lenkung);
-        satz.reifenmasse = zahl(Reifenmasse);
-        satz.neigungKurve = zahl(NeigungKurve);
-        satz.neigungBremsen = zahl(NeigungBremsen);
+            satz.beschleunigung[i] = zahl(kurveLesen(i));
+        satz.masse = zahl(singleLesen(Masse));
+        satz.lenkung = zahl(singleLesen(Lenkung));
+        satz.reifenmasse = zahl(singleLesen(Reifenmasse));
+        satz.neigungKurve = zahl(singleLesen(NeigungKurve));
+        satz.neigungBremsen = zahl(singleLesen(NeigungBremsen));
     });
 }

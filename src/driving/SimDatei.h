@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // Where a driving-properties file keeps the fields the editor knows; every other byte passes
 // through untouched.
@@ -34,10 +38,19 @@ constexpr qint32 beschleunigung(int i)
     return 152 + 4 * i;
 }
 
-QString ablehnung();
+// Whether the current image is a usable file: long enough to hold every field, the test byte 0
+// and no more than ten gears. The failure is the refusal the user is shown.
+Ergebnis<> pruefen();
 
-// The current image is a usable file: long enough to hold every field, the test byte 0 and
-// no more than ten gears.
-bool brauchbar();
+// The reads and writes below are for a file that passed the test: every field lies inside it.
+int gangzahlLesen();
+// Only a count that fits its byte is stored.
+Ergebnis<> gangzahlSchreiben(int anzahl);
+// The single at one of the fields above.
+std::optional<float> singleLesen(qint32 offset);
+Ergebnis<> singleSchreiben(qint32 offset, float wert);
+// Point i of the acceleration curve.
+std::optional<float> kurveLesen(int i);
+Ergebnis<> kurveSchreiben(int i, float wert);
 
 } // namespace SimDatei

@@ -19,9 +19,9 @@ std::optional<float> BytesZuSingle(qint32 offset)
     return wert;
 }
 
-bool SingleZuBytes(float wert, qint32 offset)
+Ergebnis<> SingleZuBytes(float wert, qint32 offset)
 {
-    if (Bytefeld::singleSchreiben(offset, wert)) return true;
-    ausserhalb();
-    return false;
+    Ergebnis<> geschrieben = Bytefeld::singleSchreiben(offset, wert);
+    if (!geschrieben) ausserhalb();
+    return geschrieben;
 }

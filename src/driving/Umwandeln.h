@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QtGlobal>
 
 #include <optional>
@@ -10,6 +12,6 @@
 // The single at offset..offset+3; none, with a failure recorded, when those bytes leave the image.
 std::optional<float> BytesZuSingle(qint32 offset);
 
-// Stores the value's four bytes at offset..offset+3. False, with a failure recorded and the
+// Stores the value's four bytes at offset..offset+3. Fails, with a failure recorded and the
 // image untouched, when those bytes leave the image.
-bool SingleZuBytes(float wert, qint32 offset);
+Ergebnis<> SingleZuBytes(float wert, qint32 offset);

@@ -1,38 +1,20 @@
 #include "profile/Auto.h"
 
 #include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Katalog.h"
-#include "profile/SaveGames.h"
 
 #include <vector>
 
-namespace {
-
-// Letter case counts: a car whose texts the player retyped is a car of its own.
-bool schonVorhanden(const Autotabelle& autos, const QString& langerName, const QString& texturen,
-                    const QString& fahreigenschaften)
+Ergebnis<> Auto_hinzufuegen(Autotabelle& autos, const QString& langerName, const QString& texturen,
+                            const QString& fahreigenschaften, qint32 start, qint32 ende)
 {
-    for (int i = 0; i < autos.Autoanzahl; ++i) {
-        const AutoDaten& eintrag = autos.Autoliste[i];
-        if (eintrag.LangerName == langerName && eintrag.Texturen == texturen &&
-            eintrag.Fahreigenschaften == fahreigenschaften)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-bool Auto_hinzufuegen(SaveGames& fenster, const QString& langerName, const QString& texturen,
-                      const QString& fahreigenschaften, qint32 start, qint32 ende)
-{
-    Autotabelle& autos = fenster.Autos;
-    if (schonVorhanden(autos, langerName, texturen, fahreigenschaften)) return true;
-    if (autos.Autoanzahl < 0 || autos.Autoanzahl >= AutolisteGroesse) return false;
+    if (autos.enthaelt(langerName, texturen, fahreigenschaften)) return {};
     const QByteArrayView satz = Katalog::satz(start, ende);
-    if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse) return false;
+    if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse)
+        return Fehlschlag(QStringLiteral("the catalogue has no record for %1").arg(langerName));
 
-    AutoDaten& eintrag = autos.Autoliste[autos.Autoanzahl];
+    AutoDaten eintrag;
     // The block lives as long as the program; the entry copies the record only when the
     // player edits the car.
     eintrag.Satz = QByteArray::fromRawData(satz.data(), satz.size());
@@ -40,13 +22,12 @@ bool Auto_hinzufuegen(SaveGames& fenster, const QString& langerName, const QStri
     eintrag.Texturen = texturen;
     eintrag.Fahreigenschaften = fahreigenschaften;
     eintrag.KurzerName = Autosatz::textLesen(eintrag, Autosatz::KurzerName);
-
-    fenster.autoAnbieten(langerName);
-    ++autos.Autoanzahl;
-    return true;
+    const Ergebnis<int> angehaengt = autos.anhaengen(eintrag);
+    if (!angehaengt) return Fehlschlag(angehaengt.error());
+    return {};
 }
 
-bool katalogAnhaengen(SaveGames& fenster)
+Ergebnis<> katalogAnhaengen(Autotabelle& autos)
 {
     // The texts of the table, decoded once and shared by every profile opened.
     struct Katalogauto
@@ -61,14 +42,11 @@ bool katalogAnhaengen(SaveGames& fenster)
                              QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende});
         return liste;
     }();
-    const int vorher = fenster.Autos.Autoanzahl;
     for (const Katalogauto& a : katalog) {
-        if (!Auto_hinzufuegen(fenster, a.langerName, a.texturen, a.fahreigenschaften, a.start,
-                              a.ende))
-            return false;
+        if (const Ergebnis<> angehaengt = Auto_hinzufuegen(autos, a.langerName, a.texturen,
+                                                           a.fahreigenschaften, a.start, a.ende);
+            !angehaengt)
+            return angehaengt;
     }
-    // Selected once at the end: selecting each offered car in turn cost most of opening a
-    // profile, and only the last one stays current.
-    if (fenster.Autos.Autoanzahl > vorher) fenster.letztesAutoWaehlen();
-    return true;
+    return {};
 }

@@ -1,7 +1,7 @@
 #include "profile/Auto1.h"
 
 #include "profile/Autoboxen.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
 
 #include "ui_Auto1.h"
@@ -31,16 +31,11 @@ void Auto1::Command1_Click()
 {
     const QList<QListWidgetItem*> gewaehlt = ui->List1->selectedItems();
     const int quelle = gewaehlt.isEmpty() ? 0 : ui->List1->row(gewaehlt.first());
-    // A full table takes no further car: the list stays as it was.
-    Autotabelle* autos = m_profil ? &m_profil->Autos : nullptr;
-    if (autos && quelle < autos->Autoanzahl && autos->Autoanzahl < AutolisteGroesse) {
-        AutoDaten& neu = autos->Autoliste[autos->Autoanzahl];
-        neu = autos->Autoliste[quelle];
-        Autoboxen boxen = Autoboxenform::lesen(*ui);
-        Autotexte::uebernehmen(boxen, neu);
-        Autoboxenform::zeigen(*ui, boxen);
-        m_profil->autoAnhaengen(neu.LangerName);
-        ++autos->Autoanzahl;
+    if (m_profil && m_profil->autos().hat(quelle)) {
+        AutoDaten neu = m_profil->autos().Autoliste(quelle);
+        const Autoboxen boxen = Autotexte::uebernehmen(Autoboxenform::lesen(*ui), neu);
+        // A full table takes no further car: the list stays as it was.
+        if (m_profil->autoHinzufuegen(neu)) Autoboxenform::zeigen(*ui, boxen);
     }
     accept();
 }

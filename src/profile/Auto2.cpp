@@ -1,7 +1,7 @@
 #include "profile/Auto2.h"
 
 #include "profile/Autoboxen.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
 
 #include "ui_Auto2.h"
@@ -10,9 +10,9 @@ Auto2::Auto2(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Au
 {
     ui->setupUi(this);
     knoepfeVerbinden(ui->Command1, ui->Command2);
-    const int eintrag = profil->BearbeitetesAuto;
-    if (eintrag >= 0 && eintrag < profil->Autos.Autoanzahl)
-        Autoboxenform::zeigen(*ui, Autotexte::ausEintrag(profil->Autos.Autoliste[eintrag]));
+    const int eintrag = profil->bearbeitetesAuto();
+    if (profil->autos().hat(eintrag))
+        Autoboxenform::zeigen(*ui, Autotexte::ausEintrag(profil->autos().Autoliste(eintrag)));
 }
 
 Auto2::~Auto2() = default;
@@ -20,9 +20,7 @@ Auto2::~Auto2() = default;
 void Auto2::oeffnen(SaveGames* profil)
 {
     if (!profil) return;
-    const int aktuell = profil->aktuellesAuto();
-    if (aktuell < 0 || aktuell >= profil->Autos.Autoanzahl) return;
-    profil->BearbeitetesAuto = aktuell;
+    if (!profil->aktuellesAutoBearbeiten()) return;
     Auto2 dialog(profil);
     dialog.exec();
 }
@@ -31,7 +29,7 @@ void Auto2::Command1_Click()
 {
     if (m_profil)
         if (const auto gespeichert =
-                m_profil->autoBearbeiten(m_profil->BearbeitetesAuto, [this](Autoboxen& boxen) {
+                m_profil->autoBearbeiten(m_profil->bearbeitetesAuto(), [this](Autoboxen& boxen) {
                     boxen = Autoboxenform::lesen(*ui);
                 }))
             Autoboxenform::zeigen(*ui, *gespeichert);

@@ -4,10 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
-
-// The cars a profile window offers: the profile's own cars first, then whatever is appended
-// after them. List item i of the window shows entry i, always.
+// One car of a profile's car table (`Autotabelle`).
 struct AutoDaten
 {
     // The longest record an entry can hold.
@@ -26,13 +23,6 @@ struct AutoDaten
 };
 
 constexpr int AutolisteGroesse = 201;
-
-// The car table of one profile: entries 0 to Autoanzahl - 1 are in use.
-struct Autotabelle
-{
-    std::array<AutoDaten, AutolisteGroesse> Autoliste;
-    int Autoanzahl = 0;
-};
 
 // The layout of one car record, shared by the profile's own cars and any other source.
 namespace Autosatz {

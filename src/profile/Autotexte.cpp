@@ -24,7 +24,7 @@ void langenNamenSetzen(Autoboxen& boxen, const QString& langerName)
 
 // A character the code page lacks becomes "?" in the box and the list too, so box, list and
 // record agree.
-void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag)
+Autoboxen uebernehmen(Autoboxen boxen, AutoDaten& eintrag)
 {
     boxen.modell = Textfeld::speicherbar(boxen.modell, ModellHoechstens);
     boxen.jahr = Textfeld::speicherbar(boxen.jahr, Jahrlaenge);
@@ -45,6 +45,7 @@ void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag)
     boxen.fahreigenschaften = Textfeld::speicherbar(boxen.fahreigenschaften, DateinameHoechstens);
     eintrag.Fahreigenschaften = boxen.fahreigenschaften;
     Autosatz::textSchreiben(eintrag, Autosatz::Fahreigenschaften, eintrag.Fahreigenschaften);
+    return boxen;
 }
 
 } // namespace Autotexte

@@ -28,8 +28,8 @@ Autoboxen ausEintrag(const AutoDaten& eintrag);
 // Puts a long name into the year and model boxes as the edit dialog splits it: the first three
 // characters, then the model after the separating space.
 void langenNamenSetzen(Autoboxen& boxen, const QString& langerName);
-// Cuts the boxes to what their fields hold, so they show what is stored, and stores the four
-// texts in the entry and, zero-padded, in its record.
-void uebernehmen(Autoboxen& boxen, AutoDaten& eintrag);
+// Cuts the boxes to what their fields hold and stores the four texts in the entry and,
+// zero-padded, in its record. Gives the boxes as stored, for the dialog to show.
+Autoboxen uebernehmen(Autoboxen boxen, AutoDaten& eintrag);
 
 } // namespace Autotexte

@@ -130,22 +130,21 @@ qint64 markeSuchen()
 
 Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl)
 {
-    autos.Autoanzahl = 0;
+    autos.leeren();
     if (!inDatei(posAnzahl, 4))
         return Fehlschlag(QStringLiteral("the car count lies past the end"));
     const int anzahl = Puffer[posAnzahl];
-    if (anzahl > AutolisteGroesse)
-        return Fehlschlag(QStringLiteral("more cars than the table holds"));
     qint64 p = posAnzahl + 4;
     for (int i = 0; i < anzahl; ++i) {
         const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
         if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge))
             return Fehlschlag(
                 QStringLiteral("car %1 does not fit its entry or the file").arg(i + 1));
-        AutoDaten& eintrag = autos.Autoliste[i];
+        AutoDaten eintrag;
         eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
         Autosatz::texteLesen(eintrag);
-        autos.Autoanzahl = i + 1;
+        if (const Ergebnis<int> angehaengt = autos.anhaengen(eintrag); !angehaengt)
+            return Fehlschlag(angehaengt.error());
         p += laenge;
     }
     return p;
@@ -165,24 +164,21 @@ Ergebnis<Werte> werteLesen(qint64 posGeld)
     return werte;
 }
 
-Befund lesen(Autotabelle& autos)
+Ergebnis<Befund> lesen(Autotabelle& autos)
 {
     Befund befund;
-    autos.Autoanzahl = 0;
+    autos.leeren();
     const qint64 posAnzahl = markeSuchen();
     if (posAnzahl < 0) return befund;
-    befund.beschaedigt = true;
     // A save writes the mission bytes before anything else: a marker there would be lost.
-    if (posAnzahl - marke().size() < MissionenEnde) return befund;
+    if (posAnzahl - marke().size() < MissionenEnde)
+        return Fehlschlag(QStringLiteral("the marker lies among the mission blocks"));
     const Ergebnis<qint64> posGeld = autosLesen(autos, posAnzahl);
-    if (!posGeld) return befund;
-    befund.lage.PosGeld = *posGeld;
+    if (!posGeld) return Fehlschlag(posGeld.error());
     const Ergebnis<Werte> werte = werteLesen(*posGeld);
-    if (!werte) return befund;
+    if (!werte) return Fehlschlag(werte.error());
     befund.werte = *werte;
-    befund.beschaedigt = false;
-    befund.lage.PosAnzahl = posAnzahl;
-    befund.lage.PosRest = befund.werte.posRest;
+    befund.lage = {posAnzahl, *posGeld, werte->posRest};
     return befund;
 }
 
@@ -207,24 +203,30 @@ void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
     }
 }
 
-bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekreuzt,
-                 std::optional<quint32> geld, int bild, const std::optional<QString>& name)
+QString passtNicht()
+{
+    return QStringLiteral("the profile does not fit in memory");
+}
+
+Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
+                           const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
+                           const std::optional<QString>& name)
 {
     if (!lage.vollstaendig() || !inDatei(lage.PosAnzahl, 4) || !inDatei(lage.PosGeld, 8) ||
         lage.PosRest <= lage.PosGeld + 8 || lage.PosRest > dateigroesse())
-        return false;
+        return Fehlschlag(QStringLiteral("nothing says where the profile's parts lie"));
     // The name with its zero byte.
     const QByteArray nameBytes =
         name ? Textfeld::kodieren(*name).append('\0')
              : QByteArray(reinterpret_cast<const char*>(Puffer + lage.PosGeld + 8),
                           lage.PosRest - lage.PosGeld - 8);
     const quint32 geldWert = geld.value_or(*Bytefeld::lesen<quint32>(lage.PosGeld));
-    const int anzahlAutos = std::min<int>(autos.Autoanzahl, int(angekreuzt.size()));
+    const int anzahlAutos = std::min<int>(autos.Autoanzahl(), int(angekreuzt.size()));
 
     qint64 neueLaenge = lage.PosAnzahl + 4 + 8 + nameBytes.size() + (dateigroesse() - lage.PosRest);
     for (int i = 0; i < anzahlAutos; ++i)
-        if (angekreuzt[i]) neueLaenge += autos.Autoliste[i].Satz.size();
-    if (neueLaenge > PufferGroesse) return false;
+        if (angekreuzt[i]) neueLaenge += autos.Autoliste(i).Satz.size();
+    if (neueLaenge > PufferGroesse) return Fehlschlag(passtNicht());
 
     // The new file is assembled beside the image, which it is read from, and only as long as
     // it is.
@@ -235,7 +237,7 @@ bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekr
     int anzahl = 0;
     for (int i = 0; i < anzahlAutos; ++i) {
         if (!angekreuzt[i]) continue;
-        const AutoDaten& eintrag = autos.Autoliste[i];
+        const AutoDaten& eintrag = autos.Autoliste(i);
         std::memcpy(Puffer2 + w, eintrag.Satz.constData(), size_t(eintrag.Satz.size()));
         w += eintrag.Satz.size();
         ++anzahl;
@@ -257,9 +259,7 @@ bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekr
 
     std::memcpy(Puffer, Puffer2, size_t(w));
     Dateilaenge = qint32(w - 1);
-    lage.PosGeld = posGeld;
-    lage.PosRest = posRest;
-    return true;
+    return Lage{lage.PosAnzahl, posGeld, posRest};
 }
 
 QString nameAusDateiname(const QString& dateiname)

@@ -3,7 +3,7 @@
 #include "base/Daten.h"
 #include "base/Ergebnis.h"
 
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 
 #include <QList>
 #include <QString>
@@ -60,24 +60,27 @@ struct Befund
 {
     Lage lage; // incomplete when the file has no marker
     Werte werte;
-    // A marker among the mission blocks (a save would write missions over it), a record or the
-    // name running past the file's end, or more cars than the table holds.
-    bool beschaedigt = false;
 };
-// Finds the marker, reads the owned cars into the table (Autoanzahl 0 without a marker), then
-// money, picture and the end of the name.
-Befund lesen(Autotabelle& autos);
+// Finds the marker, reads the owned cars into the table (none without a marker), then money,
+// picture and the end of the name. Fails, saying why, for a damaged profile: a marker among the
+// mission blocks (a save would write missions over it), a record or the name running past the
+// file's end, or more cars than the table holds.
+Ergebnis<Befund> lesen(Autotabelle& autos);
 
 // Marks missions 1 to fortschritt completed and all later ones not completed.
 void missionenSchreiben(int fortschritt);
 // The same on the first `groesse` bytes of any image.
 void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt);
-// Rebuilds the file with the ticked cars of the table, the money, picture and name, and moves
-// PosGeld and PosRest to the new image. Without money or name the stored bytes stay.
-// False, with the image untouched, when the positions were not all found or the new file
-// would not fit the image.
-bool neuAufbauen(const Autotabelle& autos, Lage& lage, const QList<bool>& angekreuzt,
-                 std::optional<quint32> geld, int bild, const std::optional<QString>& name);
+// Rebuilds the file with the ticked cars of the table, the money, picture and name, and gives
+// the positions in the new image (PosGeld and PosRest move). Without money or name the stored
+// bytes stay. Fails, with the image untouched, when the positions were not all found or the new
+// file would not fit the image.
+Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
+                           const QList<bool>& angekreuzt, std::optional<quint32> geld, int bild,
+                           const std::optional<QString>& name);
+
+// Why a rebuild fails when the new profile is longer than the image.
+QString passtNicht();
 
 // The name the file name carries: after the picture digit, up to the first dot.
 QString nameAusDateiname(const QString& dateiname);

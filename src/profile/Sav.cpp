@@ -3,7 +3,7 @@
 #include "base/Daten.h"
 #include "base/Felder.h"
 #include "base/Meldung.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Profil.h"
 #include "profile/SaveGames.h"
 
@@ -94,16 +94,16 @@ Bildteile teile()
 {
     Bildteile teile;
     const auto autos = std::make_unique<Autotabelle>();
-    const Profil::Befund befund = Profil::lesen(*autos);
-    const Profil::Lage& lage = befund.lage;
-    if (befund.beschaedigt || !lage.vollstaendig()) return teile;
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
+    if (!befund || !befund->lage.vollstaendig()) return teile;
+    const Profil::Lage& lage = befund->lage;
     teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
     for (const auto& [offset, laenge] : Profil::missionsbytes())
         teile.feld(offset, laenge);
     teile.feld(lage.PosAnzahl, 4);
     qint64 p = lage.PosAnzahl + 4;
-    for (int i = 0; i < autos->Autoanzahl; ++i) {
-        const qint64 laenge = autos->Autoliste[i].Satz.size();
+    for (int i = 0; i < autos->Autoanzahl(); ++i) {
+        const qint64 laenge = autos->Autoliste(i).Satz.size();
         teile.abschnitt(QStringLiteral("cars[%1]").arg(i), p, laenge);
         for (const Autosatz::Feld f : {Autosatz::LangerName, Autosatz::KurzerName,
                                        Autosatz::Texturen, Autosatz::Fahreigenschaften})
@@ -212,18 +212,17 @@ Auszug SavAuszug()
 {
     // Without a window: a table of its own.
     const auto autos = std::make_unique<Autotabelle>();
-    const Profil::Befund befund = Profil::lesen(*autos);
-    if (befund.beschaedigt || !befund.lage.vollstaendig())
-        return Auszug::abgelehnt(Meldung::nichtKorrekt());
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
+    if (!befund || !befund->lage.vollstaendig()) return Auszug::abgelehnt(Meldung::nichtKorrekt());
     return Auszug::aus<SavSatz>(felder(), [&befund, &autos](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(Dateiname),
-                befund.werte.geld,
-                befund.werte.bild,
+                befund->werte.geld,
+                befund->werte.bild,
                 Profil::fortschrittLesen(),
                 {}};
-        satz.autos.reserve(autos->Autoanzahl);
-        for (int i = 0; i < autos->Autoanzahl; ++i) {
-            const AutoDaten& a = autos->Autoliste[i];
+        satz.autos.reserve(autos->Autoanzahl());
+        for (int i = 0; i < autos->Autoanzahl(); ++i) {
+            const AutoDaten& a = autos->Autoliste(i);
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });

@@ -6,7 +6,6 @@
 #include "profile/Auto.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
-#include "profile/Autoliste.h"
 #include "profile/Profil.h"
 
 #include "ui_SaveGames.h"
@@ -17,7 +16,8 @@
 #include <algorithm>
 
 SaveGames::SaveGames(QWidget* parent)
-    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()), m_felder(new Feldtabelle(this)),
+    : Editorfenster(parent), ui(std::make_unique<Ui::SaveGames>()),
+      m_autos(std::make_unique<Autotabelle>()), m_felder(new Feldtabelle(this)),
       m_bildgruppe(new QButtonGroup(this))
 {
     ui->setupUi(this);
@@ -53,18 +53,23 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
-    const Profil::Befund befund = Profil::lesen(Autos);
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
-    if (befund.beschaedigt) return Fehlschlag(Meldung::nichtKorrekt());
-    for (int i = 0; i < Autos.Autoanzahl; ++i)
-        autoEinfuegen(Autos.Autoliste[i].LangerName, true);
-    if (!katalogAnhaengen(*this)) return Fehlschlag(Meldung::nichtKorrekt());
+    if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
+    const int eigene = m_autos->Autoanzahl();
+    if (!katalogAnhaengen(*m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
+    for (int i = 0; i < m_autos->Autoanzahl(); ++i)
+        autoEinfuegen(m_autos->Autoliste(i).LangerName, i < eigene);
+    // Selected once at the end: selecting each offered car in turn cost most of opening a
+    // profile, and only the last one stays current.
+    if (m_autos->Autoanzahl() > eigene)
+        ui->ListAutobesitz->setCurrentRow(m_autos->Autoanzahl() - 1);
 
-    const bool markeDa = befund.lage.vollstaendig();
-    m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund.werte.geld) : QString(),
-                     befund.lage.PosGeld);
-    bildSetzen(markeDa ? befund.werte.bild : 0);
-    m_lage = befund.lage;
+    const bool markeDa = befund->lage.vollstaendig();
+    m_felder->zeigen(ui->Text2, markeDa ? QString::number(befund->werte.geld) : QString(),
+                     befund->lage.PosGeld);
+    bildSetzen(markeDa ? befund->werte.bild : 0);
+    m_lage = befund->lage;
     return {};
 }
 
@@ -131,11 +136,11 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
         geld = geldUebernehmen();
     else if (m_felder->bearbeitet(ui->Text2))
         geld = Profil::geldAusText(ui->Text2->text()).wert;
-    if (!Profil::neuAufbauen(Autos, lage, angekreuzt(), geld, bild,
-                             nameBearbeitet ? std::optional(name) : std::nullopt)) {
-        return Speicherergebnis::abgelehnt(QStringLiteral("the profile does not fit in memory"),
-                                           dateiname);
-    }
+    const Ergebnis<Profil::Lage> neu =
+        Profil::neuAufbauen(*m_autos, lage, angekreuzt(), geld, bild,
+                            nameBearbeitet ? std::optional(name) : std::nullopt);
+    if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
+    lage = *neu;
     if (zeigen) gespeichertZeigen(name);
     return Speicherergebnis::gespeichert(dateiname);
 }
@@ -168,20 +173,21 @@ void SaveGames::autoEinfuegen(const QString& langerName, bool angekreuzt)
     ui->ListAutobesitz->addItem(eintrag);
 }
 
-void SaveGames::autoAnhaengen(const QString& langerName)
+Ergebnis<int> SaveGames::autoHinzufuegen(const AutoDaten& eintrag)
 {
-    autoEinfuegen(langerName, true);
+    const Ergebnis<int> neu = m_autos->anhaengen(eintrag);
+    if (!neu) return neu;
+    autoEinfuegen(eintrag.LangerName, true);
     alsGeaendertMarkieren();
+    return neu;
 }
 
-void SaveGames::autoAnbieten(const QString& langerName)
+bool SaveGames::aktuellesAutoBearbeiten()
 {
-    autoEinfuegen(langerName, false);
-}
-
-void SaveGames::letztesAutoWaehlen()
-{
-    ui->ListAutobesitz->setCurrentRow(ui->ListAutobesitz->count() - 1);
+    const int aktuell = aktuellesAuto();
+    if (!m_autos->hat(aktuell)) return false;
+    BearbeitetesAuto = aktuell;
+    return true;
 }
 
 void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
@@ -195,13 +201,13 @@ void SaveGames::autoUmbenennen(int eintrag, const QString& langerName)
 std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
                                                    const std::function<void(Autoboxen&)>& tippen)
 {
-    if (eintrag < 0 || eintrag >= Autos.Autoanzahl) return std::nullopt;
-    AutoDaten& daten = Autos.Autoliste[eintrag];
-    Autoboxen boxen = Autotexte::ausEintrag(daten);
+    if (!m_autos->hat(eintrag)) return std::nullopt;
+    Autoboxen boxen = Autotexte::ausEintrag(m_autos->Autoliste(eintrag));
     tippen(boxen);
-    Autotexte::uebernehmen(boxen, daten);
-    autoUmbenennen(eintrag, daten.LangerName);
-    return boxen;
+    const Ergebnis<Autoboxen> gespeichert = m_autos->texteSetzen(eintrag, boxen);
+    if (!gespeichert) return std::nullopt;
+    autoUmbenennen(eintrag, m_autos->Autoliste(eintrag).LangerName);
+    return *gespeichert;
 }
 
 int SaveGames::aktuellesAuto() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Editorfenster.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Autotexte.h"
 #include "profile/Profil.h"
 
@@ -25,11 +25,6 @@ class SaveGames : public Editorfenster
 public:
     static constexpr int Bilder = 9;
 
-    // The profile's cars and the catalogue's after them: item i of the list is entry i.
-    Autotabelle Autos;
-    // The entry the edit dialog works on.
-    int BearbeitetesAuto = -1;
-
     explicit SaveGames(QWidget* parent = nullptr);
     ~SaveGames() override;
 
@@ -41,14 +36,15 @@ public:
     Speicherergebnis vorschau() override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
 
-    // The car list: item i shows entry i of the car table.
-    // A car of the profile: ticked, so it is saved with it.
-    void autoAnhaengen(const QString& langerName);
-    // A car the profile may take: unticked.
-    void autoAnbieten(const QString& langerName);
-    // Makes the list's last car its current item.
-    void letztesAutoWaehlen();
-    void autoUmbenennen(int eintrag, const QString& langerName);
+    // The profile's cars and the catalogue's after them: item i of the list is entry i.
+    const Autotabelle& autos() const { return *m_autos; }
+    // Adds a car to the table and, ticked so it is saved with the profile, to the list; gives
+    // its entry. Fails, with table and list unchanged, when the table is full.
+    Ergebnis<int> autoHinzufuegen(const AutoDaten& eintrag);
+    // The entry the edit dialog works on; -1 before it first opens.
+    int bearbeitetesAuto() const { return BearbeitetesAuto; }
+    // Makes the list's current car the one the edit dialog works on; false when there is none.
+    bool aktuellesAutoBearbeiten();
     // Changes a car's texts as OK of Edit Car does: `tippen` gets the boxes the dialog shows
     // for the car and changes them as a user types. Gives the boxes as stored (cut, "?" for
     // what the code page lacks); none when the list has no such car.
@@ -67,6 +63,7 @@ protected:
 
 private:
     void autoEinfuegen(const QString& langerName, bool angekreuzt);
+    void autoUmbenennen(int eintrag, const QString& langerName);
     // One flag per list item, in list order: whether that car goes into the file.
     QList<bool> angekreuzt() const;
     // The number of the first option button that is set; 0 when none is.
@@ -84,6 +81,9 @@ private:
     void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
+    // On the heap: 201 entries are too big for a window that may itself live on a stack.
+    std::unique_ptr<Autotabelle> m_autos;
+    int BearbeitetesAuto = -1;
     Feldtabelle* m_felder;
     QButtonGroup* m_bildgruppe;
     QList<QWidget*> m_bilder;

@@ -120,7 +120,7 @@ void Rekord::Text1_Change(const QString& text)
 Ergebnis<> Rekord::fuellen()
 {
     // A shorter file would show, and lose the edits of, what an earlier file left in the image.
-    if (!vollstaendig()) return Fehlschlag(ablehnung());
+    if (Ergebnis<> geprueft = pruefen(); !geprueft) return geprueft;
     aktuelleStrecke = 1;
     Streckenname = Streckenliste()[0].name;
     ui->Text1->setText(Streckenname);

@@ -29,10 +29,8 @@ public:
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {7800, 4425}; }
 
-    // The editor's state; one set, since one file is open at a time.
-    int aktuelleStrecke = 1; // 1..14
-    QString Streckenname;    // always what Text1 shows
-
+    // The shown track, 1..14.
+    int strecke() const { return aktuelleStrecke; }
     // Pages there as the scroll bar does, one track at a time, storing each page it leaves.
     void streckeZeigen(int strecke);
 
@@ -61,6 +59,8 @@ private:
 
     std::unique_ptr<Ui::Rekord> ui;
     Feldtabelle* m_felder;
+    int aktuelleStrecke = 1; // 1..14
+    QString Streckenname;    // always what Text1 shows
     // Where the hand pressed and last was on the scroll bar, in its own pixels.
     qreal m_zugAnfang = 0;
     qreal m_zugEnde = 0;

@@ -40,14 +40,10 @@ qint64 mindestlaenge()
     return zeitOffset(Strecken, Zeilen) + ZeitBreite;
 }
 
-bool vollstaendig()
+Ergebnis<> pruefen()
 {
-    return Daten::inDatei(0, mindestlaenge());
-}
-
-QString ablehnung()
-{
-    return Meldung::nichtKorrekt();
+    if (Daten::inDatei(0, mindestlaenge())) return {};
+    return Fehlschlag(Meldung::nichtKorrekt());
 }
 
 EintragImBild eintragLesen(int strecke, int zeile)

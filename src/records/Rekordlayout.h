@@ -26,10 +26,9 @@ qint64 autoOffset(int strecke, int zeile);
 qint64 zeitOffset(int strecke, int zeile);
 
 // A file must hold every field the window shows, on all 14 tracks: the last is the time of
-// Corsica's eighth position. A shorter file is refused with this message.
+// Corsica's eighth position. A shorter file is refused; the failure is the message.
 qint64 mindestlaenge();
-bool vollstaendig();
-QString ablehnung();
+Ergebnis<> pruefen();
 
 struct Eintrag
 {

@@ -123,7 +123,8 @@ const Felder::Beschreibung& TrkFelder()
 
 Auszug TrkAuszug()
 {
-    if (!vollstaendig()) return Auszug::abgelehnt(ablehnung());
+    if (const Ergebnis<> geprueft = pruefen(); !geprueft)
+        return Auszug::abgelehnt(geprueft.error());
     return Auszug::aus<TrkSatz>(felder(), [](TrkSatz& satz) {
         for (int strecke = 1; strecke <= Strecken; ++strecke)
             for (int zeile = 1; zeile <= Zeilen; ++zeile)

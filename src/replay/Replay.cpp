@@ -64,7 +64,7 @@ void Replay::streckenFuellen()
 
 Ergebnis<> Replay::fuellen()
 {
-    if (!RL::brauchbar()) return Fehlschlag(RL::ablehnung());
+    if (Ergebnis<> geprueft = RL::pruefen(); !geprueft) return geprueft;
     {
         Feldtabelle::Fuellung fuellung(*m_felder);
         texteZeigen();
@@ -164,14 +164,15 @@ Speicherergebnis Replay::speichern()
 void Replay::zeitenSpeichern()
 {
     const auto zeilen = this->zeilen();
-    std::array<std::optional<Zeittexte>, RL::Positionen> zeiten;
+    RL::Zeiteingaben eingaben;
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         if (m_felder->bearbeitet(z.minuten) || m_felder->bearbeitet(z.sekunden) ||
             m_felder->bearbeitet(z.hundertstel))
-            zeiten[k - 1] = Zeittexte{z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
+            eingaben[k - 1] =
+                Zeittexte{z.minuten->text(), z.sekunden->text(), z.hundertstel->text()};
     }
-    RL::zeitenSchreiben(zeiten);
+    const RL::Zeiteingaben zeiten = RL::zeitenSchreiben(eingaben);
     for (int k = 1; k <= RL::Positionen; ++k) {
         const Zeile& z = zeilen[k - 1];
         const Zeittexte gezeigt = zeiten[k - 1].value_or(

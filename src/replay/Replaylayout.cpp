@@ -33,14 +33,10 @@ QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 
 } // namespace
 
-bool brauchbar()
+Ergebnis<> pruefen()
 {
-    return Daten::inDatei(0, Mindestlaenge);
-}
-
-QString ablehnung()
-{
-    return Meldung::nichtKorrekt();
+    if (Daten::inDatei(0, Mindestlaenge)) return {};
+    return Fehlschlag(Meldung::nichtKorrekt());
 }
 
 qint64 ersteZeit(int k)
@@ -170,7 +166,7 @@ QString tuningSchreiben(int i, const QString& eingabe)
     return QString::number(wert);
 }
 
-void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten)
+Zeiteingaben zeitenSchreiben(Zeiteingaben zeiten)
 {
     for (const auto offset : {zweiteZeit, ersteZeit}) {
         for (int k = 1; k <= Positionen; ++k) {
@@ -178,6 +174,7 @@ void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten)
             if (t) Zeit_schreiben(t->minuten, t->sekunden, t->hundertstel, offset(k));
         }
     }
+    return zeiten;
 }
 
 } // namespace Replaylayout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ergebnis.h"
 #include "game/Rennzeit.h"
 
 #include <QString>
@@ -37,9 +38,9 @@ constexpr int StreckeLesen = 12, StreckeBreite = 10;
 // shorter file would show, and silently lose the edits of, bytes it does not have.
 constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
 
-// The file holds every field the window shows; otherwise the message that refuses it.
-bool brauchbar();
-QString ablehnung();
+// Whether the file holds every field the window shows; the failure is the message that
+// refuses it.
+Ergebnis<> pruefen();
 
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);
@@ -69,9 +70,10 @@ void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);
 QString rekordautoSchreiben(int k, const QString& text);
-// The times the user gave into both tables, the second first; each is changed to what was
+// The times the user gave, one a position, into both tables, the second first; gives each as
 // written ("00" for what is no time part). A position without one keeps the bytes of both
 // tables: a count off the writer's grid, a stale fourth byte and a second table that differs.
-void zeitenSchreiben(std::array<std::optional<Zeittexte>, Positionen>& zeiten);
+using Zeiteingaben = std::array<std::optional<Zeittexte>, Positionen>;
+Zeiteingaben zeitenSchreiben(Zeiteingaben zeiten);
 
 } // namespace Replaylayout

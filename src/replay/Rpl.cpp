@@ -241,7 +241,8 @@ const Felder::Beschreibung& RplFelder()
 
 Auszug RplAuszug()
 {
-    if (!RL::brauchbar()) return Auszug::abgelehnt(RL::ablehnung());
+    if (const Ergebnis<> geprueft = RL::pruefen(); !geprueft)
+        return Auszug::abgelehnt(geprueft.error());
     return Auszug::aus<RplSatz>(felder(), [](RplSatz& satz) {
         satz.fahrer = RL::fahrer();
         satz.autoname = RL::autoname();

@@ -17,5 +17,6 @@ struct Vertragsfall
     QByteArray (*erwartet)(const QByteArray& vorher); // the file the save must leave
 };
 
-// Every kind's cases; each kind adds its own in a file of this folder.
+// Every kind's cases. Each kind registers its own from a file of this folder
+// (`Register<Vertragsfall>::Anmeldung`).
 QList<Vertragsfall> vertragsfaelle();

@@ -1,6 +1,7 @@
 #include "tst_Aenderungsanzeige.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Testumgebung.h"
 
 #include "app/Auszugsausgabe.h"
@@ -9,8 +10,8 @@
 #include "records/Rekord.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,25 +23,20 @@
 
 namespace {
 
-// Made absolute at start: a test of the frame moves the working directory, and on Windows a
-// path without a drive lies on the working directory's.
-const QString beispielordner = QDir(QStringLiteral(BREVANTO_SAMPLES)).absolutePath();
+// Found at start: a test of the frame moves the working directory, and on Windows a path
+// without a drive lies on the working directory's drive; the real path has its drive.
+const QString beispielordner = QFileInfo(QStringLiteral(BREVANTO_SAMPLES)).canonicalFilePath();
 
 QByteArray beispiel(const QString& name)
 {
     return Testumgebung::dateiLesen(beispielordner + u'/' + name);
 }
 
-void tippen(QLineEdit* box, const QString& text)
-{
-    QVERIFY(box);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
-QLineEdit* box(Hauptform& hauptform, const char* name)
+void tippen(Hauptform& hauptform, const char* box, const QString& text)
 {
-    return hauptform.editor()->findChild<QLineEdit*>(QLatin1String(name));
+    Eingabe::tippen(hauptform.editor(), box, text);
 }
 
 using Bearbeitung = std::function<void(Hauptform&)>;
@@ -76,13 +72,13 @@ void TestAenderungsanzeige::schliessfrageNenntAenderungen_data()
     QTest::newRow("profile money and name")
         << QStringLiteral("0Ace.sav") << QStringLiteral("3Ace.sav")
         << Bearbeitung([](Hauptform& h) {
-               tippen(box(h, "Text2"), QStringLiteral("777"));
-               tippen(box(h, "Text1"), QStringLiteral("Bob"));
+               tippen(h, "Text2", QStringLiteral("777"));
+               tippen(h, "Text1", QStringLiteral("Bob"));
            })
         << QStringLiteral("money: 1500 -> 777\nname: \"Ace\" -> \"Bob\"");
     QTest::newRow("driving single")
         << QStringLiteral("roadster.sim") << QStringLiteral("roadster.sim")
-        << Bearbeitung([](Hauptform& h) { tippen(box(h, "Text2"), QStringLiteral("0.63")); })
+        << Bearbeitung([](Hauptform& h) { tippen(h, "Text2", QStringLiteral("0.63")); })
         << QStringLiteral("steering: 0.62 -> 0.63");
     QTest::newRow("replay untouched")
         << QStringLiteral("replay.rpl") << QStringLiteral("replay.rpl")
@@ -124,7 +120,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     Hauptform hauptform;
     hauptform.pfadOeffnen(pfad);
     QVERIFY(hauptform.editor());
-    tippen(box(hauptform, "Text2"), QStringLiteral("777"));
+    tippen(hauptform, "Text2", QStringLiteral("777"));
 
     auto* zeigen = hauptform.findChild<QAction*>(QStringLiteral("AenderungenMNU"));
     QVERIFY(zeigen);
@@ -155,9 +151,9 @@ void TestAenderungsanzeige::wiederherstellenZeigtAenderungen()
     Hauptform hauptform;
     hauptform.pfadOeffnen(pfad);
     QVERIFY(hauptform.editor());
-    tippen(box(hauptform, "Text2"), QStringLiteral("777"));
+    tippen(hauptform, "Text2", QStringLiteral("777"));
     QVERIFY(hauptform.Speichern());
-    tippen(box(hauptform, "Text2"), QStringLiteral("888"));
+    tippen(hauptform, "Text2", QStringLiteral("888"));
     QVERIFY(hauptform.Speichern());
     const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(pfad);
     QCOMPARE(kopien.size(), 2);

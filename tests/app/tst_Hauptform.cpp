@@ -1,6 +1,7 @@
 #include "tst_Hauptform.h"
 
 #include "Dialoghilfe.h"
+#include "Festarten.h"
 #include "Groessengrenze.h"
 #include "Testart.h"
 #include "Testumgebung.h"
@@ -143,7 +144,7 @@ void TestHauptform::oeffnenPerDialog()
     const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("r.tst"), "abcd");
     Einstellungen::letztesVerzeichnisSetzen(ordnerVon(ordner));
     // The filters come from the rows: a fifth kind shows with its own.
-    std::vector<Dateiart> tabelle = Dispatch::tabelle();
+    std::vector<Dateiart> tabelle = Festarten::tabelle();
     tabelle.push_back(Testart::zeile());
     Hauptform hauptform(tabelle);
 
@@ -173,7 +174,7 @@ void TestHauptform::oeffnenPerDialog()
                           QStringLiteral("Test files (*.tst)")}));
     // The four kinds alone give the filter list of the open dialog, exactly.
     QCOMPARE(
-        Dispatch::filterliste(Dispatch::tabelle()),
+        Dispatch::filterliste(Festarten::tabelle()),
         QStringLiteral("All available Formats (*.trk;*.rpl;*.sav;*.sim)|*.trk;*.rpl;*.sav;*.sim|"
                        "Records (*.trk)|*.trk|Replays (*.rpl)|*.rpl|Saved Games (*.sav)|*.sav|"
                        "Car-Drivingproperties-Files (*.sim)|*.sim"));
@@ -194,6 +195,23 @@ void TestHauptform::oeffnenPerDialog()
     QVERIFY(aktivesFenster.isEmpty());
     QCOMPARE(Einstellungen::letztesVerzeichnis(), ordnerVon(ordner));
     QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
+// The product's rows start with the four specified kinds, in the order Close closes them;
+// a further kind comes after them.
+void TestHauptform::festeArtenZuerst()
+{
+    const std::vector<Dateiart>& fest = Festarten::tabelle();
+    QVERIFY(Dispatch::tabelle().size() >= fest.size());
+    for (size_t i = 0; i < fest.size(); ++i) {
+        const Dateiart& zeile = Dispatch::tabelle()[i];
+        QCOMPARE(zeile.endung, fest[i].endung);
+        QCOMPARE(zeile.fenster, fest[i].fenster);
+        QCOMPARE(zeile.filtertitel, fest[i].filtertitel);
+        QCOMPARE(zeile.speichertZuerst, fest[i].speichertZuerst);
+        QCOMPARE(zeile.benenntUm, fest[i].benenntUm);
+        QVERIFY(zeile.erzeugen && zeile.auszug);
+    }
 }
 
 void TestHauptform::artNachEndung_data()

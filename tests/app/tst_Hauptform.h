@@ -12,6 +12,7 @@ private Q_SLOTS:
     void endung_data();
     void endung();
     void oeffnenPerDialog();
+    void festeArtenZuerst();
     void artNachEndung_data();
     void artNachEndung();
     void leereDatei();

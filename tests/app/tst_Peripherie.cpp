@@ -80,9 +80,11 @@ void TestPeripherie::anpassen()
     if (groesse == QSize(200, 150)) QVERIFY(panel->x() < 0 && panel->y() < 0);
     // The timer centres it again even when nothing changed.
     panel->move(0, 0);
-    QCOMPARE(hauptform.hintergrund()->Timer1->interval(), 10000);
-    QVERIFY(hauptform.hintergrund()->Timer1->isActive());
-    hauptform.hintergrund()->Timer1->setInterval(1);
+    auto* timer = hauptform.hintergrund()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 10000);
+    QVERIFY(timer->isActive());
+    timer->setInterval(1);
     QTRY_COMPARE(panel->pos(), erwarteteStelle(hauptform));
 }
 

@@ -1,6 +1,7 @@
 #include "tst_SichereDateien.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Profilbau.h"
 #include "Sperre.h"
 #include "Testart.h"
@@ -48,12 +49,7 @@ struct Offen
             hauptform.Schliessen();
         }
     }
-    void tippen(const QString& text) const
-    {
-        QLineEdit* box = Testart::box();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
+    void tippen(const QString& text) const { Eingabe::tippen(Testart::box(), text); }
     QByteArray aufPlatte() const { return Testumgebung::dateiLesen(pfad); }
     void vonAussen(const QByteArray& inhalt) const
     {

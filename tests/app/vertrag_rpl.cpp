@@ -1,3 +1,5 @@
+#include "Eingabe.h"
+#include "Register.h"
 #include "Vertrag.h"
 #include "base/Bytefeld.h"
 
@@ -52,16 +54,11 @@ QByteArray unveraendert(const QByteArray& vorher)
     return vorher;
 }
 
-template <typename T = QLineEdit> T* control(QWidget* fenster, const char* name)
-{
-    return fenster->findChild<T*>(QString::fromLatin1(name));
-}
+using Eingabe::kind;
 
 void tippen(QWidget* fenster, const char* name, const char* text)
 {
-    QLineEdit* box = control(fenster, name);
-    box->selectAll();
-    QTest::keyClicks(box, QString::fromLatin1(text));
+    Eingabe::tippen(fenster, name, QString::fromLatin1(text));
 }
 
 void bearbeiten(QWidget* fenster)
@@ -69,11 +66,11 @@ void bearbeiten(QWidget* fenster)
     tippen(fenster, "tName", "Alexandra");
     tippen(fenster, "tAuto", "Vesper");
     tippen(fenster, "tRunden", "12");
-    auto* liste = control<QListWidget>(fenster, "List1");
+    auto* liste = kind<QListWidget>(fenster, "List1");
     liste->scrollToItem(liste->item(13));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(13)).center());
-    QTest::mouseClick(control<QRadioButton>(fenster, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(kind<QRadioButton>(fenster, "Option1"), Qt::LeftButton);
     tippen(fenster, "Text42", "70000");
     tippen(fenster, "Text43", "513");
     tippen(fenster, "Text2", "Kestrel"); // car of position 1
@@ -131,3 +128,7 @@ QList<Vertragsfall> rplVertragsfaelle()
          unveraendert},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(rplVertragsfaelle());
+} // namespace

@@ -1,5 +1,7 @@
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Profilbau.h"
+#include "Register.h"
 #include "Vertrag.h"
 
 #include <QLineEdit>
@@ -24,9 +26,7 @@ QByteArray unveraendert(const QByteArray& vorher)
 // new name, and everything the window does not know stays.
 void bearbeiten(QWidget* fenster)
 {
-    auto* geld = fenster->findChild<QLineEdit*>(QStringLiteral("Text2"));
-    geld->selectAll();
-    QTest::keyClicks(geld, QStringLiteral("2500"));
+    Eingabe::tippen(fenster, "Text2", QStringLiteral("2500"));
     fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"))
         ->item(1)
         ->setCheckState(Qt::Unchecked);
@@ -55,3 +55,7 @@ QList<Vertragsfall> vertragsfaelleSav()
         {QStringLiteral("sav edited"), QStringLiteral("3Ace.sav"), profil, bearbeiten, bearbeitet},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleSav());
+} // namespace

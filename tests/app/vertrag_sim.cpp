@@ -1,5 +1,7 @@
+#include "Register.h"
 #include "Vertrag.h"
 
+#include "Eingabe.h"
 #include "base/Bytefeld.h"
 
 #include <QLineEdit>
@@ -33,13 +35,7 @@ QByteArray datei()
     return bild;
 }
 
-// Typed over the shown text, as a user does.
-void tippen(QWidget* fenster, const char* box, const QString& text)
-{
-    auto* feld = fenster->findChild<QLineEdit*>(QLatin1String(box));
-    feld->selectAll();
-    QTest::keyClicks(feld, text);
-}
+using Eingabe::tippen;
 
 void bearbeiten(QWidget* fenster)
 {
@@ -77,3 +73,7 @@ QList<Vertragsfall> vertragSim()
         {u"sim unveraendert"_s, u"wagen.sim"_s, datei, nullptr, unveraendert},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragSim());
+} // namespace

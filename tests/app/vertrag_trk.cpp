@@ -1,5 +1,7 @@
+#include "Register.h"
 #include "Vertrag.h"
 
+#include "Eingabe.h"
 #include "records/Rekord.h"
 #include "records/Rekordlayout.h"
 #include "records/Trk.h"
@@ -28,12 +30,7 @@ QByteArray trkDatei()
     return bytes;
 }
 
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
 void trkBearbeiten(QWidget* fenster)
 {
@@ -75,3 +72,7 @@ QList<Vertragsfall> vertragsfaelleTrk()
          trkUnbearbeitet},
     };
 }
+
+namespace {
+const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleTrk());
+} // namespace

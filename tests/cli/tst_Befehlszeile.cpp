@@ -1,5 +1,6 @@
 #include "tst_Befehlszeile.h"
 
+#include "Festarten.h"
 #include "Programmlauf.h"
 #include "Testumgebung.h"
 #include "app/Befehlszeile.h"
@@ -119,7 +120,8 @@ void TestBefehlszeile::lesen()
 void TestBefehlszeile::hilfe()
 {
     const QString text =
-        Befehlszeile::lesen({QStringLiteral("/usr/bin/brevanto-editor"), QStringLiteral("-h")})
+        Befehlszeile::lesen({QStringLiteral("/usr/bin/brevanto-editor"), QStringLiteral("-h")},
+                            Festarten::tabelle())
             .text;
     QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
              qPrintable(text));
@@ -136,7 +138,7 @@ void TestBefehlszeile::hilfe()
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
 
     // The kinds come from the rows: a fifth kind is named with the others.
-    std::vector<Dateiart> tabelle = Dispatch::tabelle();
+    std::vector<Dateiart> tabelle = Festarten::tabelle();
     Dateiart fuenfte;
     fuenfte.endung = QStringLiteral("tst");
     tabelle.push_back(fuenfte);

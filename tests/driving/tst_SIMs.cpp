@@ -1,6 +1,7 @@
 #include "tst_SIMs.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Simbild.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -41,7 +42,7 @@ struct Offen
 
     template <typename T = QLineEdit> T* feld(const char* name) const
     {
-        return fenster->findChild<T*>(QLatin1String(name));
+        return Eingabe::kind<T>(fenster, name);
     }
 
     QByteArray speichernUndLesen() const
@@ -56,12 +57,7 @@ struct Offen
     SIMs* fenster = nullptr;
 };
 
-// Typed over the text the box shows, as a user does.
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
 // The thumb of a scroll bar, where the style draws it.
 QRect griff(const QScrollBar* bar)
@@ -167,19 +163,19 @@ void TestSIMs::eingabeSpeichertVierWerte()
     QVERIFY(offen.fenster);
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(5);
     // The texts of the other boxes, typed while paging could not store them.
-    offen.fenster->BeschlText[5] = u"400"_s;
-    offen.fenster->BeschlText[7] = u"junk"_s;
+    offen.fenster->beschlTextMerken(5, u"400"_s);
+    offen.fenster->beschlTextMerken(7, u"junk"_s);
     const auto linie = [&](int k) { return offen.feld<Linie>(qPrintable(u"Linie%1"_s.arg(k))); };
     const float vorher5 = linie(5)->y2();
     const float vorher8 = linie(8)->y1();
 
     tippen(offen.feld("Besch2"), u"900"_s);
 
-    QCOMPARE(offen.fenster->BeschlText[5], u"350"_s); // the box's text, not the stale one
-    QCOMPARE(offen.fenster->BeschlText[6], u"900"_s);
-    QCOMPARE(offen.fenster->BeschlText[7], u"450"_s);
-    QCOMPARE(offen.fenster->BeschlWert[6], 900.0f);
-    QCOMPARE(offen.fenster->BeschlWert[8], 500.0f);
+    QCOMPARE(offen.fenster->beschlText(5), u"350"_s); // the box's text, not the stale one
+    QCOMPARE(offen.fenster->beschlText(6), u"900"_s);
+    QCOMPARE(offen.fenster->beschlText(7), u"450"_s);
+    QCOMPARE(offen.fenster->beschlWert(6), 900.0f);
+    QCOMPARE(offen.fenster->beschlWert(8), 500.0f);
     QCOMPARE(linie(6)->y2(), SIMs::graphY(900));
     QCOMPARE(linie(7)->y1(), SIMs::graphY(900));
     QCOMPARE(linie(5)->y2(), vorher5);
@@ -194,7 +190,7 @@ void TestSIMs::buchstabeBehaeltLetzteZahl()
     QLineEdit* box = offen.feld("Besch1");
     tippen(box, u"640"_s);
     QTest::keyClicks(box, u"x"_s);
-    QCOMPARE(offen.fenster->BeschlWert[2], 640.0f);
+    QCOMPARE(offen.fenster->beschlWert(2), 640.0f);
     QCOMPARE(offen.feld<Linie>("Linie2")->y2(), SIMs::graphY(640));
 
     offen.feld<QScrollBar>("ScrollBeschl")->setValue(10);
@@ -238,7 +234,7 @@ void TestSIMs::kurveNurBearbeitetePunkte()
     QCOMPARE(offen.feld("Besch3")->text(), u"1.234568"_s);
     tippen(offen.feld("Besch1"), u"500"_s);
     tippen(offen.feld("Besch3"), u"1.234568"_s);
-    QCOMPARE(offen.fenster->BeschlWert[1], neunStellen);
+    QCOMPARE(offen.fenster->beschlWert(1), neunStellen);
 
     QByteArray erwartet = bild;
     Simbild::single(erwartet, 152, 500.0f);
@@ -449,7 +445,7 @@ void TestSIMs::neuFuellen()
     QCOMPARE(fenster->findChild<QScrollBar*>(u"ScrollGanz"_s)->value(), 0);
     QCOMPARE(fenster->findChild<QWidget*>(u"Frame1"_s)->y(), 8);
     QCOMPARE(feld("Besch1")->text(), u"100"_s);
-    QCOMPARE(fenster->BeschlText[6], u"1.234568"_s);
+    QCOMPARE(fenster->beschlText(6), u"1.234568"_s);
     QCOMPARE(fenster->findChild<Linie*>(u"Linie6"_s)->y2(), SIMs::graphY(1.23456791f));
     QVERIFY(fenster->speichern().ok());
     QCOMPARE(Testumgebung::bildAuslesen(zweites.size()), zweites);

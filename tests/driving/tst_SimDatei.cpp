@@ -98,10 +98,11 @@ void TestSimDatei::brauchbar()
     bild[50] = char(byte50);
     bild[80] = char(byte80);
     Testumgebung::bildLaden(bild);
-    QCOMPARE(SimDatei::brauchbar(), brauchbar);
+    const Ergebnis<> geprueft = SimDatei::pruefen();
+    QCOMPARE(bool(geprueft), brauchbar);
     const Auszug auszug = SimAuszug();
     QCOMPARE(auszug.fehler.isEmpty(), brauchbar);
-    if (!brauchbar) QCOMPARE(auszug.fehler, SimDatei::ablehnung());
+    if (!brauchbar) QCOMPARE(auszug.fehler, geprueft.error());
 }
 
 void TestSimDatei::auszug()

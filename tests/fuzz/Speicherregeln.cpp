@@ -1,20 +1,17 @@
 #include "Speicherregeln.h"
 
-#include "profile/Profil.h"
+#include "Register.h"
 
 #include <algorithm>
 
 namespace Speicherregeln {
-namespace {
 
-using Bytes = QByteArray;
-
-int byte(const Bytes& d, qint64 i)
+int byte(const QByteArray& d, qint64 i)
 {
     return static_cast<unsigned char>(d.at(i));
 }
 
-QString geaendert(const Bytes& alt, const Bytes& neu, qint64 i)
+QString geaendert(const QByteArray& alt, const QByteArray& neu, qint64 i)
 {
     return QStringLiteral("byte %1 changed from %2 to %3")
         .arg(i)
@@ -22,8 +19,8 @@ QString geaendert(const Bytes& alt, const Bytes& neu, qint64 i)
         .arg(byte(neu, i));
 }
 
-// Records, replays and driving properties are patched: a save without an edit changes nothing.
-QString nichtsGeaendert(const Bytes& alt, const Bytes& neu, const QString&, const QString&)
+QString nichtsGeaendert(const QByteArray& alt, const QByteArray& neu, const QString&,
+                        const QString&)
 {
     if (neu.size() != alt.size())
         return QStringLiteral("the length changed from %1 to %2").arg(alt.size()).arg(neu.size());
@@ -32,93 +29,20 @@ QString nichtsGeaendert(const Bytes& alt, const Bytes& neu, const QString&, cons
     return {};
 }
 
-// Where the parts of a profile lie, read by the layout's rules.
-struct Profillage
-{
-    qint64 posAnzahl = -1;
-    qint64 posGeld = -1;
-    qint64 posRest = -1;
-};
-
-bool profilLesen(const Bytes& d, Profillage& lage)
-{
-    const qsizetype marke = d.indexOf(Bytes("\0PlayerInfo\0", 12));
-    if (marke < 0 || marke + 16 > d.size()) return false;
-    lage.posAnzahl = marke + 12;
-    qint64 p = lage.posAnzahl + 4;
-    for (int i = 0; i < byte(d, lage.posAnzahl); ++i) {
-        if (p + 1885 > d.size()) return false;
-        p += 1888 + 8 * (byte(d, p + 1880) + byte(d, p + 1884));
-        if (p > d.size()) return false;
-    }
-    lage.posGeld = p;
-    const qsizetype null = p + 8 <= d.size() ? d.indexOf('\0', p + 8) : -1;
-    if (null < 0) return false;
-    lage.posRest = null + 1;
-    return true;
-}
-
-int fortschritt(const Bytes& d)
-{
-    for (int mission = 1; mission <= Profil::Missionen; ++mission) {
-        const qint64 flagge = 245 + 240 * (mission - 1);
-        if (flagge >= d.size() || d.at(flagge) == 0) return mission - 1;
-    }
-    return Profil::Missionen;
-}
-
-// Before the cars only the mission bytes may change, and only to what the progress shown
-// writes there; the cars, money, the three bytes behind the picture and the rest move as a
-// whole; the picture stays, but for a number no option shows (9 and up), which becomes 0;
-// the file is named from the name the file name gives, the stored name stays.
-QString savPruefen(const Bytes& alt, const Bytes& neu, const QString& dateiname,
-                   const QString& neuerName)
-{
-    Profillage lage;
-    if (!profilLesen(alt, lage))
-        return QStringLiteral("a profile its layout cannot read was saved");
-    Bytes missionen = alt;
-    Profil::missionenSchreiben(reinterpret_cast<unsigned char*>(missionen.data()), missionen.size(),
-                               fortschritt(alt));
-    for (qint64 i = 0; i < std::min<qint64>(lage.posAnzahl, neu.size()); ++i)
-        if (neu.at(i) != alt.at(i) && neu.at(i) != missionen.at(i)) return geaendert(alt, neu, i);
-
-    const int bild = byte(alt, lage.posGeld + 4);
-    const int neuesBild = bild >= 9 ? 0 : bild;
-    const QString name = Profil::nameAusDateiname(dateiname);
-    // The stored name is a field like the others: left alone, it keeps its bytes.
-    Bytes erwartet = alt.left(lage.posGeld + 4);
-    erwartet += char(neuesBild);
-    erwartet += alt.mid(lage.posGeld + 5);
-    const QString erwarteterName = QString::number(neuesBild) + name + QStringLiteral(".sav");
-    if (neuerName != erwarteterName)
-        return QStringLiteral("saved as %1 instead of %2").arg(neuerName, erwarteterName);
-    if (neu.size() != erwartet.size())
-        return QStringLiteral("%1 bytes saved instead of %2").arg(neu.size()).arg(erwartet.size());
-    for (qint64 i = lage.posAnzahl; i < erwartet.size(); ++i)
-        if (neu.at(i) != erwartet.at(i))
-            return QStringLiteral("byte %1 is %2 instead of %3 (cars from %4, money at %5)")
-                .arg(i)
-                .arg(byte(neu, i))
-                .arg(byte(erwartet, i))
-                .arg(lage.posAnzahl + 4)
-                .arg(lage.posGeld);
-    return {};
-}
-
-} // namespace
-
 const Regel* regel(const QString& endung)
 {
-    static const QList<Regel> regeln = {
-        {QStringLiteral("trk"), QStringLiteral("fuzz.trk"), nichtsGeaendert},
-        {QStringLiteral("rpl"), QStringLiteral("fuzz.rpl"), nichtsGeaendert},
-        {QStringLiteral("sav"), QStringLiteral("0Ace.sav"), savPruefen},
-        {QStringLiteral("sim"), QStringLiteral("fuzz.sim"), nichtsGeaendert},
-    };
-    for (const Regel& r : regeln)
+    for (const Regel& r : Register<Regel>::alle())
         if (r.endung == endung) return &r;
     return nullptr;
+}
+
+QStringList endungen()
+{
+    QStringList liste;
+    for (const Regel& r : Register<Regel>::alle())
+        liste << r.endung;
+    liste.sort();
+    return liste;
 }
 
 } // namespace Speicherregeln

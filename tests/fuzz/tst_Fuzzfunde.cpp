@@ -2,6 +2,7 @@
 
 #include "Fuzzumgebung.h"
 #include "Pruefung.h"
+#include "Speicherregeln.h"
 
 #include "Testumgebung.h"
 
@@ -18,8 +19,7 @@ void dateienAlsZeilen()
     const QDir wurzel(QStringLiteral(BREVANTO_FUZZ_ORDNER));
     int anzahl = 0;
     for (const QString& ordner : {QStringLiteral("corpus"), QStringLiteral("findings")}) {
-        for (const QString& endung : {QStringLiteral("trk"), QStringLiteral("rpl"),
-                                      QStringLiteral("sav"), QStringLiteral("sim")}) {
+        for (const QString& endung : Speicherregeln::endungen()) {
             QDirIterator it(wurzel.filePath(ordner + QLatin1Char('/') + endung), QDir::Files);
             QStringList pfade;
             while (it.hasNext())

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,16 +61,89 @@ void einrichten(QApplication& app)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-QStringList argumenteFuer(const QStringList& argumente, int nummer)
+namespace {
+
+// Qt Test's options that take a value: what follows one of them names no test function.
+bool nimmtWert(const QString& option)
 {
-    QStringList eigene = argumente;
-    for (qsizetype i = 1; i + 1 < eigene.size(); ++i) {
-        if (eigene.at(i) != QLatin1String("-o")) continue;
-        QString& ziel = eigene[i + 1];
-        const qsizetype komma = ziel.lastIndexOf(QLatin1Char(','));
-        ziel.insert(komma < 0 ? ziel.size() : komma, QLatin1Char('.') + QString::number(nummer));
+    static const QStringList optionen = {QStringLiteral("-o"),
+                                         QStringLiteral("-maxwarnings"),
+                                         QStringLiteral("-eventdelay"),
+                                         QStringLiteral("-keydelay"),
+                                         QStringLiteral("-mousedelay"),
+                                         QStringLiteral("-seed"),
+                                         QStringLiteral("-iterations"),
+                                         QStringLiteral("-median"),
+                                         QStringLiteral("-minimumvalue"),
+                                         QStringLiteral("-minimumtotal"),
+                                         QStringLiteral("-perfcounter"),
+                                         QStringLiteral("-repeat"),
+                                         QStringLiteral("-platform")};
+    return optionen.contains(option);
+}
+
+// "funktion" or "funktion:datensatz".
+QString funktionsname(const QString& argument)
+{
+    return argument.section(QLatin1Char(':'), 0, 0);
+}
+
+bool hatFunktion(const QMetaObject& klasse, const QString& name)
+{
+    for (int i = klasse.methodOffset(); i < klasse.methodCount(); ++i) {
+        const QMetaMethod methode = klasse.method(i);
+        if (methode.methodType() == QMetaMethod::Slot && methode.access() == QMetaMethod::Private &&
+            QString::fromLatin1(methode.name()) == name)
+            return true;
     }
+    return false;
+}
+
+} // namespace
+
+Auswahl::Auswahl(const QStringList& argumente) : m_argumente(argumente)
+{
+    for (qsizetype i = 1; i < m_argumente.size(); ++i) {
+        const QString& argument = m_argumente.at(i);
+        if (argument.startsWith(QLatin1Char('-'))) {
+            if (nimmtWert(argument)) ++i;
+            continue;
+        }
+        m_funktionen << i;
+        m_unbekannt << funktionsname(argument);
+    }
+}
+
+std::optional<QStringList> Auswahl::fuer(const QMetaObject& klasse, int nummer)
+{
+    QStringList eigene;
+    bool eineDabei = false;
+    for (qsizetype i = 0; i < m_argumente.size(); ++i) {
+        const QString& argument = m_argumente.at(i);
+        if (m_funktionen.contains(i)) {
+            const QString name = funktionsname(argument);
+            if (!hatFunktion(klasse, name)) continue;
+            m_unbekannt.removeAll(name);
+            eineDabei = true;
+        }
+        eigene << argument;
+        if (argument == QLatin1String("-o") && i + 1 < m_argumente.size()) {
+            QString ziel = m_argumente.at(++i);
+            const qsizetype komma = ziel.lastIndexOf(QLatin1Char(','));
+            ziel.insert(komma < 0 ? ziel.size() : komma,
+                        QLatin1Char('.') + QString::number(nummer));
+            eigene << ziel;
+        } else if (nimmtWert(argument) && i + 1 < m_argumente.size()) {
+            eigene << m_argumente.at(++i);
+        }
+    }
+    if (!m_funktionen.isEmpty() && !eineDabei) return std::nullopt;
     return eigene;
+}
+
+QStringList Auswahl::unbekannt() const
+{
+    return m_unbekannt;
 }
 
 QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)

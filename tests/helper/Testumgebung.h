@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTest>
 
+#include <optional>
+
 class QTemporaryDir;
 class Editorfenster;
 
@@ -66,15 +68,32 @@ template <typename T> T* offenesFenster()
     return gefunden;
 }
 
-// The arguments for the `nummer`th test class of the program. A report file given with -o gets
-// the number appended (FILE.1, FILE.2, ...), so that one class's report does not replace
-// another's: under Wine a file is the only way out for them.
-QStringList argumenteFuer(const QStringList& argumente, int nummer);
+// Which test classes of the program run, with which arguments. A run that names test functions
+// (`tst_profile speichernBenenntUm`) gives each class only those it has and skips a class that
+// has none; a report file given with -o gets the class's number appended (FILE.1, FILE.2, ...),
+// so that one class's report does not replace another's: under Wine a file is the only way
+// out for them.
+class Auswahl
+{
+public:
+    explicit Auswahl(const QStringList& argumente);
+    // The arguments for the `nummer`th class; none when it has none of the functions named.
+    std::optional<QStringList> fuer(const QMetaObject& klasse, int nummer);
+    // The functions named that no class had.
+    QStringList unbekannt() const;
 
-template <typename Test> int einenAusfuehren(const QStringList& argumente, int& nummer)
+private:
+    QStringList m_argumente;
+    // Where in m_argumente the test functions stand.
+    QList<qsizetype> m_funktionen;
+    QStringList m_unbekannt;
+};
+
+template <typename Test> int einenAusfuehren(Auswahl& auswahl, int& nummer)
 {
     Test test;
-    return QTest::qExec(&test, argumenteFuer(argumente, ++nummer));
+    const std::optional<QStringList> argumente = auswahl.fuer(Test::staticMetaObject, ++nummer);
+    return argumente ? QTest::qExec(&test, *argumente) : 0;
 }
 
 template <typename... Tests> int alleAusfuehren(int argc, char** argv)
@@ -82,10 +101,14 @@ template <typename... Tests> int alleAusfuehren(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     einrichten(app);
-    const QStringList argumente = QApplication::arguments();
+    Auswahl auswahl(QApplication::arguments());
     int ergebnis = 0;
     int nummer = 0;
-    ((ergebnis |= einenAusfuehren<Tests>(argumente, nummer)), ...);
+    ((ergebnis |= einenAusfuehren<Tests>(auswahl, nummer)), ...);
+    for (const QString& name : auswahl.unbekannt()) {
+        qWarning("Unknown test function: %s", qPrintable(name));
+        ergebnis |= 1;
+    }
     return ergebnis;
 }
 

@@ -161,14 +161,14 @@ void TestAutos::katalogImProfil()
 
     oeffnen(profil(besessen));
     QVERIFY(g_fenster);
-    QCOMPARE(g_fenster->Autos.Autoanzahl, eintraege);
+    QCOMPARE(g_fenster->autos().Autoanzahl(), eintraege);
     QCOMPARE(liste()->count(), eintraege);
     QCOMPARE(liste()->item(besessen.size())->text(), ersterKatalogname);
     QCOMPARE(liste()->currentRow(), eintraege - 1);
 
     int carrera4 = 0;
-    for (int i = 0; i < g_fenster->Autos.Autoanzahl; ++i) {
-        const AutoDaten& eintrag = g_fenster->Autos.Autoliste[i];
+    for (int i = 0; i < g_fenster->autos().Autoanzahl(); ++i) {
+        const AutoDaten& eintrag = g_fenster->autos().Autoliste(i);
         QCOMPARE(liste()->item(i)->text(), eintrag.LangerName);
         const bool eigenes = i < besessen.size();
         QCOMPARE(liste()->item(i)->checkState(), eigenes ? Qt::Checked : Qt::Unchecked);
@@ -209,7 +209,7 @@ void TestAutos::volleTabelle()
     QCOMPARE(Dialoghilfe::meldungen(), offen ? QStringList() : QStringList{NichtKorrekt});
     QVERIFY(Dialoghilfe::allesBeantwortet());
     if (offen) {
-        QCOMPARE(g_fenster->Autos.Autoanzahl, AutolisteGroesse);
+        QCOMPARE(g_fenster->autos().Autoanzahl(), AutolisteGroesse);
         QCOMPARE(liste()->count(), AutolisteGroesse);
     }
 }
@@ -299,8 +299,8 @@ void TestAutos::textregeln()
         eintrag.Satz[i] = char(0xA5 ^ i);
     const QByteArray vorher = eintrag.Satz;
 
-    Autoboxen werte{boxen[0], boxen[1], boxen[2], boxen[3], boxen[4]};
-    Autotexte::uebernehmen(werte, eintrag);
+    const Autoboxen werte =
+        Autotexte::uebernehmen({boxen[0], boxen[1], boxen[2], boxen[3], boxen[4]}, eintrag);
     QCOMPARE((QStringList{werte.jahr, werte.modell, werte.kurzerName, werte.texturen,
                           werte.fahreigenschaften}),
              gezeigt);
@@ -330,7 +330,7 @@ void TestAutos::neuesAutoWirdGespeichert()
 {
     oeffnen(profil({eigenesAuto()}));
     const int quelle = 1 + 46; // row 47 of the catalogue, after the one owned car
-    const int vorher = g_fenster->Autos.Autoanzahl;
+    const int vorher = g_fenster->autos().Autoanzahl();
     bool modal = false;
     Dialoghilfe::mitFenster([&](QWidget* w) {
         modal = qobject_cast<QDialog*>(w) && qobject_cast<QDialog*>(w)->isModal();
@@ -353,7 +353,7 @@ void TestAutos::neuesAutoWirdGespeichert()
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(modal);
 
-    QCOMPARE(g_fenster->Autos.Autoanzahl, vorher + 1);
+    QCOMPARE(g_fenster->autos().Autoanzahl(), vorher + 1);
     QCOMPARE(liste()->count(), vorher + 1);
     QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
     QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
@@ -379,14 +379,14 @@ void TestAutos::neuesAutoWirdGespeichert()
 void TestAutos::neuesAutoBeiVollerTabelle()
 {
     oeffnen(profil(QList<QByteArray>(118, eigenesAuto())));
-    QCOMPARE(g_fenster->Autos.Autoanzahl, AutolisteGroesse);
+    QCOMPARE(g_fenster->autos().Autoanzahl(), AutolisteGroesse);
     Dialoghilfe::mitFenster([](QWidget* w) {
         box(w, "Text3", QStringLiteral("One Too Many"));
         knopf(w, "Command1");
     });
     knopf(g_fenster, "Command1");
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(g_fenster->Autos.Autoanzahl, AutolisteGroesse);
+    QCOMPARE(g_fenster->autos().Autoanzahl(), AutolisteGroesse);
     QCOMPARE(liste()->count(), AutolisteGroesse);
 }
 
@@ -410,10 +410,10 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
     });
     knopf(g_fenster, "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(g_fenster->BearbeitetesAuto, letztes);
+    QCOMPARE(g_fenster->bearbeitetesAuto(), letztes);
     QCOMPARE(liste()->item(letztes)->text(), QStringLiteral("'97 911 GT2 Street"));
     QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
-    QCOMPARE(g_fenster->Autos.Autoliste[letztes].Fahreigenschaften, QStringLiteral("GT2street"));
+    QCOMPARE(g_fenster->autos().Autoliste(letztes).Fahreigenschaften, QStringLiteral("GT2street"));
 
     QVERIFY(g_fenster->speichern().ok());
     QCOMPARE(gespeicherteAutos().size(), 0);
@@ -429,7 +429,7 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
 
     // The edit changed this profile's car only: the next profile is offered the catalogue's.
     oeffnen(profil({}));
-    QCOMPARE(g_fenster->Autos.Autoliste[letztes].Satz, katalogauto);
+    QCOMPARE(g_fenster->autos().Autoliste(letztes).Satz, katalogauto);
 }
 
 // Edit without a current car shows nothing; Cancel keeps the car as it was, and a long name
@@ -444,7 +444,7 @@ void TestAutos::bearbeitenOhneAenderung()
 
     Dialoghilfe::zuruecksetzen();
     liste()->setCurrentRow(0);
-    const QByteArray vorher = g_fenster->Autos.Autoliste[0].Satz;
+    const QByteArray vorher = g_fenster->autos().Autoliste(0).Satz;
     Dialoghilfe::mitFenster([](QWidget* w) {
         QCOMPARE(box(w, "Text4"), QStringLiteral("'5"));
         QCOMPARE(box(w, "Text3"), QString());
@@ -454,8 +454,8 @@ void TestAutos::bearbeitenOhneAenderung()
     });
     knopf(g_fenster, "Command2");
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(g_fenster->Autos.Autoliste[0].LangerName, QStringLiteral("'5"));
-    QCOMPARE(g_fenster->Autos.Autoliste[0].KurzerName, QStringLiteral("Falke 2.0"));
+    QCOMPARE(g_fenster->autos().Autoliste(0).LangerName, QStringLiteral("'5"));
+    QCOMPARE(g_fenster->autos().Autoliste(0).KurzerName, QStringLiteral("Falke 2.0"));
     QCOMPARE(liste()->item(0)->text(), QStringLiteral("'5"));
-    QCOMPARE(g_fenster->Autos.Autoliste[0].Satz, vorher);
+    QCOMPARE(g_fenster->autos().Autoliste(0).Satz, vorher);
 }

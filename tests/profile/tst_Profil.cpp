@@ -3,7 +3,7 @@
 #include "Profilbau.h"
 #include "Testumgebung.h"
 #include "base/Daten.h"
-#include "profile/Autoliste.h"
+#include "profile/Autotabelle.h"
 #include "profile/Profil.h"
 
 #include <QTest>
@@ -21,7 +21,18 @@ Autotabelle& autos()
 Profil::Lage lesen(const QByteArray& datei)
 {
     Testumgebung::bildLaden(datei);
-    return Profil::lesen(autos()).lage;
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(autos());
+    return befund ? befund->lage : Profil::Lage{};
+}
+
+// Rebuilds as the window does, which keeps the new positions.
+bool neuAufbauen(Profil::Lage& lage, const QList<bool>& angekreuzt, std::optional<quint32> geld,
+                 int bild, const std::optional<QString>& name)
+{
+    const Ergebnis<Profil::Lage> neu =
+        Profil::neuAufbauen(autos(), lage, angekreuzt, geld, bild, name);
+    if (neu) lage = *neu;
+    return bool(neu);
 }
 
 QByteArray bild()
@@ -138,7 +149,7 @@ void TestProfil::ohneAutosFolgtGeldDerAnzahl()
     werte.geld = 0x01020304;
     const QByteArray datei = Profilbau::profil(werte);
     const Profil::Lage lage = lesen(datei);
-    QCOMPARE(autos().Autoanzahl, 0);
+    QCOMPARE(autos().Autoanzahl(), 0);
     QCOMPARE(lage.PosGeld, lage.PosAnzahl + 4);
     const Ergebnis<Profil::Werte> gelesen = Profil::werteLesen(lage.PosGeld);
     QVERIFY(gelesen);
@@ -151,12 +162,11 @@ void TestProfil::abgewaehlteAutosFallenWeg()
     werte.anzahlRest = bytes({7, 8, 9});
     const QByteArray datei = Profilbau::profil(werte);
     Profil::Lage lage = lesen(datei);
-    QCOMPARE(autos().Autoanzahl, 3);
-    QCOMPARE(autos().Autoliste[1].LangerName, QStringLiteral("'71 Strix S Targa"));
-    QCOMPARE(autos().Autoliste[1].SatzEnde(), werte.autos[1].size() - 1);
+    QCOMPARE(autos().Autoanzahl(), 3);
+    QCOMPARE(autos().Autoliste(1).LangerName, QStringLiteral("'71 Strix S Targa"));
+    QCOMPARE(autos().Autoliste(1).SatzEnde(), werte.autos[1].size() - 1);
 
-    QVERIFY(
-        Profil::neuAufbauen(autos(), lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
+    QVERIFY(neuAufbauen(lage, {false, false, false}, 1500, 3, QStringLiteral("Ace")));
     qsizetype autolaengen = 0;
     for (const QByteArray& satz : werte.autos)
         autolaengen += satz.size();
@@ -174,8 +184,7 @@ void TestProfil::laengererNameVerschiebtRest()
     Profil::Lage lage = lesen(datei);
     const qint64 alterRest = lage.PosRest;
 
-    QVERIFY(Profil::neuAufbauen(autos(), lage, {true, true, true}, 1500, 3,
-                                QStringLiteral("Acemaker")));
+    QVERIFY(neuAufbauen(lage, {true, true, true}, 1500, 3, QStringLiteral("Acemaker")));
     werte.name = "Acemaker";
     QCOMPARE(bild(), Profilbau::profil(werte));
     QCOMPARE(bild().size(), datei.size() + 5);
@@ -187,9 +196,9 @@ void TestProfil::zweiSpeicherungenGleich()
 {
     Profil::Lage lage = lesen(Profilbau::beispielprofil());
     const QList<bool> auswahl{true, false, true};
-    QVERIFY(Profil::neuAufbauen(autos(), lage, auswahl, 77, 8, QStringLiteral("Zed")));
+    QVERIFY(neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
     const QByteArray erste = bild();
-    QVERIFY(Profil::neuAufbauen(autos(), lage, auswahl, 77, 8, QStringLiteral("Zed")));
+    QVERIFY(neuAufbauen(lage, auswahl, 77, 8, QStringLiteral("Zed")));
     QCOMPARE(bild(), erste);
     // The kept positions point into the new image.
     QCOMPARE(lesen(erste).PosRest, lage.PosRest);
@@ -202,7 +211,7 @@ void TestProfil::ungeaenderteFelderBleiben()
     werte.name = QByteArray("J.R. Longname\xff");
     const QByteArray datei = Profilbau::profil(werte);
     Profil::Lage lage = lesen(datei);
-    QVERIFY(Profil::neuAufbauen(autos(), lage, {true, true, true}, std::nullopt, 3, std::nullopt));
+    QVERIFY(neuAufbauen(lage, {true, true, true}, std::nullopt, 3, std::nullopt));
     QCOMPARE(bild(), datei);
 }
 
@@ -257,12 +266,14 @@ void TestProfil::fehlerhaftesProfil()
     QFETCH(QByteArray, datei);
     QFETCH(bool, beschaedigt);
     Testumgebung::bildLaden(datei);
-    const Profil::Befund befund = Profil::lesen(autos());
-    QCOMPARE(befund.beschaedigt, beschaedigt);
-    const Profil::Lage lage = befund.lage;
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(autos());
+    QCOMPARE(!befund, beschaedigt);
+    // A damaged profile says what is wrong with it.
+    if (!befund) QVERIFY(!befund.error().isEmpty());
+    const Profil::Lage lage = befund ? befund->lage : Profil::Lage{};
     QVERIFY(!lage.vollstaendig());
     Profil::Lage kopie = lage;
-    QVERIFY(!Profil::neuAufbauen(autos(), kopie, {}, 0, 0, QStringLiteral("A")));
+    QVERIFY(!neuAufbauen(kopie, {}, 0, 0, QStringLiteral("A")));
     QCOMPARE(bild(), datei);
 }
 

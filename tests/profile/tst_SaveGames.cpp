@@ -1,6 +1,7 @@
 #include "tst_SaveGames.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Profilbau.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -43,7 +44,7 @@ struct Offen
     SaveGames* fenster() const { return qobject_cast<SaveGames*>(hauptform.editor()); }
     template <typename T> T* control(const char* name) const
     {
-        return fenster()->findChild<T*>(QLatin1String(name));
+        return Eingabe::kind<T>(fenster(), name);
     }
     QString pfad(const QString& name) const { return ordner.filePath(name); }
     QStringList dateien() const { return QDir(ordner.path()).entryList(QDir::Files); }
@@ -56,16 +57,7 @@ QByteArray mitBild(unsigned char bild)
     return Profilbau::profil(werte);
 }
 
-// Types into the box as a user does: the old text selected and replaced.
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
+using Eingabe::tippen;
 
 void zeileAnklicken(QListWidget* liste, int zeile)
 {

@@ -1,6 +1,7 @@
 #include "tst_Rekord.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Daten.h"
@@ -53,7 +54,7 @@ QString name(qint64 offset)
 
 template <typename T = QLineEdit> T* kind(const char* name)
 {
-    return Testumgebung::offenesFenster<Rekord>()->findChild<T*>(QString::fromLatin1(name));
+    return Eingabe::kind<T>(Testumgebung::offenesFenster<Rekord>(), name);
 }
 
 void blaettern(int wert)
@@ -61,22 +62,7 @@ void blaettern(int wert)
     kind<QScrollBar>("HScroll1")->setValue(wert);
 }
 
-// As a user types: the box's text replaced, emptied with Backspace.
-void tippen(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
-}
-
-// Characters outside Latin-1 come through the input method, as an emoji picker sends them.
-void eingeben(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    QInputMethodEvent ereignis;
-    ereignis.setCommitString(text);
-    QApplication::sendEvent(box, &ereignis);
-}
+using Eingabe::tippen;
 
 QStringList zeit(int zeile)
 {
@@ -142,7 +128,7 @@ void TestRekord::blaetternUmDieEcke()
     tippen(fenster->namenBox(1), QStringLiteral("Eins"));
 
     blaettern(0);
-    QCOMPARE(fenster->aktuelleStrecke, 14);
+    QCOMPARE(fenster->strecke(), 14);
     QCOMPARE(kind("Text1")->text(), QStringLiteral("Corsica"));
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T14R1"));
     QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
@@ -150,7 +136,7 @@ void TestRekord::blaetternUmDieEcke()
 
     tippen(fenster->namenBox(2), QStringLiteral("Vierzehn"));
     blaettern(2);
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("Eins"));
     QCOMPARE(name(16696 + 424 + 76), QStringLiteral("Vierzehn"));
@@ -162,11 +148,10 @@ void TestRekord::vierzehnSchritte()
     const QByteArray vorher = Testumgebung::bildAuslesen(Dateigroesse);
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     for (int schritt = 1; schritt <= Strecken; ++schritt) {
-        QCOMPARE(fenster->namenBox(1)->text(),
-                 QStringLiteral("T%1R1").arg(fenster->aktuelleStrecke));
+        QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T%1R1").arg(fenster->strecke()));
         blaettern(2);
     }
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T1R1"));
     // Every page left is stored, and a page without an edit keeps its bytes, the times'
     // fourth bytes included.
@@ -227,7 +212,7 @@ void TestRekord::blaetternMitDerMaus()
     if (weg != 0) QTest::mouseMove(leiste, bis);
     QTest::mouseRelease(leiste, Qt::LeftButton, {}, bis);
 
-    QCOMPARE(fenster->aktuelleStrecke, strecke);
+    QCOMPARE(fenster->strecke(), strecke);
     QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T%1R1").arg(strecke));
     QCOMPARE(leiste->value(), 1);
     QCOMPARE(leiste->sliderPosition(), 1);
@@ -318,7 +303,7 @@ void TestRekord::textGekuerzt()
 
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();
     QLineEdit* box = auto_ ? fenster->autoBox(2) : fenster->namenBox(2);
-    eingeben(box, getippt);
+    tippen(box, getippt);
     QVERIFY(box->isModified());
 
     QVERIFY(fenster->speichern().ok());
@@ -378,7 +363,7 @@ void TestRekord::erneutFuellen()
     andere.replace(namenOffset(1, 6), 20, "ABCDEFGHIJKLMNOPQRST");
     Testumgebung::bildLaden(andere);
     QVERIFY(fenster->fuellen());
-    QCOMPARE(fenster->aktuelleStrecke, 1);
+    QCOMPARE(fenster->strecke(), 1);
     QCOMPARE(kind("Text1")->text(), QString::fromUtf8("Côte d\u00B4Azur"));
     QCOMPARE(fenster->namenBox(6)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(!fenster->geaendert());

@@ -1,6 +1,7 @@
 #include "tst_Replay.h"
 
 #include "Dialoghilfe.h"
+#include "Eingabe.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
 #include "base/Bytefeld.h"
@@ -70,29 +71,12 @@ void speichern()
 
 template <typename T = QLineEdit> T* control(const QString& name)
 {
-    T* gefunden = fenster()->findChild<T*>(name);
-    if (!gefunden) qFatal("no control %s", qPrintable(name));
-    return gefunden;
+    return Eingabe::kind<T>(fenster(), name);
 }
 
-// As a user replaces a box's text: select all, then type (or delete, for an empty text).
-// Characters beyond ASCII come as an input method's commit, as they do from a keyboard.
 void tippen(const QString& box, const QString& text)
 {
-    QLineEdit* feld = control(box);
-    feld->selectAll();
-    bool ascii = true;
-    for (QChar z : text)
-        ascii = ascii && z.unicode() < 0x80;
-    if (text.isEmpty()) {
-        QTest::keyClick(feld, Qt::Key_Backspace);
-    } else if (ascii) {
-        QTest::keyClicks(feld, text);
-    } else {
-        QInputMethodEvent eingabe;
-        eingabe.setCommitString(text);
-        QApplication::sendEvent(feld, &eingabe);
-    }
+    Eingabe::tippen(control(box), text);
 }
 
 void klicken(QListWidget* liste, int zeile)

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// One function per sample file; each writes its file into the given folder.
-void beispielTrk(const QString& ordner);
-
-void beispielProfil(const QString& ordner);
-void beispielReplay(const QString& ordner);
-void beispielRoadster(const QString& ordner);
+// The writer of one sample file: it writes its file into the given folder. Each kind registers
+// its own from a file of this folder: `const Register<Beispiel>::Anmeldung anmeldung({...});`
+struct Beispiel
+{
+    void (*schreiben)(const QString& ordner);
+};

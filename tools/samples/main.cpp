@@ -1,5 +1,6 @@
 // Writes the sample files into samples/ (or the folder given as argument), deterministically.
 #include "Beispiele.h"
+#include "Register.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,11 +10,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("samples");
     QDir().mkpath(ordner);
-    using Beispiel = void (*)(const QString&);
-    const Beispiel beispiele[] = {
-        nullptr, beispielTrk, beispielProfil, beispielReplay, beispielRoadster,
-    };
-    for (Beispiel beispiel : beispiele)
-        if (beispiel) beispiel(ordner);
+    for (const Beispiel& beispiel : Register<Beispiel>::alle())
+        beispiel.schreiben(ordner);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "Beispiele.h"
+#include "Register.h"
 
 #include "base/Daten.h"
 #include "replay/Replaylayout.h"
@@ -7,6 +8,7 @@
 
 namespace RL = Replaylayout;
 
+namespace {
 void beispielReplay(const QString& ordner)
 {
     // A replay's information block with invented values; the replay data behind it stays zero.
@@ -27,7 +29,7 @@ void beispielReplay(const QString& ordner)
     const char* halter[] = {"Mika", "Jo", "Renate", "Tomasz", "Ilse", "Bernd", "Lou", "Kai"};
     const char* autos[] = {"Falcon GT Turbo", "Vesper 2000", "Roadrunner S", "Falcon GT",
                            "Marlin Spyder",   "Vesper 1600", "Kestrel RS",   "Tempo Coupe"};
-    std::array<std::optional<Zeittexte>, RL::Positionen> zeiten;
+    RL::Zeiteingaben zeiten;
     for (int k = 1; k <= RL::Positionen; ++k) {
         RL::halterSchreiben(k, QString::fromLatin1(halter[k - 1]));
         RL::rekordautoSchreiben(k, QString::fromLatin1(autos[k - 1]));
@@ -41,3 +43,7 @@ void beispielReplay(const QString& ordner)
     if (datei.open(QIODevice::WriteOnly))
         datei.write(reinterpret_cast<const char*>(Daten::Puffer), Laenge);
 }
+
+const Register<Beispiel>::Anmeldung anmeldung({beispielReplay});
+
+} // namespace

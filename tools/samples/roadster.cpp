@@ -1,4 +1,5 @@
 #include "Beispiele.h"
+#include "Register.h"
 
 #include "base/Bytefeld.h"
 
@@ -13,8 +14,6 @@ void single(QByteArray& bild, int offset, float wert)
 {
     Bytefeld::singleInBytes(wert, bild.data() + offset);
 }
-
-} // namespace
 
 void beispielRoadster(const QString& ordner)
 {
@@ -37,3 +36,7 @@ void beispielRoadster(const QString& ordner)
     QFile datei(ordner + QStringLiteral("/roadster.sim"));
     if (datei.open(QIODevice::WriteOnly)) datei.write(bild);
 }
+
+const Register<Beispiel>::Anmeldung anmeldung({beispielRoadster});
+
+} // namespace

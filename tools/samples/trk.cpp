@@ -1,4 +1,5 @@
 #include "Beispiele.h"
+#include "Register.h"
 
 #include "base/Daten.h"
 #include "records/Rekordlayout.h"
@@ -17,8 +18,6 @@ const char* const Fahrer[] = {"Mara Vell",    "Jonte Rask", "Ilse Kamber", "Pim 
                               "Sabine Torre", "Olek Brand", "Nuria Fenn",  "Tove Lind"};
 const char* const Autos[] = {"Vireo 2.4 GT", "Caldera RS",  "Mistral V8",  "Tarsus Coup\xe9",
                              "Orla Spyder",  "Kestrel 16V", "Sable Turbo", "Fenwick Sport"};
-
-} // namespace
 
 void beispielTrk(const QString& ordner)
 {
@@ -41,3 +40,7 @@ void beispielTrk(const QString& ordner)
     if (datei.open(QIODevice::WriteOnly))
         datei.write(reinterpret_cast<const char*>(Daten::Puffer), Laenge);
 }
+
+const Register<Beispiel>::Anmeldung anmeldung({beispielTrk});
+
+} // namespace

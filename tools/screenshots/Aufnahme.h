@@ -17,14 +17,10 @@ class Hauptform;
 // Opens a temporary copy of the sample profile in the main window; false when it cannot.
 bool beispielprofilOeffnen(Hauptform& hauptform);
 
-// One function per picture; each gets the main window (with nothing open) and the output folder.
-void aufnahmeHauptfenster(Hauptform& hauptform, const QString& ordner);
-void aufnahmeRekord(Hauptform& hauptform, const QString& ordner);
-void aufnahmeProfil(Hauptform& hauptform, const QString& ordner);
-void aufnahmeAutoNeu(Hauptform& hauptform, const QString& ordner);
-void aufnahmeAutoBearbeiten(Hauptform& hauptform, const QString& ordner);
-void aufnahmeInfo(Hauptform& hauptform, const QString& ordner);
-void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner);
-void aufnahmeReplay(Hauptform& hauptform, const QString& ordner);
-void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner);
-void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner);
+// The pictures of the windows: each file of this folder registers the ones it renders,
+// `const Register<Bild>::Anmeldung anmeldung({aufnahmeRekord});`. Each gets the main window
+// (with nothing open) and the output folder.
+struct Bild
+{
+    void (*aufnehmen)(Hauptform& hauptform, const QString& ordner);
+};

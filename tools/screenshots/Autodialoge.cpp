@@ -1,4 +1,5 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 
@@ -24,8 +25,6 @@ void dialogAufnehmen(Hauptform& hauptform, const QString& knopf, const QString& 
     fenster->findChild<QPushButton*>(knopf)->click();
 }
 
-} // namespace
-
 void aufnahmeAutoNeu(Hauptform& hauptform, const QString& ordner)
 {
     dialogAufnehmen(hauptform, QStringLiteral("Command1"), ordner + QStringLiteral("/addcar.png"));
@@ -35,3 +34,8 @@ void aufnahmeAutoBearbeiten(Hauptform& hauptform, const QString& ordner)
 {
     dialogAufnehmen(hauptform, QStringLiteral("Command2"), ordner + QStringLiteral("/editcar.png"));
 }
+
+const Register<Bild>::Anmeldung autoNeu({aufnahmeAutoNeu});
+const Register<Bild>::Anmeldung autoBearbeiten({aufnahmeAutoBearbeiten});
+
+} // namespace

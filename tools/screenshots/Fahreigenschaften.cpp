@@ -1,10 +1,13 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+
+namespace {
 
 void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner)
 {
@@ -15,3 +18,7 @@ void aufnahmeFahreigenschaften(Hauptform& hauptform, const QString& ordner)
         fenster->widget()->findChild<QScrollBar*>(QStringLiteral("ScrollGanz"))->setValue(12);
     Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/driving.png"));
 }
+
+const Register<Bild>::Anmeldung fahreigenschaften({aufnahmeFahreigenschaften});
+
+} // namespace

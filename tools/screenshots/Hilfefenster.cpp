@@ -1,8 +1,11 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 #include "app/InfoFenster.h"
 #include "app/Kurzanleitung.h"
+
+namespace {
 
 void aufnahmeInfo(Hauptform& hauptform, const QString& ordner)
 {
@@ -17,3 +20,8 @@ void aufnahmeAnleitung(Hauptform& hauptform, const QString& ordner)
     fenster.show();
     Aufnahme::speichern(&fenster, ordner + QStringLiteral("/guide.png"));
 }
+
+const Register<Bild>::Anmeldung info({aufnahmeInfo});
+const Register<Bild>::Anmeldung anleitung({aufnahmeAnleitung});
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "Profilbau.h"
 #include "app/Hauptform.h"
@@ -18,8 +19,14 @@ bool beispielprofilOeffnen(Hauptform& hauptform)
     return true;
 }
 
+namespace {
+
 void aufnahmeProfil(Hauptform& hauptform, const QString& ordner)
 {
     if (beispielprofilOeffnen(hauptform))
         Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/profile.png"));
 }
+
+const Register<Bild>::Anmeldung profil({aufnahmeProfil});
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 
 #include <QDir>
+
+namespace {
 
 void aufnahmeRekord(Hauptform& hauptform, const QString& ordner)
 {
@@ -10,3 +13,7 @@ void aufnahmeRekord(Hauptform& hauptform, const QString& ordner)
                            QStringLiteral("brevanto.trk"));
     Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/records.png"));
 }
+
+const Register<Bild>::Anmeldung rekord({aufnahmeRekord});
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 
 #include <QDir>
+
+namespace {
 
 void aufnahmeReplay(Hauptform& hauptform, const QString& ordner)
 {
@@ -10,3 +13,7 @@ void aufnahmeReplay(Hauptform& hauptform, const QString& ordner)
                            QStringLiteral("replay.rpl"));
     Aufnahme::speichern(&hauptform, ordner + QStringLiteral("/replay.png"));
 }
+
+const Register<Bild>::Anmeldung replay({aufnahmeReplay});
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "Profilbau.h"
 #include "app/Hauptform.h"
@@ -18,8 +19,6 @@ bool fassungSchreiben(const QString& pfad, const QByteArray& inhalt)
     QFile datei(pfad);
     return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
 }
-
-} // namespace
 
 void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner)
 {
@@ -64,3 +63,7 @@ void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner)
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", altesHeim);
 }
+
+const Register<Bild>::Anmeldung wiederherstellen({aufnahmeWiederherstellen});
+
+} // namespace

@@ -1,6 +1,7 @@
 // Renders every window into docs/screenshots (or the folder given as argument): offscreen, but
 // on Windows (tools/windows.sh screenshots) with the Windows platform, as its users see them.
 #include "Aufnahme.h"
+#include "Register.h"
 
 #include "app/Hauptform.h"
 #include "base/Anwendung.h"
@@ -19,17 +20,10 @@ int main(int argc, char* argv[])
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(ordner);
 
-    using Aufnahmefunktion = void (*)(Hauptform&, const QString&);
-    const Aufnahmefunktion aufnahmen[] = {
-        aufnahmeHauptfenster,     aufnahmeRekord,         aufnahmeProfil,
-        aufnahmeAutoNeu,          aufnahmeAutoBearbeiten, aufnahmeInfo,
-        aufnahmeAnleitung,        aufnahmeReplay,         aufnahmeFahreigenschaften,
-        aufnahmeWiederherstellen,
-    };
-    for (Aufnahmefunktion aufnahme : aufnahmen) {
+    for (const Bild& bild : Register<Bild>::alle()) {
         Hauptform hauptform;
         hauptform.show();
-        aufnahme(hauptform, ordner);
+        bild.aufnehmen(hauptform, ordner);
     }
     return 0;
 }

@@ -1,0 +1,27 @@
+#include "profile/Autotabelle.h"
+
+Ergebnis<int> Autotabelle::anhaengen(const AutoDaten& eintrag)
+{
+    if (m_anzahl < 0 || m_anzahl >= AutolisteGroesse)
+        return Fehlschlag(QStringLiteral("more cars than the table holds"));
+    m_autoliste[size_t(m_anzahl)] = eintrag;
+    return m_anzahl++;
+}
+
+bool Autotabelle::enthaelt(const QString& langerName, const QString& texturen,
+                           const QString& fahreigenschaften) const
+{
+    for (int i = 0; i < m_anzahl; ++i) {
+        const AutoDaten& eintrag = m_autoliste[size_t(i)];
+        if (eintrag.LangerName == langerName && eintrag.Texturen == texturen &&
+            eintrag.Fahreigenschaften == fahreigenschaften)
+            return true;
+    }
+    return false;
+}
+
+Ergebnis<Autoboxen> Autotabelle::texteSetzen(int i, const Autoboxen& boxen)
+{
+    if (!hat(i)) return Fehlschlag(QStringLiteral("the table has no car %1").arg(i));
+    return Autotexte::uebernehmen(boxen, m_autoliste[size_t(i)]);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// The stand-in for std::expected, which only the fuzz build uses otherwise.
+class TestErgebnisersatz : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wert();
+    void fehlschlag();
+    void ohneWert();
+};
