@@ -16,6 +16,7 @@
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
 #include "base/Vergleich.h"
+#include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
@@ -26,11 +27,24 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
 
 using namespace Daten;
+
+namespace {
+
+// The file name as the caption, with Qt's place for the changed marker; a "[*]" in the name
+// itself is doubled, so it shows as it is.
+QString titelMitMarke(QString dateiname)
+{
+    return dateiname.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+           QStringLiteral("[*]");
+}
+
+} // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_tabelle(tabelle)
@@ -52,6 +66,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    bearbeitenmenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
     ladeschritt();
@@ -92,6 +107,38 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::bearbeitenmenueVerbinden()
+{
+    ui->Strich3->setSeparator(true);
+    ui->RueckgaengigMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Undo));
+    ui->WiederholenMNU->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo));
+    const auto verlauf = [this] { return editor() ? editor()->verlauf() : nullptr; };
+    connect(ui->RueckgaengigMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->rueckgaengig();
+    });
+    connect(ui->WiederholenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->wiederholen();
+    });
+    connect(ui->ZuruecksetzenMNU, &QAction::triggered, this, [verlauf] {
+        if (Verlauf* v = verlauf()) v->zuruecksetzen();
+    });
+    bearbeitenmenueZeigen();
+}
+
+void Hauptform::bearbeitenmenueZeigen()
+{
+    const Verlauf* verlauf = editor() ? editor()->verlauf() : nullptr;
+    // An access key the step's name would share is left to the first word.
+    const auto mitTaste = [](QString text) {
+        return text.replace(u'&', QLatin1String("&&")).prepend(u'&');
+    };
+    ui->RueckgaengigMNU->setText(mitTaste(verlauf ? verlauf->rueckgaengigText() : tr("Undo")));
+    ui->WiederholenMNU->setText(mitTaste(verlauf ? verlauf->wiederholenText() : tr("Redo")));
+    ui->RueckgaengigMNU->setEnabled(verlauf && verlauf->stapel()->canUndo());
+    ui->WiederholenMNU->setEnabled(verlauf && verlauf->stapel()->canRedo());
+    ui->ZuruecksetzenMNU->setEnabled(verlauf && verlauf->zuruecksetzbar());
 }
 
 QString Hauptform::filterliste() const
@@ -203,7 +250,7 @@ const Dateiart* Hauptform::geoeffnet(const std::vector<Dateiart>& tabelle,
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     Editorfenster* fenster = art.erzeugen();
-    fenster->setWindowTitle(Dateiname);
+    fenster->setWindowTitle(titelMitMarke(Dateiname));
     fenster->setWindowIcon(windowIcon());
     if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
@@ -216,12 +263,18 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     sub->setWindowIcon(windowIcon());
     const QSize groesse = fenster->aussenGroesse();
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    // The history starts with the file as opened.
+    fenster->verlauf()->leeren();
+    sub->setWindowModified(fenster->geaendert());
+    connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
+    connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
         [this] { geschlossen(); }, [this] { return aenderungsdetails(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
+    bearbeitenmenueZeigen();
     sub->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
 }
@@ -265,6 +318,7 @@ void Hauptform::geschlossen()
     m_editorFenster = nullptr;
     m_art = nullptr;
     aktivesFenster.clear();
+    bearbeitenmenueZeigen();
 }
 
 bool Hauptform::fehlschlagMelden(const QString& beschreibung)
@@ -282,6 +336,8 @@ bool Hauptform::Speichern()
         Editorfenster* fenster = editor();
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
+        // Whatever the disk says next, the image holds what the window shows.
+        if (ergebnis.ok()) fenster->verlauf()->imBildGespeichert();
         if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
             neuerDateiname = ergebnis.neuerDateiname;
             Pfad = Ladeverzeichnis + neuerDateiname;
@@ -313,7 +369,10 @@ bool Hauptform::Speichern()
     if (art && art->benenntUm && Ladepfad != Pfad)
         Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
     if (!geschrieben) return fehlschlagMelden(geschrieben.error());
-    if (Editorfenster* fenster = editor()) fenster->geschrieben(Pfad);
+    if (Editorfenster* fenster = editor()) {
+        fenster->geschrieben(Pfad);
+        fenster->verlauf()->gespeichert();
+    }
     return true;
 }
 
@@ -401,6 +460,7 @@ Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
             : QByteArray(reinterpret_cast<const char*>(Puffer), qint64(Dateilaenge) + 1);
     const Speicherergebnis gespeichert =
         m_art->speichertZuerst ? fenster.speichern() : fenster.vorschau();
+    if (m_art->speichertZuerst && gespeichert.ok()) fenster.verlauf()->imBildGespeichert();
     // A profile's name is its file's: the one Save would give it.
     const QString name = m_art->benenntUm && !gespeichert.neuerDateiname.isEmpty()
                              ? gespeichert.neuerDateiname

@@ -2,6 +2,7 @@
 
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -31,7 +32,8 @@ bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 bool Schliessfrage::darfSchliessen()
 {
     // Saying what Save would change stores the window first where the kind does.
-    if (m_speichertZuerst && !m_details) m_editor->speichern();
+    if (m_speichertZuerst && !m_details && m_editor->speichern().ok())
+        m_editor->verlauf()->imBildGespeichert();
     const QString details = m_details ? m_details() : QString();
     switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"), details)) {
     case Meldung::Antwort::Ja:

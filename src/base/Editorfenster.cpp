@@ -1,6 +1,8 @@
 #include "base/Editorfenster.h"
 
-Editorfenster::Editorfenster(QWidget* parent) : QWidget(parent) {}
+#include "base/Verlauf.h"
+
+Editorfenster::Editorfenster(QWidget* parent) : QWidget(parent), m_verlauf(new Verlauf(this)) {}
 
 Editorfenster::~Editorfenster() = default;
 
@@ -12,10 +14,33 @@ void Editorfenster::geschrieben(const QString& pfad)
 
 void Editorfenster::alsGeaendertMarkieren()
 {
-    m_geaendert = true;
+    geaendertSetzen(true);
 }
 
 void Editorfenster::geaendertZuruecksetzen()
 {
-    m_geaendert = false;
+    geaendertSetzen(false);
+}
+
+void Editorfenster::geaendertSetzen(bool geaendert)
+{
+    if (geaendert == m_geaendert) return;
+    m_geaendert = geaendert;
+    Q_EMIT geaendertGemeldet(geaendert);
+}
+
+Felder::Ort Editorfenster::ort(const QObject* steuerelement) const
+{
+    Q_UNUSED(steuerelement);
+    return {};
+}
+
+void Editorfenster::unberuehrtGesetzt(const Felder::Ort& ort)
+{
+    Q_UNUSED(ort);
+}
+
+void Editorfenster::sichtbarMachen(QWidget* steuerelement)
+{
+    Q_UNUSED(steuerelement);
 }

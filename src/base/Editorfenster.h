@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/Ergebnis.h"
+#include "base/Felder.h"
 
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
+
+class Verlauf;
 
 // What happened when a window stored its controls into the image.
 struct Speicherergebnis
@@ -68,10 +71,32 @@ public:
     bool geaendert() const { return m_geaendert; }
     // For the window's controls: the user changed one of them.
     void alsGeaendertMarkieren();
+    // The one place the changed state is set; whatever decides it (the controls' edits, a
+    // Save, a history's clean state) goes through here, and geaendertGemeldet follows it.
+    void geaendertSetzen(bool geaendert);
+
+    // The player's steps in this window, from Open to Close.
+    Verlauf* verlauf() const { return m_verlauf; }
+    // The kind's field description, whose setters take a step back and do it again; none for
+    // a window that has none.
+    virtual const Felder::Beschreibung* beschreibung() const { return nullptr; }
+    // The field a control of the window shows now; empty for a control that shows none. A list
+    // with tick boxes names the field of its rows, without the row.
+    virtual Felder::Ort ort(const QObject* steuerelement) const;
+    // An undo or redo left the field at what the image holds: the window forgets any edit of it
+    // it keeps beside its controls.
+    virtual void unberuehrtGesetzt(const Felder::Ort& ort);
+    // Brings a control into view, for a window whose content is larger than the window.
+    virtual void sichtbarMachen(QWidget* steuerelement);
+
+Q_SIGNALS:
+    // The changed state went the other way; the frame marks the window's caption by it.
+    void geaendertGemeldet(bool geaendert);
 
 protected:
     void geaendertZuruecksetzen();
 
 private:
     bool m_geaendert = false;
+    Verlauf* m_verlauf;
 };

@@ -94,6 +94,17 @@ struct Liste
     QString wahlfeld = {};
 };
 
+// Where a control's value lies in the kind's record: a field's pattern and its positions, the
+// key an `Aenderung` has. An empty pattern: the control shows no field.
+struct Ort
+{
+    QString muster = {};
+    Stellen stellen = {};
+
+    bool leer() const { return muster.isEmpty(); }
+    bool operator==(const Ort&) const = default;
+};
+
 struct Beschreibung
 {
     QString art; // the kind's extension, printed as "kind"

@@ -1,6 +1,7 @@
 #include "base/Feldtabelle.h"
 
 #include "base/Editorfenster.h"
+#include "base/Verlauf.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,11 +12,14 @@ Feldtabelle::Feldtabelle(Editorfenster* fenster) : QObject(fenster), m_fenster(f
 
 void Feldtabelle::zeigen(QLineEdit* box, const QString& text, qint64 offset)
 {
-    if (!m_boxen.contains(box))
+    if (!m_boxen.contains(box)) {
         connect(box, &QLineEdit::textEdited, this, [this] { m_fenster->alsGeaendertMarkieren(); });
+        m_fenster->verlauf()->beobachten(box, this);
+    }
     box->setText(text);
     box->setModified(false);
     m_boxen.insert(box, offset);
+    if (offset >= 0) m_fenster->verlauf()->gleichstand(box);
 }
 
 bool Feldtabelle::bearbeitet(const QLineEdit* box) const
@@ -31,6 +35,7 @@ qint64 Feldtabelle::offset(const QLineEdit* box) const
 void Feldtabelle::beobachten(QListWidget* liste)
 {
     m_beruehrt.insert(liste, false);
+    m_fenster->verlauf()->beobachten(liste, this);
     connect(liste, &QListWidget::currentRowChanged, this, [this, liste] { beruehrt(liste); });
     connect(liste, &QListWidget::itemChanged, this, [this, liste] { beruehrt(liste); });
     // Ctrl+click takes the selection away without moving the current row: a pick all the same.
@@ -40,6 +45,7 @@ void Feldtabelle::beobachten(QListWidget* liste)
 void Feldtabelle::beobachten(QButtonGroup* gruppe)
 {
     m_beruehrt.insert(gruppe, false);
+    m_fenster->verlauf()->beobachten(gruppe, this);
     connect(gruppe, &QButtonGroup::buttonToggled, this, [this, gruppe] { beruehrt(gruppe); });
 }
 
@@ -50,7 +56,9 @@ bool Feldtabelle::bearbeitet(const QObject* steuerelement) const
 
 void Feldtabelle::unberuehrt(const QObject* steuerelement)
 {
-    if (m_beruehrt.contains(steuerelement)) m_beruehrt.insert(steuerelement, false);
+    if (!m_beruehrt.contains(steuerelement)) return;
+    m_beruehrt.insert(steuerelement, false);
+    m_fenster->verlauf()->gleichstand(steuerelement);
 }
 
 void Feldtabelle::beruehrt(const QObject* steuerelement)

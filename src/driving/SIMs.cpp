@@ -4,6 +4,7 @@
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "base/Zahltext.h"
+#include "driving/Sim.h"
 #include "ui_SIMs.h"
 
 #include <QMdiSubWindow>
@@ -206,4 +207,49 @@ void SIMs::SIMs_Resize()
 
     const int grosserSchritt = gerundet((bar->height() * EinheitenJePixel - 100) / 300.0);
     if (grosserSchritt > 0) bar->setPageStep(grosserSchritt);
+}
+
+const Felder::Beschreibung* SIMs::beschreibung() const
+{
+    return &SimBeschreibung();
+}
+
+Felder::Ort SIMs::ort(const QObject* steuerelement) const
+{
+    if (steuerelement == ui->GangZahl) return {QStringLiteral("gears")};
+    for (int k = 0; k < SichtbareWerte; ++k)
+        if (steuerelement == besch(k))
+            return {QStringLiteral("acceleration[]"), {ui->ScrollBeschl->value() + k}};
+    // In the order of zahlfelder().
+    static const char* const schluessel[] = {
+        "reverse", "neutral", "gear1", "gear2",    "gear3",    "gear4",     "gear5",
+        "gear6",   "maxRpm",  "mass",  "steering", "tireMass", "tiltCurve", "tiltBraking"};
+    const auto felder = zahlfelder();
+    for (int i = 0; i < int(felder.size()); ++i)
+        if (steuerelement == felder[i].box) return {QLatin1String(schluessel[i])};
+    return {};
+}
+
+void SIMs::unberuehrtGesetzt(const Felder::Ort& ort)
+{
+    if (ort.muster != QLatin1String("acceleration[]") || ort.stellen.isEmpty()) return;
+    // The point keeps its stored number again, digits its text does not show included.
+    const int punkt = ort.stellen[0];
+    m_beschlBearbeitet[punkt] = false;
+    BeschlWert[punkt] = SimDatei::kurveLesen(punkt).value_or(0);
+    Graph_zeichnen();
+}
+
+void SIMs::sichtbarMachen(QWidget* steuerelement)
+{
+    if (!steuerelement || !ui->Frame1->isAncestorOf(steuerelement)) return;
+    // The content moves by whole steps of ScrollGanz; the box's rows must lie inside the window.
+    const int schritt = Zeilenschritt / EinheitenJePixel;
+    const int oben = Einheiten::pixel(Frame1Oben) + steuerelement->mapTo(ui->Frame1, QPoint()).y();
+    const int unten = oben + steuerelement->height();
+    QScrollBar* bar = ui->ScrollGanz;
+    int wert = bar->value();
+    if (oben - schritt * wert < 0) wert = oben / schritt;
+    if (unten - schritt * wert > height()) wert = (unten - height() + schritt - 1) / schritt;
+    bar->setValue(std::clamp(wert, bar->minimum(), bar->maximum()));
 }

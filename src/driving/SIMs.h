@@ -31,6 +31,10 @@ public:
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {5685, 7000}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
+    void unberuehrtGesetzt(const Felder::Ort& ort) override;
+    void sichtbarMachen(QWidget* steuerelement) override;
 
     void Graph_zeichnen();
     void Beschleunigung_geaendert();

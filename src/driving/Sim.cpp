@@ -136,11 +136,6 @@ Editorfenster* SimNeuesFenster()
     return new SIMs;
 }
 
-const Felder::Beschreibung& SimFelder()
-{
-    return felder();
-}
-
 Auszug SimAuszug()
 {
     if (const Ergebnis<> geprueft = pruefen(); !geprueft)
@@ -158,4 +153,9 @@ Auszug SimAuszug()
         satz.neigungKurve = zahl(singleLesen(NeigungKurve));
         satz.neigungBremsen = zahl(singleLesen(NeigungBremsen));
     });
+}
+
+const Felder::Beschreibung& SimBeschreibung()
+{
+    return felder();
 }

@@ -25,5 +25,6 @@ struct SimSatz
 Editorfenster* SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
-// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
-const Felder::Beschreibung& SimFelder();
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
+const Felder::Beschreibung& SimBeschreibung();

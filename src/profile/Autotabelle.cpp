@@ -25,3 +25,17 @@ Ergebnis<Autoboxen> Autotabelle::texteSetzen(int i, const Autoboxen& boxen)
     if (!hat(i)) return Fehlschlag(QStringLiteral("the table has no car %1").arg(i));
     return Autotexte::uebernehmen(boxen, m_autoliste[size_t(i)]);
 }
+
+bool Autotabelle::setzen(int i, const AutoDaten& eintrag)
+{
+    if (!hat(i)) return false;
+    m_autoliste[size_t(i)] = eintrag;
+    return true;
+}
+
+bool Autotabelle::letztesEntfernen()
+{
+    if (m_anzahl <= 0) return false;
+    m_autoliste[size_t(--m_anzahl)] = {};
+    return true;
+}

@@ -8,7 +8,8 @@
 
 // The car table of one profile (`Autoliste` with `Autoanzahl` entries in use): the profile's
 // own cars first, then whatever is appended after them. Item i of the profile window's list
-// shows entry i, always; the table never shortens while its profile is open.
+// shows entry i, always; the table shortens while its profile is open only by an Undo of the
+// car added last.
 class Autotabelle
 {
 public:
@@ -29,6 +30,10 @@ public:
     // Changes the texts of entry i as OK of the car dialogs does (`Autotexte::uebernehmen`) and
     // gives the boxes as stored; fails when there is no such entry.
     Ergebnis<Autoboxen> texteSetzen(int i, const Autoboxen& boxen);
+    // For Undo and Redo: entry i becomes `eintrag`, or the last entry goes; false when there is
+    // no such entry.
+    bool setzen(int i, const AutoDaten& eintrag);
+    bool letztesEntfernen();
 
 private:
     std::array<AutoDaten, AutolisteGroesse> m_autoliste;

@@ -203,11 +203,6 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-const Felder::Beschreibung& SavFelder()
-{
-    return felder();
-}
-
 Auszug SavAuszug()
 {
     // Without a window: a table of its own.
@@ -226,4 +221,9 @@ Auszug SavAuszug()
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
         }
     });
+}
+
+const Felder::Beschreibung& SavBeschreibung()
+{
+    return felder();
 }

@@ -32,5 +32,6 @@ struct SavSatz
 Editorfenster* SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
-// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
-const Felder::Beschreibung& SavFelder();
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
+const Felder::Beschreibung& SavBeschreibung();

@@ -3,10 +3,12 @@
 #include "base/Daten.h"
 #include "base/Feldtabelle.h"
 #include "base/Meldung.h"
+#include "base/Verlauf.h"
 #include "profile/Auto.h"
 #include "profile/Auto1.h"
 #include "profile/Auto2.h"
 #include "profile/Profil.h"
+#include "profile/Sav.h"
 
 #include "ui_SaveGames.h"
 
@@ -175,11 +177,42 @@ void SaveGames::autoEinfuegen(const QString& langerName, bool angekreuzt)
 
 Ergebnis<int> SaveGames::autoHinzufuegen(const AutoDaten& eintrag)
 {
+    const Ergebnis<int> neu = autoAnfuegen(eintrag);
+    if (!neu) return neu;
+    verlauf()->aufnehmen(
+        tr("Add Car"),
+        [this, eintrag](bool vor) {
+            if (vor)
+                static_cast<void>(autoAnfuegen(eintrag));
+            else
+                letztesAutoEntfernen();
+            ui->ListAutobesitz->setCurrentRow(m_autos->Autoanzahl() - 1);
+        },
+        ui->ListAutobesitz);
+    return neu;
+}
+
+Ergebnis<int> SaveGames::autoAnfuegen(const AutoDaten& eintrag)
+{
     const Ergebnis<int> neu = m_autos->anhaengen(eintrag);
     if (!neu) return neu;
     autoEinfuegen(eintrag.LangerName, true);
     alsGeaendertMarkieren();
     return neu;
+}
+
+void SaveGames::letztesAutoEntfernen()
+{
+    if (!m_autos->letztesEntfernen()) return;
+    delete ui->ListAutobesitz->takeItem(m_autos->Autoanzahl());
+    alsGeaendertMarkieren();
+}
+
+void SaveGames::autoSetzen(int eintrag, const AutoDaten& daten)
+{
+    if (!m_autos->setzen(eintrag, daten)) return;
+    autoUmbenennen(eintrag, daten.LangerName);
+    ui->ListAutobesitz->setCurrentRow(eintrag);
 }
 
 bool SaveGames::aktuellesAutoBearbeiten()
@@ -202,11 +235,19 @@ std::optional<Autoboxen> SaveGames::autoBearbeiten(int eintrag,
                                                    const std::function<void(Autoboxen&)>& tippen)
 {
     if (!m_autos->hat(eintrag)) return std::nullopt;
-    Autoboxen boxen = Autotexte::ausEintrag(m_autos->Autoliste(eintrag));
+    // The whole entry, record included: an edit taken back leaves no byte of its own.
+    const AutoDaten vorher = m_autos->Autoliste(eintrag);
+    Autoboxen boxen = Autotexte::ausEintrag(vorher);
     tippen(boxen);
     const Ergebnis<Autoboxen> gespeichert = m_autos->texteSetzen(eintrag, boxen);
     if (!gespeichert) return std::nullopt;
     autoUmbenennen(eintrag, m_autos->Autoliste(eintrag).LangerName);
+    verlauf()->aufnehmen(
+        tr("Edit Car"),
+        [this, eintrag, vorher, nachher = m_autos->Autoliste(eintrag)](bool vor) {
+            autoSetzen(eintrag, vor ? nachher : vorher);
+        },
+        ui->ListAutobesitz);
     return *gespeichert;
 }
 
@@ -258,4 +299,20 @@ bool SaveGames::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+const Felder::Beschreibung* SaveGames::beschreibung() const
+{
+    return &SavBeschreibung();
+}
+
+Felder::Ort SaveGames::ort(const QObject* steuerelement) const
+{
+    const auto feld = [](const char* schluessel) { return Felder::Ort{QLatin1String(schluessel)}; };
+    if (steuerelement == ui->Text1) return feld("name");
+    if (steuerelement == ui->Text2) return feld("money");
+    if (steuerelement == ui->Level) return feld("progress");
+    if (steuerelement == m_bildgruppe) return feld("picture");
+    if (steuerelement == ui->ListAutobesitz) return feld("cars[].owned");
+    return {};
 }

@@ -35,11 +35,14 @@ public:
     Speicherergebnis speichern() override;
     Speicherergebnis vorschau() override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
 
     // The profile's cars and the catalogue's after them: item i of the list is entry i.
     const Autotabelle& autos() const { return *m_autos; }
     // Adds a car to the table and, ticked so it is saved with the profile, to the list; gives
-    // its entry. Fails, with table and list unchanged, when the table is full.
+    // its entry. Fails, with table and list unchanged, when the table is full. One step of the
+    // history.
     Ergebnis<int> autoHinzufuegen(const AutoDaten& eintrag);
     // The entry the edit dialog works on; -1 before it first opens.
     int bearbeitetesAuto() const { return BearbeitetesAuto; }
@@ -64,6 +67,11 @@ protected:
 private:
     void autoEinfuegen(const QString& langerName, bool angekreuzt);
     void autoUmbenennen(int eintrag, const QString& langerName);
+    // Without a step of the history: a car comes at the end of table and list, or the last goes.
+    Ergebnis<int> autoAnfuegen(const AutoDaten& eintrag);
+    void letztesAutoEntfernen();
+    // The entry's texts and record become `daten`, and the list shows its name.
+    void autoSetzen(int eintrag, const AutoDaten& daten);
     // One flag per list item, in list order: whether that car goes into the file.
     QList<bool> angekreuzt() const;
     // The number of the first option button that is set; 0 when none is.

@@ -4,6 +4,7 @@
 #include "base/Fokus.h"
 #include "game/Streckenliste.h"
 #include "records/Rekordlayout.h"
+#include "records/Trk.h"
 #include "ui_Rekord.h"
 
 #include <QMouseEvent>
@@ -180,4 +181,27 @@ void Rekord::Zeiten_speichern()
     }
     // Every box shows what now stands in the image: cut texts, times on the 1/64 s grid.
     Strecke_einlesen();
+}
+
+const Felder::Beschreibung* Rekord::beschreibung() const
+{
+    return &TrkBeschreibung();
+}
+
+// By the box's number, as box() counts them: the history asks at every box a page shows.
+Felder::Ort Rekord::ort(const QObject* steuerelement) const
+{
+    const QString name = steuerelement->objectName();
+    if (!name.startsWith(QLatin1String("Text"))) return {};
+    bool zahl = false;
+    const int nummer = name.mid(4).toInt(&zahl);
+    if (!zahl || nummer < 2 || nummer > 17 + 3 * Zeilen) return {};
+    const auto feld = [this](const char* schluessel, int zeile) {
+        return Felder::Ort{QStringLiteral("tracks[].records[].") + QLatin1String(schluessel),
+                           {aktuelleStrecke - 1, zeile - 1}};
+    };
+    if (nummer <= 1 + Zeilen) return feld("holder", nummer - 1);
+    if (nummer <= 9 + Zeilen) return feld("car", nummer - 9);
+    static const char* const zeit[] = {"minutes", "seconds", "hundredths"};
+    return feld(zeit[(nummer - 18) % 3], (nummer - 15) / 3);
 }

@@ -28,6 +28,8 @@ public:
     // Stores the shown page into its block, then shows the page as stored.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override { return {7800, 4425}; }
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
 
     // The shown track, 1..14.
     int strecke() const { return aktuelleStrecke; }

@@ -116,11 +116,6 @@ Editorfenster* TrkNeuesFenster()
     return new Rekord;
 }
 
-const Felder::Beschreibung& TrkFelder()
-{
-    return felder();
-}
-
 Auszug TrkAuszug()
 {
     if (const Ergebnis<> geprueft = pruefen(); !geprueft)
@@ -130,4 +125,9 @@ Auszug TrkAuszug()
             for (int zeile = 1; zeile <= Zeilen; ++zeile)
                 satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
     });
+}
+
+const Felder::Beschreibung& TrkBeschreibung()
+{
+    return felder();
 }

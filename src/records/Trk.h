@@ -18,5 +18,6 @@ struct TrkSatz
 // which also says how the window takes each of them.
 Editorfenster* TrkNeuesFenster();
 Auszug TrkAuszug();
-// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
-const Felder::Beschreibung& TrkFelder();
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
+const Felder::Beschreibung& TrkBeschreibung();

@@ -3,6 +3,7 @@
 #include "base/Feldtabelle.h"
 #include "game/Streckenliste.h"
 #include "replay/Replaylayout.h"
+#include "replay/Rpl.h"
 #include "ui_Replay.h"
 
 namespace {
@@ -189,4 +190,36 @@ void Replay::richtungSpeichern()
 {
     if (!m_felder->bearbeitet(ui->Richtung)) return;
     RL::richtungSchreiben(ui->Option2->isChecked());
+}
+
+const Felder::Beschreibung* Replay::beschreibung() const
+{
+    return &RplBeschreibung();
+}
+
+Felder::Ort Replay::ort(const QObject* steuerelement) const
+{
+    const auto feld = [](const char* schluessel, Felder::Stellen stellen = {}) {
+        return Felder::Ort{QLatin1String(schluessel), std::move(stellen)};
+    };
+    if (steuerelement == ui->tName) return feld("driver");
+    if (steuerelement == ui->tAuto) return feld("car");
+    if (steuerelement == ui->tRunden) return feld("laps");
+    if (steuerelement == ui->List1) return feld("track");
+    if (steuerelement == ui->Richtung) return feld("direction");
+    static const char* const tuning[] = {"holdsRoadFront", "holdsRoadBack", "tirePressureFront",
+                                         "tirePressureBack"};
+    const auto tuningboxen = this->tuningboxen();
+    for (int i = 0; i < int(tuningboxen.size()); ++i)
+        if (steuerelement == tuningboxen[i]) return feld(tuning[i]);
+    const auto zeilen = this->zeilen();
+    for (int k = 0; k < int(zeilen.size()); ++k) {
+        const Zeile& z = zeilen[k];
+        if (steuerelement == z.halter) return feld("records[].holder", {k});
+        if (steuerelement == z.autoname) return feld("records[].car", {k});
+        if (steuerelement == z.minuten) return feld("records[].minutes", {k});
+        if (steuerelement == z.sekunden) return feld("records[].seconds", {k});
+        if (steuerelement == z.hundertstel) return feld("records[].hundredths", {k});
+    }
+    return {};
 }

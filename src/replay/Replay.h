@@ -27,6 +27,8 @@ public:
     // Turns every edited box into a storable value, shows it and writes it into the image.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override;
+    const Felder::Beschreibung* beschreibung() const override;
+    Felder::Ort ort(const QObject* steuerelement) const override;
 
     // The boxes of one position of the record table, and the four tuning boxes.
     struct Zeile

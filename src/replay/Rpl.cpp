@@ -234,11 +234,6 @@ Editorfenster* RplNeuesFenster()
     return new Replay;
 }
 
-const Felder::Beschreibung& RplFelder()
-{
-    return felder();
-}
-
 Auszug RplAuszug()
 {
     if (const Ergebnis<> geprueft = RL::pruefen(); !geprueft)
@@ -255,4 +250,9 @@ Auszug RplAuszug()
             satz.rekorde[k - 1] = {RL::halterName(k), RL::rekordautoName(k),
                                    Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
     });
+}
+
+const Felder::Beschreibung& RplBeschreibung()
+{
+    return felder();
 }

@@ -31,5 +31,6 @@ struct RplSatz
 // which also says how the window takes each of them.
 Editorfenster* RplNeuesFenster();
 Auszug RplAuszug();
-// The description of its fields, as `--dump`, `--apply`, `--diff` and `--schema` read it.
-const Felder::Beschreibung& RplFelder();
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
+const Felder::Beschreibung& RplBeschreibung();

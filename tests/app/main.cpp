@@ -5,7 +5,8 @@
 #include "tst_SichereDateien.h"
 #include "tst_Sicherungen.h"
 #include "tst_StdDialoge.h"
+#include "tst_Verlauf.h"
 #include "tst_Vertrag.h"
 
 BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
-                   TestStdDialoge, TestAenderungsanzeige)
+                   TestStdDialoge, TestVerlauf, TestAenderungsanzeige)

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,9 +22,8 @@
 
 namespace {
 
-// Found at start: a test of the frame moves the working directory, and on Windows a path
-// without a drive lies on the working directory's drive; the real path has its drive.
-const QString beispielordner = QFileInfo(QStringLiteral(BREVANTO_SAMPLES)).canonicalFilePath();
+// Built in, as under Wine no Linux path is at hand.
+const QString beispielordner = QStringLiteral(":/beispiele");
 
 QByteArray beispiel(const QString& name)
 {

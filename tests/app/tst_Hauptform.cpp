@@ -31,6 +31,12 @@ using namespace Daten;
 
 namespace {
 
+// A caption as the user reads it, without the mark of its access key.
+QString ohneTaste(QString text)
+{
+    return text.remove(u'&');
+}
+
 const std::vector<Dateiart> testtabelle()
 {
     return {Testart::zeile()};
@@ -84,23 +90,29 @@ void TestHauptform::ladeschritt()
     QStringList menues;
     for (QAction* menue : hauptform.menuBar()->actions()) {
         QStringList eintraege;
+        // Undo, Redo and Revert wait for a window with a history.
+        const bool bearbeiten = menue->menu()->objectName() == QLatin1String("BearbeitenMNU");
         for (QAction* eintrag : menue->menu()->actions()) {
-            QVERIFY(eintrag->isEnabled());
+            QCOMPARE(eintrag->isEnabled(), eintrag->isSeparator() || !bearbeiten);
             // Some styles draw a separator's text beside its line.
             if (eintrag->isSeparator())
                 QVERIFY2(eintrag->text().isEmpty(), qPrintable(eintrag->objectName()));
-            eintraege << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
+            eintraege << (eintrag->isSeparator() ? QStringLiteral("-")
+                                                 : ohneTaste(eintrag->text()));
         }
-        menues << menue->text() + QStringLiteral(": ") + eintraege.join(QStringLiteral(", "));
+        menues << ohneTaste(menue->text()) + QStringLiteral(": ") +
+                      eintraege.join(QStringLiteral(", "));
     }
     QCOMPARE(
         menues,
         QStringList(
             {QStringLiteral("File: Open..., Close, Save, Show Changes..., Restore Backup..., Exit"),
+             QStringLiteral("Edit: Undo, Redo, -, Revert"),
              QStringLiteral("Help: Concise, -, Website, eMail, -, Info...")}));
     for (const char* name :
          {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
-          "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU"})
+          "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU",
+          "BearbeitenMNU", "RueckgaengigMNU", "WiederholenMNU", "Strich3", "ZuruecksetzenMNU"})
         QVERIFY2(hauptform.findChild<QObject*>(QLatin1String(name)), name);
     QCOMPARE(hauptform.mdiBereich()->size(), QSize(657, 521));
 }

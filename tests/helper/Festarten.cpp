@@ -2,35 +2,45 @@
 
 namespace Festarten {
 
+namespace {
+
+struct Zeile
+{
+    const char* endung;
+    const char* fenster;
+    const char* filtertitel;
+    bool speichertZuerst;
+    bool benenntUm;
+};
+
+constexpr Zeile Zeilen[] = {
+    {"trk", "Rekord", "Records", true, false},
+    {"rpl", "Replay", "Replays", true, false},
+    {"sav", "SaveGames", "Saved Games", false, true},
+    {"sim", "SIMs", "Car-Drivingproperties-Files", true, false},
+};
+
+} // namespace
+
 const std::vector<Dateiart>& tabelle()
 {
-    static const std::vector<Dateiart> zeilen = [] {
-        std::vector<Dateiart> arten = {
-            {.endung = QStringLiteral("trk"),
-             .fenster = QStringLiteral("Rekord"),
-             .filtertitel = QStringLiteral("Records"),
-             .speichertZuerst = true},
-            {.endung = QStringLiteral("rpl"),
-             .fenster = QStringLiteral("Replay"),
-             .filtertitel = QStringLiteral("Replays"),
-             .speichertZuerst = true},
-            {.endung = QStringLiteral("sav"),
-             .fenster = QStringLiteral("SaveGames"),
-             .filtertitel = QStringLiteral("Saved Games"),
-             .benenntUm = true},
-            {.endung = QStringLiteral("sim"),
-             .fenster = QStringLiteral("SIMs"),
-             .filtertitel = QStringLiteral("Car-Drivingproperties-Files"),
-             .speichertZuerst = true},
-        };
-        for (Dateiart& art : arten)
-            if (const Dateiart* zeile = Dispatch::suchen(Dispatch::tabelle(), art.endung)) {
-                art.erzeugen = zeile->erzeugen;
-                art.auszug = zeile->auszug;
+    static const std::vector<Dateiart> arten = [] {
+        std::vector<Dateiart> liste;
+        for (const Zeile& zeile : Zeilen) {
+            Dateiart art{.endung = QString::fromLatin1(zeile.endung),
+                         .fenster = QString::fromLatin1(zeile.fenster),
+                         .filtertitel = QString::fromLatin1(zeile.filtertitel),
+                         .speichertZuerst = zeile.speichertZuerst,
+                         .benenntUm = zeile.benenntUm};
+            if (const Dateiart* produkt = Dispatch::suchen(Dispatch::tabelle(), art.endung)) {
+                art.erzeugen = produkt->erzeugen;
+                art.auszug = produkt->auszug;
             }
-        return arten;
+            liste.push_back(art);
+        }
+        return liste;
     }();
-    return zeilen;
+    return arten;
 }
 
 } // namespace Festarten

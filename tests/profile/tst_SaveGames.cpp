@@ -91,7 +91,8 @@ void TestSaveGames::oeffnen()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
     QVERIFY(offen.fenster());
-    QCOMPARE(offen.fenster()->windowTitle(), QStringLiteral("0Ace.sav"));
+    // The caption carries the place of the changed marker.
+    QCOMPARE(offen.fenster()->windowTitle(), QStringLiteral("0Ace.sav[*]"));
     QCOMPARE(offen.control<QLineEdit>("Text1")->text(), QStringLiteral("Ace"));
     QCOMPARE(offen.control<QLineEdit>("Text2")->text(), QStringLiteral("1500"));
     QVERIFY(offen.control<QRadioButton>("OptionBild3")->isChecked());

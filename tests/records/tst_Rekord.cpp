@@ -453,7 +453,8 @@ void TestRekord::grossgeschriebeneEndung()
     QCOMPARE(Daten::Endung, QStringLiteral("trk"));
     QCOMPARE(Daten::aktivesFenster, QStringLiteral("Rekord"));
     QVERIFY(hauptform.editorFenster(QStringLiteral("Rekord")));
-    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->windowTitle(), QStringLiteral("RECORDS.TRK"));
+    QCOMPARE(Testumgebung::offenesFenster<Rekord>()->windowTitle(),
+             QStringLiteral("RECORDS.TRK[*]"));
 
     Dialoghilfe::antworte(QMessageBox::No);
     hauptform.Schliessen();

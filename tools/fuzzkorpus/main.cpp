@@ -23,11 +23,8 @@ bool beispieleKopieren(const QDir& beispiele, const QDir& ziel)
     bool ok = true;
     for (const QFileInfo& info : beispiele.entryInfoList(QDir::Files)) {
         QFile datei(info.filePath());
+        // Every sample is a file of a kind the targets take.
         const QString art = info.suffix().toLower();
-        if (!QStringList{QStringLiteral("trk"), QStringLiteral("rpl"), QStringLiteral("sav"),
-                         QStringLiteral("sim")}
-                 .contains(art))
-            continue;
         ok = datei.open(QIODevice::ReadOnly) &&
              schreiben(ziel.filePath(QStringLiteral("corpus/") + art + QLatin1Char('/') +
                                      info.fileName()),

@@ -10,9 +10,19 @@ namespace Aufnahme {
 
 void speichern(QWidget* fenster, const QString& datei)
 {
+    speichern(fenster, datei, [](QPainter&) {});
+}
+
+void speichern(QWidget* fenster, const QString& datei,
+               const std::function<void(QPainter&)>& darueber)
+{
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    const QPixmap inhalt = fenster->grab();
+    QPixmap inhalt = fenster->grab();
+    {
+        QPainter maler(&inhalt);
+        darueber(maler);
+    }
     const int titelhoehe = 24;
     QPixmap bild(inhalt.width(), inhalt.height() + titelhoehe);
     bild.fill(Qt::white);

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QPainter;
 class QWidget;
 
 // Renders windows offscreen into PNG files.
@@ -9,6 +12,9 @@ namespace Aufnahme {
 
 // Saves the widget as it looks, under a drawn title bar with its caption.
 void speichern(QWidget* fenster, const QString& datei);
+// The same, with `darueber` painting more onto the widget's picture (a menu open over it).
+void speichern(QWidget* fenster, const QString& datei,
+               const std::function<void(QPainter&)>& darueber);
 
 } // namespace Aufnahme
 
