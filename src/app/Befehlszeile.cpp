@@ -34,7 +34,8 @@ constexpr Fensterlos fensterlose[] = {
     {"dump", Aufgabe::Auszug,
      "Prints the fields the editor knows of FILE as JSON, without a window."},
     {"backups", Aufgabe::Sicherungen,
-     "Lists the backups of FILE, newest first: path, time and size, tab-separated."},
+     "Lists the backups of FILE, newest first: path, time, size and what restoring the copy "
+     "would change in FILE now (how many fields, the first two), tab-separated."},
     {"apply", Aufgabe::Anwenden,
      "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
      "it, without a window.",

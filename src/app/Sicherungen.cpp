@@ -292,12 +292,15 @@ Ergebnis<> Wiederherstellung::ausfuehren() const
     return {};
 }
 
-void auflisten(const QString& original, QTextStream& aus)
+void auflisten(const QString& original, QTextStream& aus,
+               const std::function<QString(const Sicherung&)>& anhang)
 {
     for (const Sicherung& s : liste(original)) {
         // With its offset, so the time says the same wherever it is read.
         const QDateTime zeit = s.zeit.toOffsetFromUtc(s.zeit.offsetFromUtc());
-        aus << s.pfad << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
+        aus << s.pfad << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse;
+        if (anhang) aus << '\t' << anhang(s);
+        aus << '\n';
     }
 }
 

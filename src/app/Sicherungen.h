@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QTextStream;
@@ -64,7 +65,9 @@ private:
     QByteArray m_bytes;
     Ergebnis<> m_moeglich;
 };
-// One line a copy of `original`, newest first: path, time and size, tab-separated.
-void auflisten(const QString& original, QTextStream& aus);
+// One line a copy of `original`, newest first: path, time and size, tab-separated, and when
+// `anhang` is given, what it says of the copy after another tab.
+void auflisten(const QString& original, QTextStream& aus,
+               const std::function<QString(const Sicherung&)>& anhang = {});
 
 } // namespace Sicherungen

@@ -2,6 +2,7 @@
 #include "app/Auszugsausgabe.h"
 #include "app/Befehlszeile.h"
 #include "app/Hauptform.h"
+#include "app/Kopienvergleich.h"
 #include "app/Sicherungen.h"
 #include "app/Vergleichslauf.h"
 #include "base/Anwendung.h"
@@ -95,9 +96,13 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
 {
     QCoreApplication app(argc, argv);
     Anwendung::namenSetzen();
+    Anwendung::ressourcenLaden();
     QTextStream aus(stdout);
     aus.setEncoding(QStringConverter::Utf8);
-    Sicherungen::auflisten(pfad, aus);
+    // Each copy against the file as it is now, so the right one is found from a shell too.
+    Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
+        return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
+    });
     if (const auto schaden = Sicherungen::indexschaden()) {
         aus.flush();
         return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);

@@ -223,6 +223,35 @@ void TestVergleichen::singlesKurz()
     QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
 }
 
+// Each copy's line ends with what restoring it would change in the file now.
+void TestVergleichen::sicherungenMitZusammenfassung()
+{
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
+    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    const QString json = heim.filePath(QStringLiteral("changes.json"));
+    for (const QByteArray& aenderung :
+         {QByteArray(R"({"money": 777})"), QByteArray(R"({"progress": 6})")}) {
+        schreiben(json, aenderung);
+        QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--apply"), json, pfad}).code, 0);
+    }
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
+    QCOMPARE(lauf.code, 0);
+    const QStringList zeilen = lauf.aus.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 2);
+    QCOMPARE(zeilen[0].section(u'\t', 3), QStringLiteral("1 field: progress"));
+    QCOMPARE(zeilen[1].section(u'\t', 3), QStringLiteral("2 fields: money, progress"));
+
+    // A copy that cannot be read says so on its line.
+    QFile kopie(zeilen[0].section(u'\t', 0, 0));
+    QVERIFY(kopie.resize(100));
+    const QStringList danach = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad})
+                                   .aus.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(
+        danach.value(0).section(u'\t', 3).startsWith(QStringLiteral("the copy cannot be read: ")),
+        qPrintable(danach.value(0)));
+}
+
 void TestVergleichen::schemaPasst_data()
 {
     QTest::addColumn<QString>("name");

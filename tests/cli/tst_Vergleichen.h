@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// `--diff FILE1 FILE2` and `--schema KIND`, run as a user runs them: the built program on
-// copies of the samples, changed in the test.
+// `--diff FILE1 FILE2`, `--schema KIND` and the summary of `--backups FILE`, run as a user runs
+// them: the built program on copies of the samples, changed in the test.
 class TestVergleichen : public QObject
 {
     Q_OBJECT
@@ -13,6 +13,7 @@ private Q_SLOTS:
     void vergleichen();
     void alsJson();
     void singlesKurz();
+    void sicherungenMitZusammenfassung();
     void schemaPasst_data();
     void schemaPasst();
 };
