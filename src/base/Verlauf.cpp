@@ -584,9 +584,22 @@ bool Verlauf::eventFilter(QObject* objekt, QEvent* ereignis)
 void Verlauf::kontextmenue(QLineEdit* box, const QPoint& wo)
 {
     const std::unique_ptr<QMenu> menue(box->createStandardContextMenu());
-    for (QAction* eintrag : menue->actions()) {
-        const bool zurueck = eintrag->objectName() == QLatin1String("edit-undo");
-        if (!zurueck && eintrag->objectName() != QLatin1String("edit-redo")) continue;
+    const QList<QAction*> eintraege = menue->actions();
+    // Qt names them from 6.5 on; before, an editable box's menu starts with them.
+    const auto benannt = [&](const char* name) -> QAction* {
+        for (QAction* eintrag : eintraege)
+            if (eintrag->objectName() == QLatin1String(name)) return eintrag;
+        return nullptr;
+    };
+    QAction* rueckgaengigEintrag = benannt("edit-undo");
+    QAction* wiederholenEintrag = benannt("edit-redo");
+    if (!rueckgaengigEintrag && !box->isReadOnly() && eintraege.size() > 1) {
+        rueckgaengigEintrag = eintraege[0];
+        wiederholenEintrag = eintraege[1];
+    }
+    for (QAction* eintrag : {rueckgaengigEintrag, wiederholenEintrag}) {
+        if (!eintrag) continue;
+        const bool zurueck = eintrag == rueckgaengigEintrag;
         disconnect(eintrag, &QAction::triggered, box, nullptr);
         eintrag->setEnabled(zurueck ? m_stapel->canUndo() : m_stapel->canRedo());
         connect(eintrag, &QAction::triggered, this,

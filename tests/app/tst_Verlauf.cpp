@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -275,6 +277,10 @@ void TestVerlauf::schrittHinUndZurueck()
 
         offen.ausloesen("RueckgaengigMNU");
         QVERIFY(offen.markiert());
+        // Back to the save: the mark goes.
+        offen.ausloesen("WiederholenMNU");
+        QVERIFY(!offen.markiert());
+        offen.ausloesen("RueckgaengigMNU");
         zurueck = offen.speichern();
         offen.ausloesen("WiederholenMNU");
         QVERIFY(offen.markiert());
@@ -321,6 +327,41 @@ void TestVerlauf::tippenIstEinSchritt()
     QCOMPARE(QApplication::focusWidget(), runden);
     QCOMPARE(offen.text("RueckgaengigMNU"), u"Undo Driver"_s);
     QCOMPARE(offen.text("WiederholenMNU"), u"Redo Laps"_s);
+}
+
+// The box's own menu offers the window's Undo and Redo, not its own.
+void TestVerlauf::kontextmenueDesKastens()
+{
+    Offen offen(u"replay.rpl"_s);
+    QLineEdit* fahrer = kind(offen.fenster(), u"tName"_s);
+    const QString anfang = fahrer->text();
+    tippen(fahrer, u"Zed"_s);
+    tippen(kind(offen.fenster(), u"tRunden"_s), u"7"_s);
+    bool angeboten = false;
+    // Acts on the menu once it is up: exec() returns only when it closes.
+    QTimer warten;
+    connect(&warten, &QTimer::timeout, &warten, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue) return;
+        warten.stop();
+        // An editable box's menu starts with them.
+        const QList<QAction*> eintraege = menue->actions();
+        QAction* zurueck = eintraege.value(0);
+        QAction* vor = eintraege.value(1);
+        angeboten = zurueck && zurueck->isEnabled() && vor && !vor->isEnabled();
+        if (zurueck) zurueck->trigger();
+        menue->close();
+    });
+    warten.start(10);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, fahrer->rect().center(),
+                               fahrer->mapToGlobal(fahrer->rect().center()));
+    QApplication::sendEvent(fahrer, &ereignis);
+    QVERIFY(angeboten);
+    // Back goes the window's last step, the laps, not the box's last keystroke.
+    QCOMPARE(fahrer->text(), u"Zed"_s);
+    QCOMPARE(offen.text("WiederholenMNU"), u"Redo Laps"_s);
+    offen.ausloesen("RueckgaengigMNU");
+    QCOMPARE(fahrer->text(), anfang);
 }
 
 // Ctrl+Z where no box takes it reaches the Edit menu; Alt+E opens the menu and its access keys

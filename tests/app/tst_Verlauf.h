@@ -12,6 +12,7 @@ private Q_SLOTS:
     void schrittHinUndZurueck_data();
     void schrittHinUndZurueck();
     void tippenIstEinSchritt();
+    void kontextmenueDesKastens();
     void menueMitDerTastatur();
     void zuruecksetzen();
     void abgelehnterWert();
