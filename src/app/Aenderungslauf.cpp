@@ -4,7 +4,7 @@
 #include "app/Auszugsausgabe.h"
 #include "app/Dateizugriff.h"
 #include "app/Dispatch.h"
-#include "app/Hauptform.h"
+#include "app/Dokument.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
@@ -16,6 +16,7 @@
 #include <QJsonParseError>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 namespace Aenderungslauf {
@@ -48,7 +49,39 @@ void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
         fehler << zeile << '\n';
 }
 
-// Opens FILE in the frame, puts the changes into its window and saves; true when saved.
+// FILE's window, filled from the image as Open fills it; none when it refuses the file.
+std::unique_ptr<Editorfenster> fensterOeffnen(const Dateiart& art)
+{
+    std::unique_ptr<Editorfenster> fenster = art.erzeugen();
+    fenster->setWindowTitle(Daten::Dateiname);
+    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
+        Meldung::zeigen(nullptr, gefuellt.error());
+        return nullptr;
+    }
+    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(nullptr, *meldung);
+    return fenster;
+}
+
+// What the window stored, for Save: the new name it asks for, or why nothing is written. The
+// window stores what its rules allow, some of which its own reader refuses (eleven gears): such
+// a file is not written.
+Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
+                              const QList<Aenderungen::Aenderung>& aenderungen)
+{
+    const Speicherergebnis ergebnis = fenster.speichern();
+    if (!ergebnis.ok()) return Fehlschlag(ergebnis.meldung);
+    const Auszug wieder = art.auszug();
+    if (wieder.satz) return ergebnis.neuerDateiname;
+    QStringList schluessel;
+    for (const Aenderungen::Aenderung& a : aenderungen)
+        schluessel << a.schluessel;
+    return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
+                      QStringLiteral(": the editor could not open the file again: ") +
+                      wieder.fehler);
+}
+
+// Opens FILE in an unseen window, puts the changes into it and saves as the frame's Save does;
+// true when saved.
 bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreibung& beschreibung,
                const QList<Aenderungen::Aenderung>& aenderungen, QTextStream& fehler,
                const std::vector<Dateiart>& tabelle)
@@ -56,29 +89,26 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     // No user answers the window's messages: each is printed, and a question whether to
     // replace a file another program changed is answered No.
     const Meldung::OhneBenutzer ohneBenutzer(fehler);
-    Hauptform hauptform(tabelle);
-    hauptform.pfadOeffnen(pfad);
+    Dokument dokument(tabelle);
+    if (!dokument.pfadOeffnen(pfad)) {
+        Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"),
+                        QStringLiteral("Error!"));
+        return false;
+    }
     // A file the window refuses, or shows with a warning, is not changed.
-    Editorfenster* fenster = hauptform.editor();
+    const std::unique_ptr<Editorfenster> fenster = fensterOeffnen(art);
     if (!fenster || ohneBenutzer.meldungen() > 0) return false;
     if (const Ergebnis<> eingetragen = Aenderungen::eintragen(*fenster, beschreibung, aenderungen);
         !eingetragen) {
         fehler << eingetragen.error() << '\n';
         return false;
     }
-    // The window stores what its rules allow, some of which its own reader refuses (eleven
-    // gears): such a file is not written.
-    hauptform.vorDemSchreibenPruefen([&aenderungen, &art]() -> Ergebnis<> {
-        const Auszug gespeichert = art.auszug();
-        if (gespeichert.satz) return {};
-        QStringList schluessel;
-        for (const Aenderungen::Aenderung& a : aenderungen)
-            schluessel << a.schluessel;
-        return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
-                          QStringLiteral(": the editor could not open the file again: ") +
-                          gespeichert.fehler);
-    });
-    return hauptform.Speichern();
+    const Dokument::Speicherung speicherung =
+        dokument.speichern(&art, gespeichert(*fenster, art, aenderungen),
+                           [](const QString& frage) { return Meldung::jaNein(nullptr, frage); });
+    for (const QString& meldung : speicherung.meldungen)
+        Meldung::zeigen(nullptr, meldung);
+    return speicherung.geschrieben;
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "app/Auszugsausgabe.h"
 
 #include "app/Dateizugriff.h"
-#include "app/Hauptform.h"
-
-#include <QFileInfo>
+#include "app/Dokument.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -14,11 +12,9 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
-    const QString verzeichnis = Hauptform::verzeichnisVon(pfad);
-    const QString vollerPfad = verzeichnis + QFileInfo(pfad).fileName();
-    const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
-    Hauptform::geoeffnet(tabelle, verzeichnis, vollerPfad, laenge);
-    if (!laenge) return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+    Dokument dokument(tabelle);
+    if (!dokument.pfadOeffnen(pfad))
+        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
     return art->auszug();
 }
 

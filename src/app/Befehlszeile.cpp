@@ -19,8 +19,8 @@ namespace Befehlszeile {
 
 namespace {
 
-// The options that do their work without a window and need FILE. Another one is a row here
-// and a case in main.
+// The options that do their work without a window, most of them on FILE. Another one is a row
+// here and a case in main.
 struct Fensterlos
 {
     const char* name;
@@ -28,14 +28,17 @@ struct Fensterlos
     const char* beschreibung;
     const char* wertname = nullptr; // the option takes a value of that name
     int dateien = 1;                // how many FILEs it takes
+    bool ohneDatei = false;         // its FILE may be left out: it then works on every file
 };
 
 constexpr Fensterlos fensterlose[] = {
     {"dump", Aufgabe::Auszug,
      "Prints the fields the editor knows of FILE as JSON, without a window."},
     {"backups", Aufgabe::Sicherungen,
-     "Lists the backups of FILE, newest first: path, time, size and what restoring the copy "
-     "would change in FILE now (how many fields, the first two), tab-separated."},
+     "Lists the backups of FILE (of every file without one), newest first: path, time, size "
+     "and what restoring the copy would change in its file now (how many fields, the first "
+     "two), tab-separated.",
+     nullptr, 1, true},
     {"apply", Aufgabe::Anwenden,
      "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
      "it, without a window.",
@@ -78,10 +81,13 @@ QString nachwort()
                           "    %2\n"
                           "  is how many copies of each file are kept, the newest ones (20 when\n"
                           "  unset or not a count); 0 makes no more copies and removes none.\n"
+                          "  Backups/TotalSize is how many megabytes the copies of all files may\n"
+                          "  take together (1024 when unset or not a positive count): beyond it\n"
+                          "  the oldest go first, never the newest copy of any file.\n"
                           "\nExit status:\n"
                           "  0  done; for --diff: nothing differs\n"
-                          "  1  --dump or --apply failed, the reason is on standard error; for\n"
-                          "     --diff: something differs\n"
+                          "  1  --dump, --apply or --backups failed, the reason is on standard\n"
+                          "     error; for --diff: something differs\n"
                           "  2  a usage error; for --diff also two files of two kinds or one\n"
                           "     that cannot be read\n")
         .arg(Sicherungen::ordner(), Einstellungen::ort());
@@ -132,7 +138,7 @@ Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
         if (option.dateien == 0 && !dateien.isEmpty())
             return fehler(programm,
                           QStringLiteral("--") + name + QStringLiteral(" takes no FILE."));
-        if (option.dateien == 1 && dateien.isEmpty())
+        if (option.dateien == 1 && dateien.isEmpty() && !option.ohneDatei)
             return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
         if (option.dateien == 2 && dateien.size() != 2)
             return fehler(programm,

@@ -10,7 +10,9 @@ Dateistand Dateistand::lesen(const QString& pfad)
     stand.pfad = pfad;
     const QFileInfo info(pfad);
     stand.existiert = info.exists();
-    if (!stand.existiert) return stand;
+    // A FIFO or a device in the file's place would keep the read waiting: it is not the file
+    // that was read, whatever it would give.
+    if (!stand.existiert || !info.isFile()) return stand;
     QFile datei(pfad);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!datei.open(QIODevice::ReadOnly) || !hash.addData(&datei)) return stand;

@@ -6,7 +6,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 #include <algorithm>
+#include <functional>
+#include <utility>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#endif
 
 namespace Dateizugriff {
 
@@ -14,54 +24,168 @@ using Daten::Dateilaenge;
 using Daten::Puffer;
 using Daten::PufferGroesse;
 
-Ergebnis<qint64> laden(const QString& pfad)
+namespace {
+
+// Opens a plain file no longer than the image and gives its size. A FIFO or a device would keep
+// the read waiting, or never end: only a plain file is read.
+Ergebnis<qint64> oeffnen(QFile& datei)
 {
-    // A FIFO or a device would keep the read waiting, or never end: only a plain file is read.
-    const QFileInfo info(pfad);
+    const QFileInfo info(datei.fileName());
     if (info.exists() && !info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return Fehlschlag(datei.errorString());
-    }
+    if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
     const qint64 groesse = datei.size();
-    if (groesse > PufferGroesse) {
-        return Fehlschlag(QStringLiteral("The file is too large."));
-    }
-    // The size is checked before the first byte is read, so a refused file leaves the image
-    // as it was; a read that fails halfway is reported and its bytes are never used.
+    if (groesse > PufferGroesse) return Fehlschlag(QStringLiteral("The file is too large."));
+    return groesse;
+}
+
+// Reads `groesse` bytes to `ziel`, and no more are there.
+Ergebnis<> ganzLesen(QFile& datei, char* ziel, qint64 groesse)
+{
     qint64 gelesen = 0;
     while (gelesen < groesse) {
-        const qint64 n = datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
-        if (n <= 0) {
-            return Fehlschlag(datei.errorString());
-        }
+        const qint64 n = datei.read(ziel + gelesen, groesse - gelesen);
+        if (n <= 0) return Fehlschlag(datei.errorString());
         gelesen += n;
     }
-    if (!datei.atEnd()) {
-        return Fehlschlag(QStringLiteral("The file is too large."));
-    }
-    return gelesen;
+    if (!datei.atEnd()) return Fehlschlag(QStringLiteral("The file is too large."));
+    return {};
+}
+
+} // namespace
+
+Ergebnis<qint64> laden(const QString& pfad)
+{
+    QFile datei(pfad);
+    const Ergebnis<qint64> groesse = oeffnen(datei);
+    if (!groesse) return groesse;
+    // The size is checked before the first byte is read, so a refused file leaves the image
+    // as it was; a read that fails halfway is reported and its bytes are never used.
+    if (const Ergebnis<> gelesen = ganzLesen(datei, reinterpret_cast<char*>(Puffer), *groesse);
+        !gelesen)
+        return Fehlschlag(gelesen.error());
+    return *groesse;
+}
+
+Ergebnis<QByteArray> lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    const Ergebnis<qint64> groesse = oeffnen(datei);
+    if (!groesse) return Fehlschlag(groesse.error());
+    QByteArray bytes(*groesse, Qt::Uninitialized);
+    if (const Ergebnis<> gelesen = ganzLesen(datei, bytes.data(), *groesse); !gelesen)
+        return Fehlschlag(gelesen.error());
+    return bytes;
 }
 
 namespace {
 
 // The temporary file of an atomic save cannot be made beside a file whose folder is closed to
-// us; only such a file, when it may itself be written, is written in place.
+// us; only such a file, when it may itself be written, is written in place. A link's file is
+// the one replaced, so its folder is the one that counts.
 bool nurDateiBeschreibbar(const QString& pfad)
 {
     const QFileInfo datei(pfad);
-    return datei.isFile() && datei.isWritable() && !QFileInfo(datei.absolutePath()).isWritable();
+    const QFileInfo ziel(datei.canonicalFilePath());
+    return datei.isFile() && datei.isWritable() && !QFileInfo(ziel.absolutePath()).isWritable();
 }
 
-Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes)
+// What makes the file itself besides its bytes: owner, group, mode and extended attributes
+// (the ACLs among them). A replace makes a new file, which must get all of it first; where it
+// cannot, the file is written in place instead.
+struct Identitaet
+{
+#ifdef Q_OS_LINUX
+    struct stat status
+    {
+    };
+    QList<std::pair<QByteArray, QByteArray>> attribute;
+#endif
+    // Only writing in place keeps it: another name links to the same file, or the owner
+    // cannot be set on a new file.
+    bool nurAnOrt = false;
+};
+
+#ifdef Q_OS_LINUX
+QByteArray attributWert(const QByteArray& pfad, const char* name)
+{
+    const ssize_t laenge = ::getxattr(pfad.constData(), name, nullptr, 0);
+    if (laenge < 0) return {};
+    QByteArray wert(laenge, Qt::Uninitialized);
+    const ssize_t gelesen = ::getxattr(pfad.constData(), name, wert.data(), size_t(wert.size()));
+    return gelesen < 0 ? QByteArray() : wert.first(gelesen);
+}
+#endif
+
+// The identity of the file at `pfad`; none for a path where no plain file is.
+std::optional<Identitaet> identitaetLesen(const QString& pfad)
+{
+    Identitaet identitaet;
+#ifdef Q_OS_LINUX
+    const QByteArray name = QFile::encodeName(pfad);
+    if (::stat(name.constData(), &identitaet.status) != 0 || !S_ISREG(identitaet.status.st_mode))
+        return std::nullopt;
+    identitaet.nurAnOrt = identitaet.status.st_nlink > 1 ||
+                          (::geteuid() != 0 && identitaet.status.st_uid != ::geteuid());
+    const ssize_t laenge = ::listxattr(name.constData(), nullptr, 0);
+    if (laenge > 0) {
+        QByteArray namen(laenge, Qt::Uninitialized);
+        const ssize_t gelesen = ::listxattr(name.constData(), namen.data(), size_t(namen.size()));
+        for (const QByteArray& attribut : namen.first(qMax<ssize_t>(gelesen, 0)).split('\0'))
+            if (!attribut.isEmpty())
+                identitaet.attribute.append({attribut, attributWert(name, attribut.constData())});
+    }
+#else
+    if (!QFileInfo(pfad).isFile()) return std::nullopt;
+#endif
+    return identitaet;
+}
+
+// Puts the old file's identity on the new one behind `datei`; false where it cannot be done.
+bool identitaetUebertragen([[maybe_unused]] QFileDevice& datei,
+                           [[maybe_unused]] const Identitaet& alt)
+{
+#ifdef Q_OS_LINUX
+    const int fd = datei.handle();
+    const struct stat& s = alt.status;
+    if (::fchown(fd, s.st_uid, s.st_gid) != 0) return false;
+    for (const auto& [name, wert] : alt.attribute)
+        if (::fsetxattr(fd, name.constData(), wert.constData(), size_t(wert.size()), 0) != 0)
+            return false;
+    // Last, as a change of owner clears the set-id bits.
+    return ::fchmod(fd, s.st_mode & 07777) == 0;
+#else
+    return true;
+#endif
+}
+
+// Why the new file cannot take the old one's place without losing what the old one was.
+const QString IdentitaetVerloren =
+    QStringLiteral("the file's owner, mode or attributes cannot be kept on a new file");
+
+Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identitaet* alt)
 {
     if (!ausschreiben(datei, bytes) || datei.size() != bytes.size()) {
         const QString grund = datei.errorString();
         datei.cancelWriting();
         return Fehlschlag(grund);
     }
+    if (alt && !identitaetUebertragen(datei, *alt)) {
+        datei.cancelWriting();
+        return Fehlschlag(IdentitaetVerloren);
+    }
     if (!datei.commit()) return Fehlschlag(datei.errorString());
     return {};
+}
+
+// The file's bytes reach the disk before the save counts as done: an in-place write has no
+// old file to fall back to.
+bool aufPlatte([[maybe_unused]] QFile& datei)
+{
+#ifdef Q_OS_LINUX
+    return ::fdatasync(datei.handle()) == 0;
+#else
+    return true;
+#endif
 }
 
 // After a failed in-place write: the old bytes back, and the reason saying whether they are.
@@ -88,26 +212,109 @@ Ergebnis<> schreiben(const QString& pfad)
     return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
 }
 
+namespace {
+
+std::function<void(const QString&)>& zwischenschritt()
+{
+    static std::function<void(const QString&)> schritt;
+    return schritt;
+}
+
+// Whether the name leaves room for the temporary file beside it that a safe save writes
+// first (the name and seven characters, as QSaveFile makes it).
+bool platzFuerZwischendatei(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+#ifdef Q_OS_WIN
+    return name.size() + 7 <= 255;
+#else
+    return QFile::encodeName(name).size() + 7 <= 255;
+#endif
+}
+
+// Puts `bytes` in the file's place: atomically, or in place where only that keeps the file
+// what it is or where the folder takes no new file.
+Ergebnis<> ablegen(const QString& pfad, QByteArrayView bytes, const std::optional<Identitaet>& alt)
+{
+    const auto anOrt = [&pfad, bytes] {
+        QFile vorhanden(pfad);
+        return anOrtSchreiben(vorhanden, bytes);
+    };
+    if (alt && alt->nurAnOrt && QFileInfo(pfad).isWritable()) return anOrt();
+    if (!platzFuerZwischendatei(pfad))
+        return Fehlschlag(QStringLiteral("the file's name is too long for the temporary file "
+                                         "beside it that a safe save writes first"));
+    QSaveFile datei(pfad);
+    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
+    // part of the data can still let commit() succeed and put a truncated file in place.
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        Ergebnis<> geschrieben = atomarSchreiben(datei, bytes, alt ? &*alt : nullptr);
+        if (!geschrieben && geschrieben.error() == IdentitaetVerloren &&
+            QFileInfo(pfad).isWritable())
+            return anOrt();
+        return geschrieben;
+    }
+    // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
+    // closed otherwise (immutable, or by a security module), so the fallback is ours.
+    if (nurDateiBeschreibbar(pfad)) return anOrt();
+    return Fehlschlag(datei.errorString());
+}
+
+std::optional<QByteArray> inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+Ergebnis<> nachschauen(const QString& pfad, QByteArrayView bytes)
+{
+    if (zwischenschritt()) zwischenschritt()(pfad);
+    return zuruecklesen(pfad, bytes);
+}
+
+} // namespace
+
+const QString NichtZurueckgelegt =
+    QStringLiteral("; the file now differs from what it was, and its old bytes could not be "
+                   "put back: ");
+
+void vorDemZuruecklesen(std::function<void(const QString&)> schritt)
+{
+    zwischenschritt() = std::move(schritt);
+}
+
 Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
 {
     if (pfad.isEmpty()) {
         return Fehlschlag(QStringLiteral("No file name."));
     }
-    QSaveFile datei(pfad);
-    // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
-    // part of the data can still let commit() succeed and put a truncated file in place.
-    Ergebnis<> geschrieben;
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        geschrieben = atomarSchreiben(datei, bytes);
-    // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
-    // closed otherwise (immutable, or by a security module), so the fallback is ours.
-    else if (nurDateiBeschreibbar(pfad)) {
-        QFile vorhanden(pfad);
-        geschrieben = anOrtSchreiben(vorhanden, bytes);
-    } else
-        geschrieben = Fehlschlag(datei.errorString());
-    if (!geschrieben) return geschrieben;
-    return zuruecklesen(pfad, bytes);
+    const std::optional<Identitaet> alt = identitaetLesen(pfad);
+#ifdef Q_OS_LINUX
+    // Root may write anything; a file that says it is read-only stays so for root too, with
+    // the reason a user gets.
+    if (alt && ::geteuid() == 0 && (alt->status.st_mode & 0222) == 0)
+        return Fehlschlag(QStringLiteral("Existing file %1 is not writable").arg(pfad));
+#endif
+    // The old bytes, to put back should the new ones not read back as they were written.
+    const std::optional<QByteArray> vorher = alt ? inhalt(pfad) : std::nullopt;
+    if (const Ergebnis<> geschrieben = ablegen(pfad, bytes, alt); !geschrieben) return geschrieben;
+    const Ergebnis<> gelesen = nachschauen(pfad, bytes);
+    if (gelesen) return {};
+    if (!vorher) {
+        // Nothing was there before: what does not read back as written goes again.
+        if (QFile::remove(pfad))
+            return Fehlschlag(gelesen.error() + QStringLiteral("; the new file was removed"));
+        return Fehlschlag(gelesen.error() + NichtZurueckgelegt +
+                          QStringLiteral("it cannot be removed"));
+    }
+    Ergebnis<> zurueck = ablegen(pfad, *vorher, identitaetLesen(pfad));
+    if (zurueck) zurueck = nachschauen(pfad, *vorher);
+    if (zurueck)
+        return Fehlschlag(gelesen.error() + QStringLiteral("; the file's old bytes were put back"));
+    return Fehlschlag(gelesen.error() + NichtZurueckgelegt + zurueck.error());
 }
 
 Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
@@ -129,7 +336,8 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
     }
     // Overwriting needs no new room; the old bytes are at hand should it fail all the same.
     if (!datei.seek(0) || !ausschreiben(datei, bytes.first(qMin(alt.size(), bytes.size()))) ||
-        !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size())
+        !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size() ||
+        !aufPlatte(datei))
         return Fehlschlag(zurueckschreiben(datei, alt, datei.errorString()));
     return {};
 }

@@ -2,8 +2,11 @@
 
 #include "base/Ergebnis.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 class QFile;
 class QIODevice;
@@ -15,13 +18,19 @@ namespace Dateizugriff {
 // read, that is no regular file (a FIFO, a device) or that is longer than the image leaves the
 // image untouched and says why.
 Ergebnis<qint64> laden(const QString& pfad);
+// The same file's bytes beside the image, which stays as it is.
+Ergebnis<QByteArray> lesen(const QString& pfad);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
 // stays as it was and the failure is given. Only a file that may be written
 // in a folder that may not is written in place. Every save is read back and compared.
 Ergebnis<> schreiben(const QString& pfad);
-// The same for any bytes.
+// The same for any bytes. When what reads back differs from what was written, the old bytes
+// are put back and the failure says so; where even that fails, it holds `NichtZurueckgelegt`.
 Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes);
+extern const QString NichtZurueckgelegt;
+// For tests: runs between a write and its read-back, as a disk that keeps other bytes would.
+void vorDemZuruecklesen(std::function<void(const QString&)> schritt);
 
 // Writes `bytes` over the file's own bytes, for a file whose folder takes no new file. A
 // longer file is grown first, so a full disk is found before anything changes; a write that

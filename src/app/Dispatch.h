@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class Editorfenster;
@@ -15,7 +16,7 @@ struct Dateiart
     QString endung;
     QString fenster;     // objectName of the kind's window and the text of aktivesFenster
     QString filtertitel; // the caption of the kind's filter in the open dialog
-    Editorfenster* (*erzeugen)() = nullptr;
+    std::unique_ptr<Editorfenster> (*erzeugen)() = nullptr;
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
     Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets

@@ -37,6 +37,16 @@ int sicherungenBehalten()
     return zahl && anzahl >= 0 ? anzahl : Vorgabe;
 }
 
+qint64 sicherungenGesamtgroesse()
+{
+    constexpr qint64 Vorgabe = 1024;
+    bool zahl = false;
+    const qint64 megabytes =
+        speicher().value(QStringLiteral("Backups/TotalSize"), Vorgabe).toLongLong(&zahl);
+    // Too small a bound would take copies the player relies on: only a real count counts.
+    return (zahl && megabytes > 0 ? megabytes : Vorgabe) * 1024 * 1024;
+}
+
 QString ort()
 {
     return speicher().fileName();

@@ -47,7 +47,7 @@ QString titelMitMarke(QString dateiname)
 } // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_tabelle(tabelle)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_dokument(tabelle)
 {
     ui->setupUi(this);
     setCentralWidget(ui->mdiBereich);
@@ -143,35 +143,7 @@ void Hauptform::bearbeitenmenueZeigen()
 
 QString Hauptform::filterliste() const
 {
-    return Dispatch::filterliste(m_tabelle);
-}
-
-QString Hauptform::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
-{
-    const QChar q = QLatin1Char('"');
-    return QStringLiteral("As the name and the picture of the profile has changed, the file will "
-                          "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
-           QStringLiteral(".");
-}
-
-QString Hauptform::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
-{
-    const QChar q = QLatin1Char('"');
-    return QStringLiteral("the old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
-}
-
-QString Hauptform::fremdeAenderungFrage()
-{
-    return QStringLiteral("The file has been changed by another program since it was opened. "
-                          "Save anyway and replace it?");
-}
-
-QString Hauptform::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
-{
-    const QChar q = QLatin1Char('"');
-    return QStringLiteral("The File ") + q + pfad + q + QStringLiteral("can not be saved: ") +
-           beschreibung;
+    return Dispatch::filterliste(m_dokument.tabelle());
 }
 
 void Hauptform::Oeffnen()
@@ -190,74 +162,36 @@ void Hauptform::pfadOeffnen(const QString& pfad)
     pfadLaden(pfad);
 }
 
-QString Hauptform::verzeichnisVon(const QString& pfad)
-{
-    QString verzeichnis = QFileInfo(pfad).absolutePath();
-    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
-    return verzeichnis;
-}
-
 void Hauptform::pfadLaden(const QString& pfad)
 {
-    dateiOeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName());
+    dateiOeffnen(Dokument::verzeichnisVon(pfad), QFileInfo(pfad).fileName());
 }
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
-    const QString vollerPfad = verzeichnis + name;
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
-
-    const Ergebnis<qint64> laenge = Dateizugriff::laden(vollerPfad);
-    const Dateiart* art = geoeffnet(m_tabelle, verzeichnis, vollerPfad, laenge);
-    if (!laenge) {
+    const Ergebnis<const Dateiart*> art = m_dokument.oeffnen(verzeichnis, name);
+    if (!art)
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
-        return;
-    }
-    m_staende.clear();
-    m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, *laenge)));
-
-    if (art)
-        fensterOeffnen(*art);
+    else if (*art)
+        fensterOeffnen(**art);
     else
         Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
 }
 
-const Dateiart* Hauptform::geoeffnet(const std::vector<Dateiart>& tabelle,
-                                     const QString& verzeichnis, const QString& pfad,
-                                     const Ergebnis<qint64>& laenge)
-{
-    Ladeverzeichnis = verzeichnis;
-    if (!laenge) {
-        // No reader may show what the image holds now, and no Save may write it anywhere.
-        Pfad.clear();
-        Ladepfad.clear();
-        Dateiname.clear();
-        Endung.clear();
-        aktivesFenster.clear();
-        Dateilaenge = -1;
-        return nullptr;
-    }
-    Pfad = pfad;
-    Ladepfad = pfad;
-    Dateiname = Dateizugriff::dateiname(pfad);
-    Dateilaenge = qint32(*laenge - 1);
-    Endung = Dateizugriff::endung(pfad);
-    const Dateiart* art = Dispatch::suchen(tabelle, Endung);
-    aktivesFenster = art ? art->fenster : QString();
-    return art;
-}
-
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
-    Editorfenster* fenster = art.erzeugen();
-    fenster->setWindowTitle(titelMitMarke(Dateiname));
-    fenster->setWindowIcon(windowIcon());
-    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
+    std::unique_ptr<Editorfenster> neu = art.erzeugen();
+    neu->setWindowTitle(titelMitMarke(Dateiname));
+    neu->setWindowIcon(windowIcon());
+    if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
-        delete fenster;
+        neu.reset();
         Meldung::zeigen(this, gefuellt.error());
         return;
     }
+    // From here the subwindow owns it.
+    Editorfenster* fenster = neu.release();
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
@@ -317,120 +251,48 @@ void Hauptform::geschlossen()
     m_editor = nullptr;
     m_editorFenster = nullptr;
     m_art = nullptr;
-    aktivesFenster.clear();
+    m_dokument.geschlossen();
     bearbeitenmenueZeigen();
-}
-
-bool Hauptform::fehlschlagMelden(const QString& beschreibung)
-{
-    Meldung::zeigen(this, speicherfehlerMeldung(Pfad, beschreibung));
-    return false;
 }
 
 bool Hauptform::Speichern()
 {
-    const Dateiart* art = Dispatch::suchen(m_tabelle, Endung);
+    const Dateiart* art = m_dokument.art();
+    Editorfenster* fenster = editor();
+    Ergebnis<QString> gespeichert = QString();
     if (art) {
         // The window's controls are what gets stored; without the window there is nothing to
         // store, and the image must not go out with values that were never read from this file.
-        Editorfenster* fenster = editor();
         if (!fenster || m_art != art) return true;
         const Speicherergebnis ergebnis = fenster->speichern();
-        // Whatever the disk says next, the image holds what the window shows.
-        if (ergebnis.ok()) fenster->verlauf()->imBildGespeichert();
-        if (art->benenntUm && !ergebnis.neuerDateiname.isEmpty()) {
-            neuerDateiname = ergebnis.neuerDateiname;
-            Pfad = Ladeverzeichnis + neuerDateiname;
-        }
-        if (!ergebnis.ok()) return fehlschlagMelden(ergebnis.meldung);
-        if (m_vorDemSchreiben)
-            if (const Ergebnis<> geprueft = m_vorDemSchreiben(); !geprueft)
-                return fehlschlagMelden(geprueft.error());
+        if (ergebnis.ok()) {
+            // Whatever the disk says next, the image holds what the window shows.
+            fenster->verlauf()->imBildGespeichert();
+            gespeichert = ergebnis.neuerDateiname;
+        } else
+            gespeichert = Fehlschlag(ergebnis.meldung);
     }
-
-    if (fremdeDatei(Pfad))
-        return fehlschlagMelden(QStringLiteral("a file of that name already exists"));
-    if (!darfErsetzen(Pfad)) return false;
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
-        return fehlschlagMelden(gesichert.error());
-    Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad);
-    if (geschrieben) {
-        const qint64 laenge = qint64(Dateilaenge) + 1;
-        m_staende.insert(Pfad, Dateistand::ausBytes(Pfad, QByteArrayView(Puffer, laenge)));
-        Sicherungen::aufraeumen(Pfad);
-        if (art && art->benenntUm)
-            if (const Ergebnis<> entfernt = alterNameEntfernen(); !entfernt) {
-                // Two files of one profile would both show in the game: the new one goes again,
-                // so the disk stays as it was, as after any failed save.
-                geschrieben = Fehlschlag(alterNameBehaltenMeldung(Ladepfad, entfernt.error()));
-                if (QFile::remove(Pfad)) m_staende.remove(Pfad);
-            }
-    }
-    if (art && art->benenntUm && Ladepfad != Pfad)
-        Meldung::zeigen(this, umbenennungsMeldung(Dateiname, neuerDateiname));
-    if (!geschrieben) return fehlschlagMelden(geschrieben.error());
-    if (Editorfenster* fenster = editor()) {
+    const Dokument::Speicherung speicherung = m_dokument.speichern(
+        art, gespeichert, [this](const QString& frage) { return Meldung::jaNein(this, frage); });
+    for (const QString& meldung : speicherung.meldungen)
+        Meldung::zeigen(this, meldung);
+    if (!speicherung.geschrieben) return false;
+    if (fenster) {
         fenster->geschrieben(Pfad);
         fenster->verlauf()->gespeichert();
+        // After a rename the window edits the file under its new name.
+        fenster->setWindowTitle(titelMitMarke(Dateizugriff::dateiname(Pfad)));
     }
     return true;
-}
-
-void Hauptform::vorDemSchreibenPruefen(Pruefung pruefung)
-{
-    m_vorDemSchreiben = std::move(pruefung);
-}
-
-const Dateistand* Hauptform::stand(const QString& pfad) const
-{
-    if (const auto stand = m_staende.constFind(pfad); stand != m_staende.cend()) return &*stand;
-    // The same file under another spelling, as the file system compares names.
-    const QFileInfo datei(pfad);
-    if (!datei.exists()) return nullptr;
-    for (const Dateistand& stand : m_staende)
-        if (QFileInfo(stand.pfad) == datei) return &stand;
-    return nullptr;
-}
-
-bool Hauptform::unveraendert(const QString& pfad) const
-{
-    const Dateistand* bekannt = stand(pfad);
-    return bekannt && bekannt->aufPlatte();
-}
-
-bool Hauptform::fremdeDatei(const QString& pfad) const
-{
-    // A file this window neither read nor wrote, or one it removed since, is another's: a new
-    // name (a renamed profile) must not take its place.
-    return QFileInfo::exists(pfad) && !stand(pfad);
-}
-
-bool Hauptform::darfErsetzen(const QString& pfad)
-{
-    if (!stand(pfad) || unveraendert(pfad)) return true;
-    return Meldung::jaNein(this, fremdeAenderungFrage());
-}
-
-Ergebnis<> Hauptform::alterNameEntfernen()
-{
-    // The old name goes only when it is another file, as the file system compares names, and
-    // only while it still holds what this window read or wrote there: a file another program
-    // put there meanwhile is not ours to remove.
-    if (Ladepfad == Pfad || QFileInfo(Ladepfad) == QFileInfo(Pfad) || !unveraendert(Ladepfad))
-        return {};
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Ladepfad); !gesichert) return gesichert;
-    QFile alt(Ladepfad);
-    if (!alt.remove())
-        return Fehlschlag(QStringLiteral("it cannot be removed: ") + alt.errorString());
-    m_staende.remove(Ladepfad);
-    return {};
 }
 
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    Sicherungsdialog dialog(Sicherungen::liste(original), this,
-                            Sicherungen::indexschaden().value_or(QString()));
+    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(original);
+    const QString hinweis = Sicherungen::indexschaden(original).value_or(
+        Sicherungen::indexnachtrag().value_or(QString()));
+    Sicherungsdialog dialog(kopien, this, hinweis);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;
@@ -440,7 +302,7 @@ void Hauptform::Wiederherstellen()
     const auto melden = [this, &gewaehlt](const QString& fehler) {
         Meldung::zeigen(this, gewaehlt->original.isEmpty()
                                   ? fehler
-                                  : speicherfehlerMeldung(gewaehlt->original, fehler));
+                                  : Dokument::speicherfehlerMeldung(gewaehlt->original, fehler));
     };
     if (const Ergebnis<>& moeglich = wiederherstellung.moeglich(); !moeglich)
         return melden(moeglich.error());
@@ -482,12 +344,13 @@ Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
     if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(QStringLiteral("no file is open"));
     const Ergebnis<Vergleich::Stand> nachher = fensterstand(*fenster);
     if (!nachher) return Fehlschlag(nachher.error());
-    QFile datei(Pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(Pfad))
         return QStringList{QStringLiteral("the file is not on disk: Save writes it anew")};
-    const QByteArray aufPlatte = datei.read(PufferGroesse + 1);
+    const Ergebnis<QByteArray> aufPlatte = Dateizugriff::lesen(Pfad);
+    if (!aufPlatte)
+        return QStringList{QStringLiteral("the file on disk cannot be read: ") + aufPlatte.error()};
     const Ergebnis<Vergleich::Stand> vorher =
-        Vergleich::ausBytes(aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
+        Vergleich::ausBytes(*aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
     if (!vorher)
         return QStringList{QStringLiteral("the file on disk cannot be read: ") + vorher.error()};
     return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher));

@@ -1,38 +1,22 @@
 #include "app/Kopienvergleich.h"
 
 #include "app/Dateizugriff.h"
-#include "base/Daten.h"
-
-#include <QFile>
 
 namespace Kopienvergleich {
-namespace {
-
-Ergebnis<QByteArray> bytes(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
-    const QByteArray inhalt = datei.read(Daten::PufferGroesse + 1);
-    if (inhalt.size() > Daten::PufferGroesse)
-        return Fehlschlag(QStringLiteral("it is larger than the editor opens"));
-    return inhalt;
-}
-
-} // namespace
 
 Ergebnis<Vergleich::Unterschiede> vergleichen(const QString& original, const QString& kopie,
                                               const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(original));
     if (!art || !art->auszug) return Fehlschlag(QStringLiteral("Unknow File Type!"));
-    const Ergebnis<QByteArray> alt = bytes(kopie);
+    const Ergebnis<QByteArray> alt = Dateizugriff::lesen(kopie);
     if (!alt) return Fehlschlag(QStringLiteral("the copy cannot be read: ") + alt.error());
     // Both under the original's name: a profile's name is its file's, and the copy's carries a
     // time.
     const QString name = Dateizugriff::dateiname(original);
     const Ergebnis<Vergleich::Stand> nachher = Vergleich::ausBytes(*alt, name, art->auszug);
     if (!nachher) return Fehlschlag(QStringLiteral("the copy cannot be read: ") + nachher.error());
-    const Ergebnis<QByteArray> jetzt = bytes(original);
+    const Ergebnis<QByteArray> jetzt = Dateizugriff::lesen(original);
     const Ergebnis<Vergleich::Stand> vorher =
         jetzt ? Vergleich::ausBytes(*jetzt, name, art->auszug)
               : Ergebnis<Vergleich::Stand>(Fehlschlag(jetzt.error()));

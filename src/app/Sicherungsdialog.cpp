@@ -3,6 +3,7 @@
 #include "app/Kopienvergleich.h"
 #include "ui_Sicherungsdialog.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -33,11 +34,18 @@ Sicherungsdialog::~Sicherungsdialog() = default;
 void Sicherungsdialog::fuellen()
 {
     const QLocale sprache;
+    // Seconds shown: two saves a minute apart must not look alike; two of the same second show
+    // their milliseconds too.
+    QHash<QString, int> jeSekunde;
+    for (const Sicherungen::Sicherung& s : std::as_const(m_sicherungen))
+        ++jeSekunde[s.zeit.toString(QStringLiteral("yyyyMMddHHmmss"))];
     for (const Sicherungen::Sicherung& s : std::as_const(m_sicherungen)) {
         auto* zeile = new QTreeWidgetItem(ui->SicherungenListe);
-        // Seconds shown: two saves a minute apart must not look alike.
+        const bool gleicheSekunde =
+            jeSekunde.value(s.zeit.toString(QStringLiteral("yyyyMMddHHmmss"))) > 1;
         zeile->setText(0, s.zeit.toString(QStringLiteral("yyyy-MM-dd")));
-        zeile->setText(1, s.zeit.toString(QStringLiteral("HH:mm:ss")));
+        zeile->setText(1, s.zeit.toString(gleicheSekunde ? QStringLiteral("HH:mm:ss.zzz")
+                                                         : QStringLiteral("HH:mm:ss")));
         zeile->setText(2, sprache.toString(s.groesse));
         zeile->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         // A copy found only by its name knows the original's file name, not its folder.

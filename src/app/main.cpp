@@ -103,10 +103,12 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
     Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
         return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
     });
-    if (const auto schaden = Sicherungen::indexschaden()) {
-        aus.flush();
+    aus.flush();
+    if (const auto schaden = Sicherungen::indexschaden(pfad))
         return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);
-    }
+    // Copies the index lacked are listed all the same; the user learns that it lacked them.
+    if (const auto nachtrag = Sicherungen::indexnachtrag())
+        return textAusgeben(stderr, *nachtrag + QLatin1Char('\n'), 0);
     return 0;
 }
 

@@ -114,9 +114,16 @@ Speicherergebnis SIMs::speichern()
     // Only what the user edited is stored: the rest keeps its bytes, bit for bit.
     // A box whose text is no storable value leaves its field as it is, and the others are
     // still stored.
-    if (m_felder->bearbeitet(ui->GangZahl))
-        if (const auto anzahl = Zahltext::ganzzahl(ui->GangZahl->text()))
-            SimDatei::gangzahlSchreiben(*anzahl);
+    const std::optional<int> gaenge = m_felder->bearbeitet(ui->GangZahl)
+                                          ? Zahltext::ganzzahl(ui->GangZahl->text())
+                                          : std::nullopt;
+    // A count the byte holds but this editor's reader refuses would make the file one it could
+    // not open again: nothing is stored, and the user learns the range.
+    if (gaenge && *gaenge > SimDatei::GroessteGangzahl && *gaenge <= 255)
+        return Speicherergebnis::abgelehnt(
+            QStringLiteral("the gear count in the box GangZahl must be from 0 to %1")
+                .arg(SimDatei::GroessteGangzahl));
+    if (gaenge) SimDatei::gangzahlSchreiben(*gaenge);
     for (const Zahlfeld& feld : zahlfelder())
         if (m_felder->bearbeitet(feld.box))
             if (const auto wert = Zahltext::single(feld.box->text()))

@@ -131,9 +131,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* SimNeuesFenster()
+std::unique_ptr<Editorfenster> SimNeuesFenster()
 {
-    return new SIMs;
+    return std::make_unique<SIMs>();
 }
 
 Auszug SimAuszug()

@@ -4,6 +4,7 @@
 #include "driving/SimDatei.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class Editorfenster;
@@ -22,7 +23,7 @@ struct SimSatz
 
 // The driving-properties kind as the frame sees it: its window and the window-less record of
 // its fields, which also says how the window takes each of them.
-Editorfenster* SimNeuesFenster();
+std::unique_ptr<Editorfenster> SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
 // The description of its fields: how the kind's window takes each one, for its history, and

@@ -16,9 +16,9 @@
 
 using namespace Daten;
 
-Editorfenster* SavNeuesFenster()
+std::unique_ptr<Editorfenster> SavNeuesFenster()
 {
-    return new SaveGames;
+    return std::make_unique<SaveGames>();
 }
 
 namespace {

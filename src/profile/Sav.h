@@ -3,6 +3,7 @@
 #include "base/Auszug.h"
 
 #include <QList>
+#include <memory>
 
 class Editorfenster;
 
@@ -29,7 +30,7 @@ struct SavSatz
 
 // The profile kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
-Editorfenster* SavNeuesFenster();
+std::unique_ptr<Editorfenster> SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
 // The description of its fields: how the kind's window takes each one, for its history, and

@@ -111,9 +111,9 @@ const Felder::Beschreibung& felder()
 
 } // namespace
 
-Editorfenster* TrkNeuesFenster()
+std::unique_ptr<Editorfenster> TrkNeuesFenster()
 {
-    return new Rekord;
+    return std::make_unique<Rekord>();
 }
 
 Auszug TrkAuszug()

@@ -3,6 +3,8 @@
 #include "base/Auszug.h"
 #include "records/Rekordlayout.h"
 
+#include <memory>
+
 class Editorfenster;
 
 // Every field the records window would show, on all 14 tracks.
@@ -16,7 +18,7 @@ struct TrkSatz
 
 // The records kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
-Editorfenster* TrkNeuesFenster();
+std::unique_ptr<Editorfenster> TrkNeuesFenster();
 Auszug TrkAuszug();
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.

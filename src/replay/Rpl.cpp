@@ -229,9 +229,9 @@ const Felder::Beschreibung& felder()
 }
 } // namespace
 
-Editorfenster* RplNeuesFenster()
+std::unique_ptr<Editorfenster> RplNeuesFenster()
 {
-    return new Replay;
+    return std::make_unique<Replay>();
 }
 
 Auszug RplAuszug()

@@ -3,6 +3,8 @@
 #include "base/Auszug.h"
 #include "replay/Replaylayout.h"
 
+#include <memory>
+
 class Editorfenster;
 
 // One position of the replay's record table; the time is the stored count.
@@ -29,7 +31,7 @@ struct RplSatz
 
 // The replay kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
-Editorfenster* RplNeuesFenster();
+std::unique_ptr<Editorfenster> RplNeuesFenster();
 Auszug RplAuszug();
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.

@@ -61,7 +61,9 @@ Dateiart zeile(bool speichertZuerst)
     return {.endung = QStringLiteral("tst"),
             .fenster = QStringLiteral("Testfenster"),
             .filtertitel = QStringLiteral("Test files"),
-            .erzeugen = []() -> Editorfenster* { return new Testfenster; },
+            .erzeugen = []() -> std::unique_ptr<Editorfenster> {
+                return std::make_unique<Testfenster>();
+            },
             .speichertZuerst = speichertZuerst,
             .auszug = auszug};
 }

@@ -596,12 +596,12 @@ void TestHauptform::befehlszeile()
 void TestHauptform::meldungstexte()
 {
     QCOMPARE(
-        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")),
+        Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")),
         QStringLiteral("As the name and the picture of the profile has changed, the file will not "
                        "be saved under the orginal filename \"0Ace.sav\" , it will saved under "
                        "\"3Ace.sav\"."));
-    QCOMPARE(Hauptform::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
-                                              QStringLiteral("Permission denied")),
+    QCOMPARE(Dokument::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
+                                             QStringLiteral("Permission denied")),
              QStringLiteral("The File \"/x/y.trk\"can not be saved: Permission denied"));
 }
 

@@ -6,6 +6,7 @@
 #include "Sperre.h"
 #include "Testart.h"
 #include "Testumgebung.h"
+#include "app/Dateizugriff.h"
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,7 +140,7 @@ void TestSichereDateien::fremdeAenderung()
     Dialoghilfe::antworte(ja ? QMessageBox::Yes : QMessageBox::No);
     QCOMPARE(f.hauptform.Speichern(), ja);
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::fremdeAenderungFrage()});
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::fremdeAenderungFrage()});
     QCOMPARE(Dialoghilfe::gesehen().value(0).knoepfe, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
@@ -154,6 +156,61 @@ void TestSichereDateien::fremdeAenderung()
     // Once replaced, the file is the window's own again.
     QVERIFY(f.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+}
+
+// A save whose file changed though neither the new nor the old bytes read back says where the
+// backup of the old bytes is.
+void TestSichereDateien::abweichungNenntSicherung()
+{
+    Offen f;
+    Dateizugriff::vorDemZuruecklesen([&f](const QString& datei) {
+        if (datei != f.pfad) return;
+        QFile platte(datei);
+        if (platte.open(QIODevice::Append)) platte.write("!");
+    });
+    const auto zuruecksetzen = qScopeGuard([] { Dateizugriff::vorDemZuruecklesen({}); });
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!f.hauptform.Speichern());
+    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(f.pfad);
+    QCOMPARE(kopien.size(), 1);
+    QCOMPARE(Testumgebung::dateiLesen(kopien.first().pfad), QByteArray("abcdXYZ"));
+    const QString meldung = Dialoghilfe::meldungen().value(0);
+    QVERIFY2(meldung.contains(Dateizugriff::NichtZurueckgelegt) &&
+                 meldung.endsWith(QStringLiteral("; its backup is ") + kopien.first().pfad),
+             qPrintable(meldung));
+}
+
+// A FIFO put in the file's place would hold the unchanged-check forever: it is not the file that
+// was read, and Save asks before it replaces it.
+void TestSichereDateien::fifoStattDatei()
+{
+    Offen f;
+    QVERIFY(QFile::remove(f.pfad));
+    if (!Testumgebung::fifoAnlegen(f.pfad)) QSKIP("no FIFO on this system");
+    Dialoghilfe::antworte(QMessageBox::No);
+    QVERIFY(!f.hauptform.Speichern());
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::fremdeAenderungFrage()});
+    QVERIFY(!QFileInfo(f.pfad).isFile());
+}
+
+// A path through ".." under a linked folder leads where the system leads it, so the editor
+// edits the file every other program opens there.
+void TestSichereDateien::pfadDurchVerweis()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a folder link needs rights on Windows that a test does not have");
+#else
+    QTemporaryDir ordner;
+    const QString echt = Testumgebung::dateiAnlegen(ordner, QStringLiteral("ziel/x.tst"), "ziel");
+    Testumgebung::dateiAnlegen(ordner, QStringLiteral("x.tst"), "daneben");
+    QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("ziel/unter")));
+    QVERIFY(QFile::link(ordner.filePath(QStringLiteral("ziel/unter")),
+                        ordner.filePath(QStringLiteral("verweis"))));
+    Dokument dokument({Testart::zeile()});
+    QVERIFY(dokument.pfadOeffnen(ordner.filePath(QStringLiteral("verweis/../x.tst"))));
+    QCOMPARE(Testumgebung::bildAuslesen(4), QByteArray("ziel"));
+    QCOMPARE(Pfad, QFileInfo(echt).canonicalFilePath());
+#endif
 }
 
 void TestSichereDateien::gleicheBytesFragenNicht()
@@ -175,7 +232,7 @@ void TestSichereDateien::neinNachSpeichernFrageBehaeltFenster()
     f.hauptform.Schliessen();
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Dialoghilfe::meldungen(),
-             (QStringList{QStringLiteral("Save Changes?"), Hauptform::fremdeAenderungFrage()}));
+             (QStringList{QStringLiteral("Save Changes?"), Dokument::fremdeAenderungFrage()}));
     QVERIFY(f.hauptform.editorFenster());
     QCOMPARE(Abbruch, Wahr);
     QCOMPARE(f.aufPlatte(), QByteArray("GAME-WROTE-THIS"));
@@ -358,13 +415,12 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     QVERIFY(!hauptform.Speichern());
 
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QCOMPARE(
-        Dialoghilfe::meldungen().value(0),
-        Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")));
+    QCOMPARE(Dialoghilfe::meldungen().value(0),
+             Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"), QStringLiteral("3Ace.sav")));
     const QString meldung = Dialoghilfe::meldungen().value(1);
     QVERIFY2(meldung.startsWith(
-                 Hauptform::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
-                                                  Hauptform::alterNameBehaltenMeldung(alt, grund))),
+                 Dokument::speicherfehlerMeldung(ordner.filePath(QStringLiteral("3Ace.sav")),
+                                                 Dokument::alterNameBehaltenMeldung(alt, grund))),
              qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("3Ace.sav"))));

@@ -15,6 +15,9 @@ private Q_SLOTS:
     void fremdeAenderung_data();
     void fremdeAenderung();
     void gleicheBytesFragenNicht();
+    void fifoStattDatei();
+    void abweichungNenntSicherung();
+    void pfadDurchVerweis();
     void neinNachSpeichernFrageBehaeltFenster();
     void wiederherstellen();
     void wiederherstellenDesAeltesten();

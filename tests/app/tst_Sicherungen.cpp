@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -27,6 +28,8 @@
 #include "base/Winapi.h"
 #else
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #endif
 
 using namespace Testumgebung;
@@ -57,11 +60,9 @@ QByteArrayList inhalte(const QList<Sicherung>& liste)
     return ergebnis;
 }
 
-QJsonObject index()
+QHash<QString, QString> index()
 {
-    return QJsonDocument::fromJson(
-               dateiLesen(Sicherungen::ordner() + QStringLiteral("/index.json")))
-        .object();
+    return sicherungsindex(Sicherungen::ordner());
 }
 
 // What tells a file from the one that took its place: the inode, or Windows' file index.
@@ -137,7 +138,27 @@ void TestSicherungen::kopieBehaeltAlteBytes()
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
     QCOMPARE(liste.first().groesse, 6);
     QVERIFY(liste.first().zeit > liste.last().zeit);
-    QCOMPARE(index().value(kopie.fileName()).toString(), QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(index().value(kopie.fileName()), QFileInfo(pfad).canonicalFilePath());
+}
+
+// A private file's copy is as private: the folder is the user's alone, the copy has the file's
+// mode.
+void TestSicherungen::kopieNichtLesbarerAlsDatei()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps the user's data folder private by its own rights");
+#else
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "geheim");
+    QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(liste.size(), 1);
+    const auto fremd = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(liste.first().pfad).permissions() & fremd, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(Sicherungen::ordner()).permissions() & fremd, QFileDevice::Permissions());
+#endif
 }
 
 void TestSicherungen::keineKopie_data()
@@ -313,6 +334,132 @@ void TestSicherungen::beschaedigterIndex()
     QCOMPARE(dateiLesen(indexdatei), QByteArray("{kaputt"));
 }
 
+void TestSicherungen::ohneEintragGefunden_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("a save killed between the copy and its entry") << "getoetet";
+    QTest::newRow("the index removed by hand") << "entfernt";
+}
+
+// A copy the index lacks is still found by its name, listed, restorable and pruned, and the
+// listing says that the index lacked it.
+void TestSicherungen::ohneEintragGefunden()
+{
+    QFETCH(QString, fall);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "eins");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QString ordner = Sicherungen::ordner();
+    if (fall == QLatin1String("getoetet"))
+        ersetzen(ordner + QStringLiteral("/3Ace.20300101-000000-000.sav"), "verwaist");
+    else
+        QVERIFY(QDir(ordner + QStringLiteral("/index")).removeRecursively());
+
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), fall == QLatin1String("getoetet")
+                                 ? (QByteArrayList{"verwaist", "eins"})
+                                 : QByteArrayList{"eins"});
+    QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
+    QVERIFY(Sicherungen::indexnachtrag());
+    QVERIFY(!Sicherungen::indexschaden(pfad));
+    // Taken in: the next listing finds it in the index.
+    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()),
+             QFileInfo(pfad).canonicalFilePath());
+    QCOMPARE(Sicherungen::liste(pfad).size(), liste.size());
+    QVERIFY(!Sicherungen::indexnachtrag());
+
+    // Pruned like any other copy of the file.
+    einstellungen().setValue(QStringLiteral("Backups/Keep"), 1);
+    ersetzen(pfad, "zwei");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    Sicherungen::aufraeumen(pfad);
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"zwei"});
+    QCOMPARE(QDir(ordner).entryList({QStringLiteral("3Ace.*")}, QDir::Files).size(), 1);
+}
+
+// The single index of earlier versions is taken over into the index of each file.
+void TestSicherungen::alterIndexWirdUebernommen()
+{
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "jetzt");
+    const QString ordner = Sicherungen::ordner();
+    QVERIFY(QDir().mkpath(ordner));
+    const QString kopie = QStringLiteral("3Ace.20200101-000000-000.sav");
+    ersetzen(ordner + u'/' + kopie, "damals");
+    ersetzen(ordner + QStringLiteral("/index.json"),
+             QJsonDocument(QJsonObject{{kopie, QFileInfo(pfad).canonicalFilePath()}}).toJson());
+
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"damals"});
+    QVERIFY(!Sicherungen::indexnachtrag());
+    QVERIFY(!QFileInfo::exists(ordner + QStringLiteral("/index.json")));
+    QCOMPARE(index().value(kopie), QFileInfo(pfad).canonicalFilePath());
+}
+
+// Copies of every file together stay under the total size: the oldest go first, across files,
+// and the newest copy of each path stays, even that of a file long gone.
+void TestSicherungen::gesamtgroesseBegrenzt()
+{
+    QTemporaryDir spiel;
+    einstellungen().setValue(QStringLiteral("Backups/TotalSize"), 1);
+    const QByteArray viel(400 * 1024, 'b');
+    const QString weg = dateiAnlegen(spiel, QStringLiteral("weg.trk"), viel);
+    QVERIFY(Sicherungen::anlegen(weg));
+    QVERIFY(QFile::remove(weg));
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), viel);
+    for (const char ende : {'1', '2', '3'}) {
+        ersetzen(pfad, viel + ende);
+        QVERIFY(Sicherungen::anlegen(pfad));
+    }
+    Sicherungen::aufraeumen(pfad);
+
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{viel + '3'});
+    QCOMPARE(Sicherungen::liste(weg).size(), 1);
+    qint64 summe = 0;
+    for (const Sicherung& s : Sicherungen::liste())
+        summe += s.groesse;
+    QVERIFY2(summe <= 1024 * 1024, qPrintable(QString::number(summe)));
+}
+
+void TestSicherungen::seltsameNamen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("zeile"); // how --backups writes the copy's name
+    QTest::newRow("a backslash") << QStringLiteral("a\\b.trk") << QStringLiteral("a\\\\b.");
+    QTest::newRow("a tab") << QStringLiteral("a\tb.trk") << QStringLiteral("a\\tb.");
+    QTest::newRow("a line break") << QStringLiteral("a\nb.trk") << QStringLiteral("a\\nb.");
+}
+
+// Names that Linux allows are copied, listed one a line, restored and pruned like any other.
+void TestSicherungen::seltsameNamen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows allows none of these in a file name");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, zeile);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, name, "eins");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    ersetzen(pfad, "zwei");
+    QVERIFY(Sicherungen::anlegen(pfad));
+    QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), (QByteArrayList{"zwei", "eins"}));
+
+    QString text;
+    QTextStream aus(&text);
+    Sicherungen::auflisten(pfad, aus);
+    aus.flush();
+    QCOMPARE(text.count(u'\n'), 2);
+    QVERIFY2(text.contains(zeile), qPrintable(text));
+
+    QVERIFY(Sicherungen::wiederherstellen(liste.last()));
+    QCOMPARE(dateiLesen(pfad), QByteArray("eins"));
+    einstellungen().setValue(QStringLiteral("Backups/Keep"), 1);
+    Sicherungen::aufraeumen(pfad);
+    QCOMPARE(Sicherungen::liste(pfad).size(), 1);
+#endif
+}
+
 void TestSicherungen::auflisten()
 {
     QTemporaryDir spiel;
@@ -364,7 +511,7 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     const QList<Sicherung> liste = Sicherungen::liste(pfad);
     QCOMPARE(inhalte(liste), (QByteArrayList{"zweite", "erste"}));
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
-    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()).toString(),
+    QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()),
              QFileInfo(pfad).canonicalFilePath());
     QString text;
     QTextStream aus(&text);
@@ -505,6 +652,130 @@ void TestSicherungen::anOrtNurImGesperrtenOrdner()
     QCOMPARE(QDir(sperre.pfad).entryList(QDir::Files), QStringList{QStringLiteral("a.trk")});
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// An access ACL as the kernel stores it: a version, then tag, permissions and id per entry;
+// here the owner, user 4242 with read, the group, the mask and the others.
+QByteArray zugriffsliste()
+{
+    QByteArray liste;
+    const auto zahl = [&liste](quint32 wert, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            liste.append(char((wert >> (8 * i)) & 0xff));
+    };
+    zahl(2, 4);
+    const quint32 ohneId = 0xffffffff;
+    for (const auto& [tag, rechte, id] : {std::tuple{0x01u, 6u, ohneId},
+                                          {0x02u, 4u, 4242u},
+                                          {0x04u, 4u, ohneId},
+                                          {0x10u, 4u, ohneId},
+                                          {0x20u, 0u, ohneId}}) {
+        zahl(tag, 2);
+        zahl(rechte, 2);
+        zahl(id, 4);
+    }
+    return liste;
+}
+
+QByteArray attribut(const QString& pfad, const char* name)
+{
+    QByteArray wert(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(pfad).constData(), name, wert.data(), 4096);
+    return n < 0 ? QByteArray() : wert.first(n);
+}
+
+} // namespace
+#endif
+
+void TestSicherungen::identitaetBleibt_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("mode 0640") << "0640";
+    QTest::newRow("set-group-id") << "02660";
+    QTest::newRow("extended attribute") << "xattr";
+    QTest::newRow("access ACL") << "acl";
+    QTest::newRow("another user's file, saved by root") << "owner";
+    QTest::newRow("a second hard link") << "link";
+}
+
+// A save keeps what the file was: its owner, group, mode, ACLs, extended attributes, and every
+// name it has.
+void TestSicherungen::identitaetBleibt()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("owners, modes and extended attributes are those of Linux");
+#else
+    QFETCH(QString, fall);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.sim"), "alt");
+    const QByteArray name = QFile::encodeName(pfad);
+    const QString zweiter = spiel.filePath(QStringLiteral("b.sim"));
+    if (fall.startsWith(u'0')) {
+        QCOMPARE(::chmod(name.constData(), mode_t(fall.toUInt(nullptr, 8))), 0);
+    } else if (fall == QLatin1String("xattr")) {
+        if (::setxattr(name.constData(), "user.brevanto", "wert", 4, 0) != 0)
+            QSKIP("this file system keeps no user attributes");
+    } else if (fall == QLatin1String("acl")) {
+        const QByteArray liste = zugriffsliste();
+        if (::setxattr(name.constData(), "system.posix_acl_access", liste.constData(),
+                       size_t(liste.size()), 0) != 0)
+            QSKIP("this file system keeps no ACLs");
+    } else if (fall == QLatin1String("owner")) {
+        if (::geteuid() != 0) QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(name.constData(), 4242, 4343), 0);
+    } else if (fall == QLatin1String("link")) {
+        QCOMPARE(::link(name.constData(), QFile::encodeName(zweiter).constData()), 0);
+    }
+    struct stat vorher
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &vorher), 0);
+    const QByteArray xattrVorher = attribut(pfad, "user.brevanto");
+    const QByteArray aclVorher = attribut(pfad, "system.posix_acl_access");
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY2(geschrieben, qPrintable(geschrieben ? QString() : geschrieben.error()));
+
+    struct stat nachher
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &nachher), 0);
+    QCOMPARE(dateiLesen(pfad), QByteArray("neu"));
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+    QCOMPARE(nachher.st_uid, vorher.st_uid);
+    QCOMPARE(nachher.st_gid, vorher.st_gid);
+    QCOMPARE(attribut(pfad, "user.brevanto"), xattrVorher);
+    QCOMPARE(attribut(pfad, "system.posix_acl_access"), aclVorher);
+    if (fall == QLatin1String("link")) {
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(dateiLesen(zweiter), QByteArray("neu"));
+    }
+#endif
+}
+
+// Root may write any file, but a file marked read-only is not replaced for root either.
+void TestSicherungen::schreibgeschuetztAuchFuerRoot()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the read-only attribute of Windows is tested with the frame");
+#else
+    if (::geteuid() != 0) QSKIP("only root can write a read-only file");
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.sim"), "alt");
+    QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), 0444), 0);
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), QStringLiteral("Existing file %1 is not writable").arg(pfad));
+    QCOMPARE(dateiLesen(pfad), QByteArray("alt"));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+#endif
+}
+
 void TestSicherungen::anOrtSchreiben_data()
 {
     QTest::addColumn<QByteArray>("neu");
@@ -590,6 +861,85 @@ void TestSicherungen::zuruecklesen()
     QCOMPARE(gleich ? QString() : gleich.error(), meldung);
 }
 
+void TestSicherungen::abweichungNachDemSchreiben_data()
+{
+    QTest::addColumn<bool>("vorher");    // a file was there before
+    QTest::addColumn<int>("stoerungen"); // how many read-backs find other bytes
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("danach"); // what the file holds then, "-" for none
+    const QString anders = QStringLiteral("the file read back holds 4 bytes instead of 3");
+    QTest::newRow("the old bytes go back")
+        << true << 1 << anders + QStringLiteral("; the file's old bytes were put back")
+        << QByteArray("alt");
+    QTest::newRow("they cannot go back either")
+        << true << 2
+        << anders + Dateizugriff::NichtZurueckgelegt +
+               QStringLiteral("the file read back holds 4 bytes instead of 3")
+        << QByteArray("altX");
+    QTest::newRow("a new file goes again")
+        << false << 1 << anders + QStringLiteral("; the new file was removed") << QByteArray("-");
+}
+
+// What reads back differs from what was written: the old file is put back, and the message says
+// what the file holds now.
+void TestSicherungen::abweichungNachDemSchreiben()
+{
+    QFETCH(bool, vorher);
+    QFETCH(int, stoerungen);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, danach);
+    QTemporaryDir spiel;
+    const QString pfad = vorher ? dateiAnlegen(spiel, QStringLiteral("a.trk"), "alt")
+                                : spiel.filePath(QStringLiteral("a.trk"));
+    int uebrig = stoerungen;
+    Dateizugriff::vorDemZuruecklesen([&uebrig](const QString& datei) {
+        if (uebrig-- <= 0) return;
+        QFile f(datei);
+        if (f.open(QIODevice::Append)) f.write("X");
+    });
+    const auto zuruecksetzen = qScopeGuard([] { Dateizugriff::vorDemZuruecklesen({}); });
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), meldung);
+    if (danach == "-")
+        QVERIFY(!QFileInfo::exists(pfad));
+    else
+        QCOMPARE(dateiLesen(pfad), danach);
+}
+
+void TestSicherungen::langerName_data()
+{
+    QTest::addColumn<int>("laenge"); // bytes of the file's name
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("too long for the copy's name only") << 240 << true;
+    QTest::newRow("too long for the temporary file too") << 252 << false;
+}
+
+// A name that leaves no room for a copy's time stamp gets a shorter copy name; one that leaves
+// no room for the temporary file is refused with the reason.
+void TestSicherungen::langerName()
+{
+    QFETCH(int, laenge);
+    QFETCH(bool, gespeichert);
+    QTemporaryDir spiel;
+    const QString name = QString(laenge - 4, u'n') + QStringLiteral(".trk");
+    const QString pfad = dateiAnlegen(spiel, name, "alt");
+
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    QCOMPARE(inhalte(liste), QByteArrayList{"alt"});
+    QVERIFY(QFileInfo(liste.first().pfad).fileName().endsWith(QLatin1String(".trk")));
+
+    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    QCOMPARE(geschrieben.has_value(), gespeichert);
+    if (!gespeichert)
+        QCOMPARE(geschrieben.error(),
+                 QStringLiteral("the file's name is too long for the temporary file beside it "
+                                "that a safe save writes first"));
+    QCOMPARE(dateiLesen(pfad), gespeichert ? QByteArray("neu") : QByteArray("alt"));
+}
+
 void TestSicherungen::ausschreibenMeldetKurzesSchreiben()
 {
     Fehlgeraet geraet({}, 4);
@@ -656,4 +1006,23 @@ void TestSicherungen::dialogWaehlt()
     const std::optional<Sicherung> wahl = dialog.gewaehlt();
     QCOMPARE(wahl.has_value(), gewaehlt >= 0);
     if (wahl) QCOMPARE(wahl->pfad, sicherungen.at(gewaehlt).pfad);
+}
+
+// Two copies of the same second are told apart by their milliseconds; others keep the seconds.
+void TestSicherungen::dialogZeigtGleicheSekundeGetrennt()
+{
+    const QDateTime t(QDate(2026, 12, 16), QTime(14, 30, 5, 120));
+    const QList<Sicherung> sicherungen{
+        {QStringLiteral("/b/a.20261216-143005-450.trk"), QStringLiteral("/a.trk"), t.addMSecs(330),
+         1},
+        {QStringLiteral("/b/a.20261216-143005-120.trk"), QStringLiteral("/a.trk"), t, 1},
+        {QStringLiteral("/b/a.20261216-143000-120.trk"), QStringLiteral("/a.trk"), t.addSecs(-5),
+         1},
+    };
+    Sicherungsdialog dialog(sicherungen, nullptr);
+    auto* liste = dialog.findChild<QTreeWidget*>(QStringLiteral("SicherungenListe"));
+    QVERIFY(liste);
+    QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("14:30:05.450"));
+    QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("14:30:05.120"));
+    QCOMPARE(liste->topLevelItem(2)->text(1), QStringLiteral("14:30:00"));
 }

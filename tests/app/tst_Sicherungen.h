@@ -14,6 +14,7 @@ private Q_SLOTS:
     void init();
 
     void kopieBehaeltAlteBytes();
+    void kopieNichtLesbarerAlsDatei();
     void keineKopie_data();
     void keineKopie();
     void aufraeumen_data();
@@ -24,6 +25,12 @@ private Q_SLOTS:
     void beschaedigterIndex_data();
     void beschaedigterIndex();
     void auflisten();
+    void ohneEintragGefunden_data();
+    void ohneEintragGefunden();
+    void alterIndexWirdUebernommen();
+    void gesamtgroesseBegrenzt();
+    void seltsameNamen_data();
+    void seltsameNamen();
 
     void ordnerMitFremdenZeichen();
     void langerPfad();
@@ -33,14 +40,22 @@ private Q_SLOTS:
     void dateistandAusBytes();
 
     void anOrtNurImGesperrtenOrdner();
+    void identitaetBleibt_data();
+    void identitaetBleibt();
+    void schreibgeschuetztAuchFuerRoot();
     void anOrtSchreiben_data();
     void anOrtSchreiben();
     void zuruecklesen_data();
     void zuruecklesen();
+    void abweichungNachDemSchreiben_data();
+    void abweichungNachDemSchreiben();
+    void langerName_data();
+    void langerName();
     void ausschreibenMeldetKurzesSchreiben();
 
     void dialogWaehlt_data();
     void dialogWaehlt();
+    void dialogZeigtGleicheSekundeGetrennt();
 
 private:
     QByteArray m_altesHeim;

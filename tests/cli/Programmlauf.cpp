@@ -10,6 +10,12 @@
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
 {
+    return abwarten(*beginnen(heim, argumente));
+}
+
+std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
+                                                 const QStringList& argumente)
+{
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         umgebung.remove(QLatin1String(name));
@@ -18,9 +24,14 @@ Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList&
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
     // Qt complains on standard error without a runtime folder; heim is the user's alone.
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
-    QProcess programm;
-    programm.setProcessEnvironment(umgebung);
-    programm.start(QStringLiteral(BREVANTO_EDITOR), argumente);
+    auto programm = std::make_unique<QProcess>();
+    programm->setProcessEnvironment(umgebung);
+    programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
+    return programm;
+}
+
+Programmlauf Programmlauf::abwarten(QProcess& programm)
+{
     Programmlauf lauf;
     if (!programm.waitForFinished(120000) || programm.exitStatus() != QProcess::NormalExit)
         return lauf;

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QByteArray;
+class QProcess;
 class QTemporaryDir;
 
 // One run of the built program, as on a machine without any display.
@@ -15,6 +18,10 @@ struct Programmlauf
 
     // Settings, data and runtime folder live in `heim`, so no run sees the user's.
     static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente);
+    // The same, left running beside others; `abwarten` waits for its end.
+    static std::unique_ptr<QProcess> beginnen(const QTemporaryDir& heim,
+                                              const QStringList& argumente);
+    static Programmlauf abwarten(QProcess& programm);
     // Where such a run keeps its backups. Windows finds the user's AppData without asking the
     // environment, so there it is the one of the user running the tests (under Wine: the
     // build's own Wine folder).

@@ -9,6 +9,7 @@
 #include "replay/Replaylayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -443,12 +444,12 @@ void TestAnwenden::abgelehnt_data()
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gear6": 2.5})")
         << QStringLiteral("gear6: the window does not let it be changed now");
-    // The window stores eleven gears, but its reader refuses more than ten.
+    // The byte takes eleven gears, but the editor's reader refuses more than ten: the window
+    // does not store them.
     QTest::newRow("gears the file cannot have")
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gears": 11})")
-        << QStringLiteral("gears: the editor could not open the file again: This is no orginal "
-                          "Brevanto GT File!");
+        << QStringLiteral("the gear count in the box GangZahl must be from 0 to 10");
     QTest::newRow("file the window refuses")
         << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
         << QStringLiteral("This is no orginal Brevanto GT File!");
@@ -478,4 +479,20 @@ void TestAnwenden::abgelehnt()
         QCOMPARE(Testumgebung::dateiLesen(anderes), "another profile");
     QCOMPARE(QDir(heim.path()).entryList(QDir::Files).size(),
              QFile::exists(anderes) && pfad != anderes ? 3 : 2);
+}
+
+// The Open dialog's last folder is the user's: a run of --apply does not move it.
+void TestAnwenden::letzterOrdnerBleibt()
+{
+    QTemporaryDir heim;
+    const QString sim = heim.filePath(QStringLiteral("a.sim"));
+    schreiben(sim, beispiel(QStringLiteral("roadster.sim")));
+    const Programmlauf lauf = anwenden(heim, sim, R"({"mass": 1111})");
+    QCOMPARE(lauf.code, 0);
+    QDirIterator einstellungen(heim.filePath(QStringLiteral("config")), QDir::Files,
+                               QDirIterator::Subdirectories);
+    while (einstellungen.hasNext()) {
+        const QString datei = einstellungen.next();
+        QVERIFY2(!Testumgebung::dateiLesen(datei).contains("Verzeichnis"), qPrintable(datei));
+    }
 }

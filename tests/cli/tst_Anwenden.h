@@ -20,4 +20,5 @@ private Q_SLOTS:
     void profilautos();
     void abgelehnt_data();
     void abgelehnt();
+    void letzterOrdnerBleibt();
 };

@@ -40,6 +40,9 @@ void TestBefehlszeile::lesen_data()
                                  << QString();
     QTest::newRow("FILE --dump") << QStringList{a, QStringLiteral("--dump")} << Aufgabe::Auszug << a
                                  << QString();
+    QTest::newRow("--backups without FILE, for every file")
+        << QStringList{QStringLiteral("--backups")} << Aufgabe::Sicherungen << QString()
+        << QString();
     QTest::newRow("--apply CHANGES FILE")
         << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"), a} << Aufgabe::Anwenden
         << a << QString();
@@ -130,9 +133,10 @@ void TestBefehlszeile::hilfe()
           "\nBackups:\n", "Backups/Keep",
           "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
           "--schema <KIND>",
-          "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump or --apply failed, "
-          "the reason is on standard error; for\n     --diff: something differs\n  2  a usage "
-          "error; for --diff also two files of two kinds or one\n     that cannot be read\n"})
+          "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump, --apply or "
+          "--backups failed, the reason is on standard\n     error; for --diff: something "
+          "differs\n  2  a usage error; for --diff also two files of two kinds or one\n     "
+          "that cannot be read\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));

@@ -297,6 +297,33 @@ void TestSIMs::felderSchreiben()
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 }
 
+void TestSIMs::gangzahlDieDerLeserAblehnt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("11") << u"11"_s;
+    QTest::newRow("255") << u"255"_s;
+}
+
+// A gear count the byte holds but the editor's own reader refuses is not written: Save says
+// which box takes which range, and the window stays with the edits.
+void TestSIMs::gangzahlDieDerLeserAblehnt()
+{
+    QFETCH(QString, text);
+    const QByteArray bild = Simbild::datei();
+    Offen offen(bild);
+    QVERIFY(offen.fenster);
+    tippen(offen.feld("Text4"), u"-2.5"_s);
+    tippen(offen.feld("GangZahl"), text);
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!offen.hauptform->Speichern());
+    QCOMPARE(Dialoghilfe::meldungen(),
+             QStringList{Dokument::speicherfehlerMeldung(
+                 offen.pfad, u"the gear count in the box GangZahl must be from 0 to 10"_s)});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad), bild);
+    QCOMPARE(offen.feld("GangZahl")->text(), text);
+    QVERIFY(offen.hauptform->editor());
+}
+
 // Values far past the picture's edges are kept as they are and drawn cut by the picture.
 void TestSIMs::werteUeberDenRand()
 {

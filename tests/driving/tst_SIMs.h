@@ -21,6 +21,8 @@ private Q_SLOTS:
     void eingabeSingle_data();
     void eingabeSingle();
     void felderSchreiben();
+    void gangzahlDieDerLeserAblehnt_data();
+    void gangzahlDieDerLeserAblehnt();
     void werteUeberDenRand();
     void ziehenWirktBeimLoslassen_data();
     void ziehenWirktBeimLoslassen();

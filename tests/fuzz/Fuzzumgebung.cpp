@@ -63,7 +63,7 @@ Editorfenster& fenster(const Dateiart& art)
 {
     static QHash<QString, Editorfenster*> fenster;
     Editorfenster*& f = fenster[art.endung];
-    if (!f) f = art.erzeugen();
+    if (!f) f = art.erzeugen().release();
     return *f;
 }
 

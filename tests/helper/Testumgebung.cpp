@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -154,6 +157,19 @@ QString dateiAnlegen(const QTemporaryDir& ordner, const QString& name, const QBy
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
         qFatal("cannot write fixture %s", qPrintable(pfad));
     return pfad;
+}
+
+QHash<QString, QString> sicherungsindex(const QString& ordner)
+{
+    QHash<QString, QString> index;
+    const QDir indexordner(ordner + QStringLiteral("/index"));
+    for (const QString& name : indexordner.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        const QJsonObject eintrag =
+            QJsonDocument::fromJson(dateiLesen(indexordner.filePath(name))).object();
+        for (const QJsonValue& kopie : eintrag.value(QStringLiteral("copies")).toArray())
+            index.insert(kopie.toString(), eintrag.value(QStringLiteral("original")).toString());
+    }
+    return index;
 }
 
 QByteArray dateiLesen(const QString& pfad)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QTest>
 
@@ -22,6 +23,8 @@ QByteArray dateiLesen(const QString& pfad);
 // A FIFO at `pfad`; false where the system has none.
 bool fifoAnlegen(const QString& pfad);
 void bildLaden(const QByteArray& inhalt);
+// What the backups' index in `ordner` says: the original of each copy's name, by name.
+QHash<QString, QString> sicherungsindex(const QString& ordner);
 QByteArray bildAuslesen(qint64 laenge);
 
 #ifdef Q_OS_WIN

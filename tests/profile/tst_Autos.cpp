@@ -196,7 +196,10 @@ void TestAutos::volleTabelle_data()
     QTest::addColumn<int>("besessen");
     QTest::addColumn<bool>("offen");
     QTest::newRow("118 fill all 201 entries") << 118 << true;
-    QTest::newRow("119 leave no room") << 119 << false;
+    // The profile is correct: only the offers that find no free entry are not made.
+    QTest::newRow("119 leave no room for every offer") << 119 << true;
+    QTest::newRow("201 fill the table alone") << 201 << true;
+    QTest::newRow("202 are more than the table holds") << 202 << false;
 }
 
 void TestAutos::volleTabelle()

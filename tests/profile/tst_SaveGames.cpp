@@ -5,6 +5,7 @@
 #include "Profilbau.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
+#include "app/Sicherungen.h"
 #include "base/Daten.h"
 #include "profile/Sav.h"
 #include "profile/SaveGames.h"
@@ -132,8 +133,8 @@ void TestSaveGames::speichernBenenntUm()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(offen.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{Hauptform::umbenennungsMeldung(QStringLiteral("0Ace.sav"),
-                                                        QStringLiteral("3Ace.sav"))});
+             QStringList{Dokument::umbenennungsMeldung(QStringLiteral("0Ace.sav"),
+                                                       QStringLiteral("3Ace.sav"))});
     QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
     const QByteArray gespeichert = Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav")));
     QCOMPARE(gespeichert, Profilbau::beispielprofil());
@@ -220,7 +221,7 @@ void TestSaveGames::fremdeDateiBleibt()
 
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Hauptform::speicherfehlerMeldung(
+    QCOMPARE(Dialoghilfe::meldungen(), QStringList{Dokument::speicherfehlerMeldung(
                                            offen.pfad(QStringLiteral("3Ace.sav")),
                                            QStringLiteral("a file of that name already exists"))});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
@@ -244,28 +245,33 @@ void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
     Testumgebung::dateiAnlegen(offen.ordner, QStringLiteral("3Ace.sav"), fremd);
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
-    QCOMPARE(
-        Dialoghilfe::meldungen().last(),
-        Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
-                                         QStringLiteral("a file of that name already exists")));
+    QCOMPARE(Dialoghilfe::meldungen().last(),
+             Dokument::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                             QStringLiteral("a file of that name already exists")));
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), fremd);
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
-// Every file the window wrote is its own, not only the last one.
+// A profile renamed again and again stays one profile, under its latest name, and the window's
+// title names it: each save removes the name the window last wrote, not only the one opened.
 void TestSaveGames::eigeneDateienSindKeineKollision()
 {
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
-    for (const char* bild : {"ImageBild3", "ImageBild5", "ImageBild3"}) {
+    const std::pair<const char*, const char*> schritte[] = {
+        {"ImageBild3", "3Ace.sav"}, {"ImageBild5", "5Ace.sav"}, {"ImageBild3", "3Ace.sav"}};
+    for (const auto& [bild, name] : schritte) {
         QTest::mouseClick(offen.control<QWidget>(bild), Qt::LeftButton);
         Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
         QVERIFY2(offen.hauptform.Speichern(), bild);
+        QCOMPARE(offen.dateien(), QStringList{QString::fromLatin1(name)});
+        QCOMPARE(offen.fenster()->windowTitle(), QString::fromLatin1(name) + QStringLiteral("[*]"));
     }
     QCOMPARE(Dialoghilfe::meldungen().size(), 3);
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
              Profilbau::beispielprofil());
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
+    // Each removed name kept its copy.
+    QCOMPARE(Sicherungen::liste(offen.pfad(QStringLiteral("5Ace.sav"))).size(), 1);
 }
 
 void TestSaveGames::entfernterNameGehoertNichtMehrDazu_data()
@@ -296,14 +302,16 @@ void TestSaveGames::entfernterNameGehoertNichtMehrDazu()
         QCOMPARE(Dialoghilfe::meldungen().size(), 1);
         QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
                  Profilbau::beispielprofil());
+        // The name the window last wrote went: one profile.
+        QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
     } else {
         QCOMPARE(
             Dialoghilfe::meldungen().last(),
-            Hauptform::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
-                                             QStringLiteral("a file of that name already exists")));
+            Dokument::speicherfehlerMeldung(offen.pfad(QStringLiteral("3Ace.sav")),
+                                            QStringLiteral("a file of that name already exists")));
         QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))), neu);
+        QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
     }
-    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("5Ace.sav"))), mitBild(5));
 }
 
 void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
@@ -348,7 +356,7 @@ void TestSaveGames::ohneMarkeMeldetFehlschlag()
         erwartet << QStringLiteral("Save Changes?");
     }
     Dialoghilfe::antworte(QMessageBox::Ok);
-    erwartet << Hauptform::speicherfehlerMeldung(
+    erwartet << Dokument::speicherfehlerMeldung(
         offen.pfad(QStringLiteral("0Ace.sav")),
         QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says "
                        "where its cars, money and name lie"));
