@@ -21,12 +21,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -44,6 +50,38 @@ QString titelMitMarke(QString dateiname)
            QStringLiteral("[*]");
 }
 
+// Below a refusal's own words: which file, and why.
+QString grundMitDatei(const QString& pfad, const QString& grund)
+{
+    return QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
+}
+
+// A box the user typed into, with what was typed, before the window's writer stores it.
+struct Getippt
+{
+    QPointer<QLineEdit> box;
+    QString text;
+};
+
+QList<Getippt> getippteTexte(const Editorfenster& fenster)
+{
+    QList<Getippt> getippt;
+    for (QLineEdit* box : fenster.findChildren<QLineEdit*>())
+        if (box->isModified() && box->isVisibleTo(&fenster)) getippt.append({box, box->text()});
+    return getippt;
+}
+
+// The boxes whose text the writer did not store as typed: it shows what it stored instead.
+QStringList nichtWieGetippt(const QList<Getippt>& getippt)
+{
+    QStringList namen;
+    for (const Getippt& g : getippt)
+        if (g.box && g.box->text() != g.text)
+            namen << (g.box->accessibleName().isEmpty() ? g.box->objectName()
+                                                        : g.box->accessibleName());
+    return namen;
+}
+
 } // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
@@ -53,6 +91,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     setCentralWidget(ui->mdiBereich);
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);
+    // Before the sizes: the status line adds to the frame, not to the MDI area.
+    statusBar()->setObjectName(QStringLiteral("Statuszeile"));
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
     // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
     // MDI area keeps its designed size, the window grows by what the menu bar took.
@@ -66,6 +106,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    tastenSetzen();
+    zuletztZeigen();
     bearbeitenmenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
@@ -107,6 +149,96 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::tastenSetzen()
+{
+    // The platform's own keys, so Close is Ctrl+F4 where that is the rule; the first of them is
+    // the one the menu shows.
+    const auto setzen = [](QAction* eintrag, QKeySequence::StandardKey taste,
+                           const QKeySequence& ohneStandard = {}) {
+        QList<QKeySequence> tasten = QKeySequence::keyBindings(taste);
+        if (tasten.isEmpty() && !ohneStandard.isEmpty()) tasten << ohneStandard;
+        eintrag->setShortcuts(tasten);
+    };
+    setzen(ui->OeffnenMNU, QKeySequence::Open);
+    setzen(ui->SchliessenMNU, QKeySequence::Close);
+    setzen(ui->SpeichernMNU, QKeySequence::Save);
+    // Windows has no standard key to quit (Alt+F4 closes the frame there anyway).
+    setzen(ui->BeendenMNU, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setzen(ui->KurzanleitungMNU, QKeySequence::HelpContents);
+    // F10 opens the first menu, as on the desktops without Alt navigation.
+    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menueTaste, &QShortcut::activated, this,
+            [this] { ui->menuBar->setActiveAction(ui->DateiMNU->menuAction()); });
+}
+
+void Hauptform::zuletztZeigen()
+{
+    qDeleteAll(m_zuletzt);
+    m_zuletzt.clear();
+    const QStringList pfade = Einstellungen::zuletztGeoeffnet();
+    if (pfade.isEmpty()) return;
+    auto* strich = new QAction(this);
+    strich->setObjectName(QStringLiteral("ZuletztStrich"));
+    strich->setSeparator(true);
+    m_zuletzt << strich;
+    for (qsizetype i = 0; i < pfade.size(); ++i) {
+        const QString pfad = pfade.at(i);
+        QString name = QDir::toNativeSeparators(pfad);
+        auto* eintrag = new QAction(
+            QStringLiteral("&%1 ").arg(i + 1) + name.replace(u'&', QStringLiteral("&&")), this);
+        eintrag->setObjectName(QStringLiteral("ZuletztMNU%1").arg(i + 1));
+        // Queued: the menu closes before the close question or a message comes.
+        connect(eintrag, &QAction::triggered, this, [this, pfad] {
+            QMetaObject::invokeMethod(
+                this, [this, pfad] { pfadOeffnen(pfad); }, Qt::QueuedConnection);
+        });
+        m_zuletzt << eintrag;
+    }
+    auto* ende = new QAction(this);
+    ende->setObjectName(QStringLiteral("ZuletztEnde"));
+    ende->setSeparator(true);
+    m_zuletzt << ende;
+    ui->DateiMNU->insertActions(ui->BeendenMNU, m_zuletzt);
+}
+
+void Hauptform::lageWiederherstellen()
+{
+    if (restoreGeometry(Einstellungen::fensterlage())) return;
+    if (const QScreen* schirm = screen()) {
+        QRect lage = frameGeometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        move(lage.topLeft());
+    }
+}
+
+void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
+{
+    const QChar q = QLatin1Char('"');
+    QString text =
+        QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
+    if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
+        text += QStringLiteral(" A backup of the file it replaced is kept (File > Restore "
+                               "Backup...).");
+    if (!anders.isEmpty())
+        text += QStringLiteral(" Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
+                QStringLiteral(".");
+    statusBar()->showMessage(text);
+}
+
+void Hauptform::tastenFreigeben(QWidget* sub) const
+{
+    // The subwindow's own Close carries the keys of the menu's Close; both at once would make
+    // each key ambiguous, and then neither works. The menu's does the same and shows them.
+    QList<QKeySequence> belegt;
+    for (const QAction* eintrag : ui->DateiMNU->actions())
+        belegt << eintrag->shortcuts();
+    for (QAction* eigene : sub->actions()) {
+        QList<QKeySequence> frei = eigene->shortcuts();
+        if (frei.removeIf([&belegt](const QKeySequence& taste) { return belegt.contains(taste); }))
+            eigene->setShortcuts(frei);
+    }
 }
 
 void Hauptform::bearbeitenmenueVerbinden()
@@ -170,13 +302,20 @@ void Hauptform::pfadLaden(const QString& pfad)
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
+    const QString vollerPfad = verzeichnis + name;
     const Ergebnis<const Dateiart*> art = m_dokument.oeffnen(verzeichnis, name);
-    if (!art)
-        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
-    else if (*art)
+    if (!art) {
+        // A file that is gone goes from the recent files too.
+        if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
+        zuletztZeigen();
+        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+                        grundMitDatei(vollerPfad, art.error()));
+    } else if (*art) {
         fensterOeffnen(**art);
-    else
-        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
+    } else {
+        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"),
+                        QDir::toNativeSeparators(vollerPfad));
+    }
 }
 
 void Hauptform::fensterOeffnen(const Dateiart& art)
@@ -186,8 +325,11 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     neu->setWindowIcon(windowIcon());
     if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
+        const QString grund = neu->ablehnungsgrund();
         neu.reset();
-        Meldung::zeigen(this, gefuellt.error());
+        Meldung::zeigen(this, gefuellt.error(), QString(),
+                        grund.isEmpty() ? QDir::toNativeSeparators(Pfad)
+                                        : grundMitDatei(Pfad, grund));
         return;
     }
     // From here the subwindow owns it.
@@ -195,6 +337,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    tastenFreigeben(sub);
     const QSize groesse = fenster->aussenGroesse();
     sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
     // The history starts with the file as opened.
@@ -208,6 +351,8 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
+    Einstellungen::zuletztMerken(Pfad);
+    zuletztZeigen();
     bearbeitenmenueZeigen();
     sub->show();
     if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
@@ -258,12 +403,19 @@ void Hauptform::geschlossen()
 bool Hauptform::Speichern()
 {
     const Dateiart* art = m_dokument.art();
+    if (!art && Pfad.isEmpty()) {
+        Meldung::zeigen(this,
+                        Dokument::speicherfehlerMeldung(Pfad, QStringLiteral("no file is open")));
+        return false;
+    }
     Editorfenster* fenster = editor();
     Ergebnis<QString> gespeichert = QString();
+    QList<Getippt> getippt;
     if (art) {
         // The window's controls are what gets stored; without the window there is nothing to
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
+        getippt = getippteTexte(*fenster);
         const Speicherergebnis ergebnis = fenster->speichern();
         if (ergebnis.ok()) {
             // Whatever the disk says next, the image holds what the window shows.
@@ -272,6 +424,7 @@ bool Hauptform::Speichern()
         } else
             gespeichert = Fehlschlag(ergebnis.meldung);
     }
+    const bool ersetzt = QFileInfo::exists(Pfad);
     const Dokument::Speicherung speicherung = m_dokument.speichern(
         art, gespeichert, [this](const QString& frage) { return Meldung::jaNein(this, frage); });
     for (const QString& meldung : speicherung.meldungen)
@@ -283,6 +436,12 @@ bool Hauptform::Speichern()
         // After a rename the window edits the file under its new name.
         fenster->setWindowTitle(titelMitMarke(Dateizugriff::dateiname(Pfad)));
     }
+    if (Pfad != Ladepfad) {
+        Einstellungen::zuletztEntfernen(Ladepfad);
+        Einstellungen::zuletztMerken(Pfad);
+        zuletztZeigen();
+    }
+    gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
     return true;
 }
 
@@ -372,7 +531,7 @@ void Hauptform::AenderungenZeigen()
     const QString text = zeilen->isEmpty()
                              ? QStringLiteral("Save would change nothing in %1.").arg(Pfad)
                              : QStringLiteral("Save would change this in %1:").arg(Pfad);
-    Meldung::zeigen(this, text, QStringLiteral("Changes"), zeilen->join(u'\n'));
+    Meldung::mitListeZeigen(this, text, QStringLiteral("Changes"), zeilen->join(u'\n'));
 }
 
 void Hauptform::Beenden()
@@ -389,10 +548,12 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
-    if (Schliessen())
+    if (Schliessen()) {
+        Einstellungen::fensterlageSetzen(saveGeometry());
         ereignis->accept();
-    else
+    } else {
         ereignis->ignore();
+    }
 }
 
 void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)

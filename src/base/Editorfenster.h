@@ -52,6 +52,9 @@ public:
     // the same window for another image and then forgets everything of the previous one.
     // A failure: the file is refused; the window must not be shown and the reason is.
     virtual Ergebnis<> fuellen() = 0;
+    // Why the last fuellen() refused the image, where the window knows more than its refusal's
+    // words say: shown below them. Empty when it does not.
+    virtual QString ablehnungsgrund() const { return {}; }
     // Runs once the window is on screen (focus, scrolling a list); a message is shown after.
     virtual std::optional<QString> angezeigt() { return std::nullopt; }
 

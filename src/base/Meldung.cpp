@@ -21,8 +21,9 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
     if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
-        const QMessageBox::StandardButton knopf = g_testantwort(
-            {box.windowTitle(), box.text(), box.standardButtons(), box.detailedText()});
+        const QMessageBox::StandardButton knopf =
+            g_testantwort({box.windowTitle(), box.text(), box.standardButtons(),
+                           box.informativeText(), box.detailedText()});
         if (knopf != QMessageBox::NoButton) return knopf;
     }
     return QMessageBox::StandardButton(box.exec());
@@ -30,18 +31,31 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 
 } // namespace
 
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel)
+{
+    zeigen(besitzer, text, titel, QString());
+}
+
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details)
 {
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
-    box.setDetailedText(details);
+    box.setInformativeText(details);
     ausfuehren(box);
 }
 
-Antwort frage(QWidget* besitzer, const QString& text, const QString& details)
+void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel,
+                    const QString& ausfuehrlich)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.setDetailedText(ausfuehrlich);
+    ausfuehren(box);
+}
+
+Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, besitzer);
-    box.setDetailedText(details);
+    box.setDetailedText(ausfuehrlich);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (ausfuehren(box)) {

@@ -13,13 +13,16 @@ class QWidget;
 // Plain message boxes with exactly the given texts; an empty title means none of its own.
 namespace Meldung {
 
-// `details`: the box's detailed text, behind its Show Details... button; none when empty.
-void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {},
-            const QString& details = {});
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
+// The same words, with what the user needs to know besides (which file, why) below them.
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details);
+// With a list behind the box's Show Details... button (its detailed text).
+void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel,
+                    const QString& ausfuehrlich);
 
 enum class Antwort { Ja, Nein, Abbrechen };
-// Yes, No and Cancel, no title of its own.
-Antwort frage(QWidget* besitzer, const QString& text, const QString& details = {});
+// Yes, No and Cancel, no title of its own; `ausfuehrlich`: the detailed text, when not empty.
+Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich = {});
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 
@@ -50,7 +53,8 @@ struct Anfrage
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe;
-    QString details = {};
+    QString details;           // shown below the text
+    QString ausfuehrlich = {}; // the detailed text, behind Show Details...
 };
 using Testantwort = std::function<QMessageBox::StandardButton(const Anfrage&)>;
 void testantwortSetzen(Testantwort antwort);

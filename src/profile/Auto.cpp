@@ -45,7 +45,7 @@ Ergebnis<> katalogAnhaengen(Autotabelle& autos)
     for (const Katalogauto& a : katalog) {
         // The profile's own cars come first and always fit; an offer that finds the table full
         // is not made, and the profile is no less correct for it.
-        if (autos.Autoanzahl() >= AutolisteGroesse) break;
+        if (autos.voll()) break;
         if (const Ergebnis<> angehaengt = Auto_hinzufuegen(autos, a.langerName, a.texturen,
                                                            a.fahreigenschaften, a.start, a.ende);
             !angehaengt)

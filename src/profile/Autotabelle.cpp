@@ -2,8 +2,7 @@
 
 Ergebnis<int> Autotabelle::anhaengen(const AutoDaten& eintrag)
 {
-    if (m_anzahl < 0 || m_anzahl >= AutolisteGroesse)
-        return Fehlschlag(QStringLiteral("more cars than the table holds"));
+    if (m_anzahl < 0 || voll()) return Fehlschlag(QStringLiteral("more cars than the table holds"));
     m_autoliste[size_t(m_anzahl)] = eintrag;
     return m_anzahl++;
 }

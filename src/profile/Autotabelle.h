@@ -17,6 +17,8 @@ public:
     // Entry i, 0 <= i < Autoanzahl().
     const AutoDaten& Autoliste(int i) const { return m_autoliste[size_t(i)]; }
     bool hat(int i) const { return i >= 0 && i < m_anzahl; }
+    // Every entry is in use: `anhaengen` would fail.
+    bool voll() const { return m_anzahl >= AutolisteGroesse; }
 
     // Empties the table for the next profile.
     void leeren() { m_anzahl = 0; }

@@ -30,6 +30,7 @@ public:
 
     // Opens the profile in the image: a damaged one is refused.
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override { return m_ablehnungsgrund; }
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;
@@ -89,7 +90,6 @@ private:
     void gespeichertZeigen(const QString& name);
 
     std::unique_ptr<Ui::SaveGames> ui;
-    // On the heap: 201 entries are too big for a window that may itself live on a stack.
     std::unique_ptr<Autotabelle> m_autos;
     int BearbeitetesAuto = -1;
     Feldtabelle* m_felder;
@@ -97,4 +97,5 @@ private:
     QList<QWidget*> m_bilder;
     // Where the open profile's parts lie; incomplete when its marker was not found.
     Profil::Lage m_lage;
+    QString m_ablehnungsgrund;
 };

@@ -1,5 +1,6 @@
 #include "Testumgebung.h"
 #include "tst_Aenderungsanzeige.h"
+#include "tst_Bedienung.h"
 #include "tst_Hauptform.h"
 #include "tst_Peripherie.h"
 #include "tst_SichereDateien.h"
@@ -9,4 +10,4 @@
 #include "tst_Vertrag.h"
 
 BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
-                   TestStdDialoge, TestVerlauf, TestAenderungsanzeige)
+                   TestStdDialoge, TestVerlauf, TestBedienung, TestAenderungsanzeige)

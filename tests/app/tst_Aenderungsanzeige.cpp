@@ -105,7 +105,7 @@ void TestAenderungsanzeige::schliessfrageNenntAenderungen()
     const Dialoghilfe::Gesehen& frage = Dialoghilfe::gesehen().first();
     QCOMPARE(frage.text, QStringLiteral("Save Changes?"));
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(frage.details, details);
+    QCOMPARE(frage.ausfuehrlich, details);
     QCOMPARE(Testumgebung::dateiLesen(pfad), ::beispiel(beispiel));
 }
 
@@ -125,7 +125,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     Dialoghilfe::antworte(QMessageBox::Ok);
     zeigen->trigger();
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
-    QCOMPARE(Dialoghilfe::gesehen().first().details, QStringLiteral("money: 1500 -> 777"));
+    QCOMPARE(Dialoghilfe::gesehen().first().ausfuehrlich, QStringLiteral("money: 1500 -> 777"));
     QVERIFY(Dialoghilfe::gesehen().first().text.startsWith(QStringLiteral("Save would change")));
     QCOMPARE(Testumgebung::dateiLesen(pfad), beispiel(QStringLiteral("0Ace.sav")));
 
@@ -133,7 +133,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     QCOMPARE(Auszugsausgabe::lesen(pfad).felder().value(QStringLiteral("money")).toInt(), 777);
     Dialoghilfe::antworte(QMessageBox::Ok);
     zeigen->trigger();
-    QCOMPARE(Dialoghilfe::gesehen().value(1).details, QString());
+    QCOMPARE(Dialoghilfe::gesehen().value(1).ausfuehrlich, QString());
     QVERIFY(Dialoghilfe::gesehen().value(1).text.contains(QLatin1String("nothing")));
     Dialoghilfe::antworte(QMessageBox::No);
     QVERIFY(hauptform.Schliessen());

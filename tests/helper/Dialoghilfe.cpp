@@ -75,6 +75,7 @@ QMessageBox::StandardButton meldungBeantworten(const Meldung::Anfrage& anfrage)
     g.text = anfrage.text;
     g.details = anfrage.details;
     g.knoepfe = anfrage.knoepfe;
+    g.ausfuehrlich = anfrage.ausfuehrlich;
     if (vorne(Art::Meldung)) {
         const QMessageBox::StandardButton knopf = nehmen().knopf;
         if (anfrage.knoepfe.testFlag(knopf)) {
@@ -109,6 +110,8 @@ Gesehen beschreiben(QWidget* w)
     g.titel = w->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
         g.text = box->text();
+        g.details = box->informativeText();
+        g.ausfuehrlich = box->detailedText();
         g.knoepfe = box->standardButtons();
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {

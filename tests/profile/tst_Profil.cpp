@@ -224,6 +224,34 @@ void TestProfil::markeDirektNachMissionen()
     QCOMPARE(lage.PosAnzahl, Profil::MissionenEnde + 12);
 }
 
+// The table takes 201 cars and then no more: the one too many leaves it as it was.
+void TestProfil::volleAutotabelle()
+{
+    Autotabelle tabelle;
+    AutoDaten eintrag;
+    eintrag.Satz = QByteArray(Autosatz::Kopf, '\0');
+    for (int i = 0; i < AutolisteGroesse; ++i) {
+        eintrag.LangerName = QString::number(i);
+        const Ergebnis<int> neu = tabelle.anhaengen(eintrag);
+        QVERIFY(neu);
+        QCOMPARE(*neu, i);
+    }
+    eintrag.LangerName = QStringLiteral("zu viel");
+    const Ergebnis<int> zuViel = tabelle.anhaengen(eintrag);
+    QVERIFY(!zuViel);
+    QVERIFY(!zuViel.error().isEmpty());
+    QCOMPARE(tabelle.Autoanzahl(), AutolisteGroesse);
+    QCOMPARE(tabelle.Autoliste(AutolisteGroesse - 1).LangerName, QStringLiteral("200"));
+
+    QVERIFY(!tabelle.texteSetzen(AutolisteGroesse, {}));
+    const Ergebnis<Autoboxen> gesetzt =
+        tabelle.texteSetzen(0, {QStringLiteral("'71"), QStringLiteral("Strix"), {}, {}, {}});
+    QVERIFY(gesetzt);
+    QCOMPARE(tabelle.Autoliste(0).LangerName, QStringLiteral("'71 Strix"));
+    QCOMPARE(Autosatz::textLesen(tabelle.Autoliste(0), Autosatz::LangerName),
+             QStringLiteral("'71 Strix"));
+}
+
 void TestProfil::fehlerhaftesProfil_data()
 {
     QTest::addColumn<QByteArray>("datei");

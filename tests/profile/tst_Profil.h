@@ -20,6 +20,7 @@ private Q_SLOTS:
     void ungeaenderteFelderBleiben();
 
     void markeDirektNachMissionen();
+    void volleAutotabelle();
     void fehlerhaftesProfil_data();
     void fehlerhaftesProfil();
     void alteMarkeWirdNichtGefunden();
