@@ -34,8 +34,8 @@ void vorDemZuruecklesen(std::function<void(const QString&)> schritt);
 // fails later puts the old bytes back, and the failure says whether it could.
 Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 
-// Writes all of `bytes` to `ziel`; false when the device takes fewer.
-bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
+// Writes all of `bytes` to `ziel`; why not, when the device takes fewer.
+Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes);
 // Whether `quelle` holds exactly `erwartet`; what differs when it does not.
 Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 

@@ -957,7 +957,9 @@ void TestSicherungen::ausschreibenMeldetKurzesSchreiben()
 {
     Fehlgeraet geraet({}, 4);
     QVERIFY(geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    QVERIFY(!Dateizugriff::ausschreiben(geraet, "0123456789"));
+    const Ergebnis<> geschrieben = Dateizugriff::ausschreiben(geraet, "0123456789");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), QStringLiteral("No space left on device"));
 }
 
 void TestSicherungen::dialogWaehlt_data()
