@@ -177,23 +177,15 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     std::unique_ptr<Editorfenster> neu = art.erzeugen();
-    neu->setWindowTitle(titelMitMarke(Dateiname));
     neu->setWindowIcon(windowIcon());
-    if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
-        // A refused file shows nothing of itself, and Save finds no window to store.
-        neu.reset();
-        Meldung::zeigen(this, gefuellt.error());
-        return;
-    }
+    neu = Editorfenster::oeffnen(std::move(neu), titelMitMarke(Dateiname), this);
+    if (!neu) return;
     // From here the subwindow owns it.
     Editorfenster* fenster = neu.release();
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
-    const QSize groesse = fenster->aussenGroesse();
-    sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
-    // The history starts with the file as opened.
-    fenster->verlauf()->leeren();
+    sub->resize(fenster->bildschirmgroesse());
     sub->setWindowModified(fenster->geaendert());
     connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
     connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
@@ -205,7 +197,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     m_art = &art;
     bearbeitenmenueZeigen();
     sub->show();
-    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
+    fenster->gezeigt(this);
 }
 
 QMdiArea* Hauptform::mdiBereich() const
