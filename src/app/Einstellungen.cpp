@@ -7,6 +7,8 @@
 namespace Einstellungen {
 namespace {
 const QString Schluessel = QStringLiteral("Open/Verzeichnis");
+const QString Zuletzt = QStringLiteral("Open/Recent");
+const QString Fensterlage = QStringLiteral("Window/Geometry");
 
 QSettings speicher()
 {
@@ -35,6 +37,58 @@ int sicherungenBehalten()
     const int anzahl = speicher().value(QStringLiteral("Backups/Keep"), Vorgabe).toInt(&zahl);
     // A value that is no count turns nothing off: players rely on the copies being there.
     return zahl && anzahl >= 0 ? anzahl : Vorgabe;
+}
+
+QStringList zuletztGeoeffnet()
+{
+    QStringList pfade = speicher().value(Zuletzt).toStringList();
+    pfade.removeAll(QString());
+    pfade.removeDuplicates();
+    return pfade.mid(0, ZuletztHoechstens);
+}
+
+namespace {
+void zuletztSetzen(const QStringList& pfade)
+{
+    QSettings einstellungen = speicher();
+    // As with the folder: an open of the newest file again does not rewrite the settings.
+    if (einstellungen.value(Zuletzt).toStringList() != pfade)
+        einstellungen.setValue(Zuletzt, pfade);
+}
+
+bool gleich(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+} // namespace
+
+void zuletztMerken(const QString& pfad)
+{
+    QStringList pfade = zuletztGeoeffnet();
+    pfade.removeIf([&pfad](const QString& p) { return gleich(p, pfad); });
+    pfade.prepend(pfad);
+    zuletztSetzen(pfade.mid(0, ZuletztHoechstens));
+}
+
+void zuletztEntfernen(const QString& pfad)
+{
+    QStringList pfade = zuletztGeoeffnet();
+    pfade.removeIf([&pfad](const QString& p) { return gleich(p, pfad); });
+    zuletztSetzen(pfade);
+}
+
+QByteArray fensterlage()
+{
+    return speicher().value(Fensterlage).toByteArray();
+}
+
+void fensterlageSetzen(const QByteArray& lage)
+{
+    speicher().setValue(Fensterlage, lage);
 }
 
 qint64 sicherungenGesamtgroesse()

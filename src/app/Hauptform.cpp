@@ -20,11 +20,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -40,6 +46,32 @@ QString titelMitMarke(QString dateiname)
            QStringLiteral("[*]");
 }
 
+// A box the user typed into, with what was typed, before the window's writer stores it.
+struct Getippt
+{
+    QPointer<QLineEdit> box;
+    QString text;
+};
+
+QList<Getippt> getippteTexte(const Editorfenster& fenster)
+{
+    QList<Getippt> getippt;
+    for (QLineEdit* box : fenster.findChildren<QLineEdit*>())
+        if (box->isModified() && box->isVisibleTo(&fenster)) getippt.append({box, box->text()});
+    return getippt;
+}
+
+// The boxes whose text the writer did not store as typed: it shows what it stored instead.
+QStringList nichtWieGetippt(const QList<Getippt>& getippt)
+{
+    QStringList namen;
+    for (const Getippt& g : getippt)
+        if (g.box && g.box->text() != g.text)
+            namen << (g.box->accessibleName().isEmpty() ? g.box->objectName()
+                                                        : g.box->accessibleName());
+    return namen;
+}
+
 } // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
@@ -49,6 +81,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     setCentralWidget(ui->mdiBereich);
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);
+    // Before the sizes: the status line adds to the frame, not to the MDI area.
+    statusBar()->setObjectName(QStringLiteral("Statuszeile"));
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
     // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
     // MDI area keeps its designed size, the window grows by what the menu bar took.
@@ -61,6 +95,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    tastenSetzen();
+    zuletztZeigen();
     bearbeitenmenueVerbinden();
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QApplication::setWindowIcon(windowIcon());
@@ -102,6 +138,96 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::tastenSetzen()
+{
+    // The platform's own keys, so Close is Ctrl+F4 where that is the rule; the first of them is
+    // the one the menu shows.
+    const auto setzen = [](QAction* eintrag, QKeySequence::StandardKey taste,
+                           const QKeySequence& ohneStandard = {}) {
+        QList<QKeySequence> tasten = QKeySequence::keyBindings(taste);
+        if (tasten.isEmpty() && !ohneStandard.isEmpty()) tasten << ohneStandard;
+        eintrag->setShortcuts(tasten);
+    };
+    setzen(ui->OeffnenMNU, QKeySequence::Open);
+    setzen(ui->SchliessenMNU, QKeySequence::Close);
+    setzen(ui->SpeichernMNU, QKeySequence::Save);
+    // Windows has no standard key to quit (Alt+F4 closes the frame there anyway).
+    setzen(ui->BeendenMNU, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setzen(ui->KurzanleitungMNU, QKeySequence::HelpContents);
+    // F10 opens the first menu, as on the desktops without Alt navigation.
+    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menueTaste, &QShortcut::activated, this,
+            [this] { ui->menuBar->setActiveAction(ui->DateiMNU->menuAction()); });
+}
+
+void Hauptform::zuletztZeigen()
+{
+    qDeleteAll(m_zuletzt);
+    m_zuletzt.clear();
+    const QStringList pfade = Einstellungen::zuletztGeoeffnet();
+    if (pfade.isEmpty()) return;
+    auto* strich = new QAction(this);
+    strich->setObjectName(QStringLiteral("ZuletztStrich"));
+    strich->setSeparator(true);
+    m_zuletzt << strich;
+    for (qsizetype i = 0; i < pfade.size(); ++i) {
+        const QString pfad = pfade.at(i);
+        QString name = QDir::toNativeSeparators(pfad);
+        auto* eintrag = new QAction(
+            QStringLiteral("&%1 ").arg(i + 1) + name.replace(u'&', QStringLiteral("&&")), this);
+        eintrag->setObjectName(QStringLiteral("ZuletztMNU%1").arg(i + 1));
+        // Queued: the menu closes before the close question or a message comes.
+        connect(eintrag, &QAction::triggered, this, [this, pfad] {
+            QMetaObject::invokeMethod(
+                this, [this, pfad] { pfadOeffnen(pfad); }, Qt::QueuedConnection);
+        });
+        m_zuletzt << eintrag;
+    }
+    auto* ende = new QAction(this);
+    ende->setObjectName(QStringLiteral("ZuletztEnde"));
+    ende->setSeparator(true);
+    m_zuletzt << ende;
+    ui->DateiMNU->insertActions(ui->BeendenMNU, m_zuletzt);
+}
+
+void Hauptform::lageWiederherstellen()
+{
+    if (restoreGeometry(Einstellungen::fensterlage())) return;
+    if (const QScreen* schirm = screen()) {
+        QRect lage = frameGeometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        move(lage.topLeft());
+    }
+}
+
+void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
+{
+    const QChar q = QLatin1Char('"');
+    QString text =
+        QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
+    if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
+        text += QStringLiteral(" A backup of the file it replaced is kept (File > Restore "
+                               "Backup...).");
+    if (!anders.isEmpty())
+        text += QStringLiteral(" Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
+                QStringLiteral(".");
+    statusBar()->showMessage(text);
+}
+
+void Hauptform::tastenFreigeben(QWidget* sub) const
+{
+    // The subwindow's own Close carries the keys of the menu's Close; both at once would make
+    // each key ambiguous, and then neither works. The menu's does the same and shows them.
+    QList<QKeySequence> belegt;
+    for (const QAction* eintrag : ui->DateiMNU->actions())
+        belegt << eintrag->shortcuts();
+    for (QAction* eigene : sub->actions()) {
+        QList<QKeySequence> frei = eigene->shortcuts();
+        if (frei.removeIf([&belegt](const QKeySequence& taste) { return belegt.contains(taste); }))
+            eigene->setShortcuts(frei);
+    }
 }
 
 void Hauptform::bearbeitenmenueVerbinden()
@@ -165,26 +291,34 @@ void Hauptform::pfadLaden(const QString& pfad)
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
+    const QString vollerPfad = verzeichnis + name;
     const Ergebnis<const Dateiart*> art = m_dokument.oeffnen(verzeichnis, name);
-    if (!art)
-        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"));
-    else if (*art)
+    if (!art) {
+        // A file that is gone goes from the recent files too.
+        if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
+        zuletztZeigen();
+        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+                        Meldung::dateiUndGrund(vollerPfad, art.error()));
+    } else if (*art) {
         fensterOeffnen(**art);
-    else
-        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"));
+    } else {
+        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"),
+                        QDir::toNativeSeparators(vollerPfad));
+    }
 }
 
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     std::unique_ptr<Editorfenster> neu = art.erzeugen();
     neu->setWindowIcon(windowIcon());
-    neu = Editorfenster::oeffnen(std::move(neu), titelMitMarke(Dateiname), this);
+    neu = Editorfenster::oeffnen(std::move(neu), titelMitMarke(Dateiname), this, Pfad);
     if (!neu) return;
     // From here the subwindow owns it.
     Editorfenster* fenster = neu.release();
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    tastenFreigeben(sub);
     sub->resize(fenster->bildschirmgroesse());
     sub->setWindowModified(fenster->geaendert());
     connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
@@ -195,6 +329,8 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
+    Einstellungen::zuletztMerken(Pfad);
+    zuletztZeigen();
     bearbeitenmenueZeigen();
     sub->show();
     fenster->gezeigt(this);
@@ -245,12 +381,19 @@ void Hauptform::geschlossen()
 bool Hauptform::Speichern()
 {
     const Dateiart* art = m_dokument.art();
+    if (!art && Pfad.isEmpty()) {
+        Meldung::zeigen(this,
+                        Dokument::speicherfehlerMeldung(Pfad, QStringLiteral("no file is open")));
+        return false;
+    }
     Editorfenster* fenster = editor();
     Ergebnis<QString> gespeichert = QString();
+    QList<Getippt> getippt;
     if (art) {
         // The window's controls are what gets stored; without the window there is nothing to
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
+        getippt = getippteTexte(*fenster);
         const Speicherergebnis ergebnis = fenster->speichern();
         if (ergebnis.ok()) {
             // Whatever the disk says next, the image holds what the window shows.
@@ -259,6 +402,7 @@ bool Hauptform::Speichern()
         } else
             gespeichert = Fehlschlag(ergebnis.meldung);
     }
+    const bool ersetzt = QFileInfo::exists(Pfad);
     const Dokument::Speicherung speicherung = m_dokument.speichern(
         art, gespeichert, [this](const QString& frage) { return Meldung::jaNein(this, frage); });
     for (const QString& meldung : speicherung.meldungen)
@@ -270,6 +414,12 @@ bool Hauptform::Speichern()
         // After a rename the window edits the file under its new name.
         fenster->setWindowTitle(titelMitMarke(Dateizugriff::dateiname(Pfad)));
     }
+    if (Pfad != Ladepfad) {
+        Einstellungen::zuletztEntfernen(Ladepfad);
+        Einstellungen::zuletztMerken(Pfad);
+        zuletztZeigen();
+    }
+    gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
     return true;
 }
 
@@ -313,10 +463,12 @@ void Hauptform::resizeEvent(QResizeEvent* ereignis)
 
 void Hauptform::closeEvent(QCloseEvent* ereignis)
 {
-    if (Schliessen())
+    if (Schliessen()) {
+        Einstellungen::fensterlageSetzen(saveGeometry());
         ereignis->accept();
-    else
+    } else {
         ereignis->ignore();
+    }
 }
 
 void Hauptform::dragEnterEvent(QDragEnterEvent* ereignis)

@@ -43,6 +43,10 @@ public:
     // Open a path given from outside (command line, drop): the same, after the close question.
     void pfadOeffnen(const QString& pfad);
 
+    // Puts the frame where it stood at the last exit, on a screen that still exists; the first
+    // time, centred on the screen, so the first message box stands over it.
+    void lageWiederherstellen();
+
     QMdiArea* mdiBereich() const;
     Hintergrund* hintergrund() const;
     // The subwindow of the open editor, or none; with a name, only when it shows that window.
@@ -69,6 +73,14 @@ private:
     void geschlossen();
 
     void hilfemenueVerbinden();
+    // The standard keys of the menu items, and F10 for the menu bar.
+    void tastenSetzen();
+    void tastenFreigeben(QWidget* sub) const;
+    // The recent files in the File menu, from the settings.
+    void zuletztZeigen();
+    // The status line after a written save: what was saved, the backup, and the boxes whose
+    // typed text was not stored as it stood.
+    void gespeichertMelden(bool ersetzt, const QStringList& anders);
     // The Edit menu works on the open editor's history.
     void bearbeitenmenueVerbinden();
     void bearbeitenmenueZeigen();
@@ -81,4 +93,5 @@ private:
     QPointer<Editorfenster> m_editor;
     QPointer<QMdiSubWindow> m_editorFenster;
     const Dateiart* m_art = nullptr;
+    QList<QAction*> m_zuletzt;
 };

@@ -3,6 +3,7 @@
 #include "app/Adressen.h"
 #include "app/Link.h"
 #include "base/Einheiten.h"
+#include "base/Farben.h"
 #include "ui_Hintergrund.h"
 
 #include <QMdiArea>
@@ -16,9 +17,8 @@ Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor)
       m_hauptfenster(hauptfenster), m_offenerEditor(std::move(offenerEditor))
 {
     ui->setupUi(this);
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(farben);
+    // Light grey with dark text and blue links in every colour scheme.
+    Farben::fest(this, QColor(192, 192, 192), Qt::black);
 
     Link::alsLink(ui->Label4, [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     Link::alsLink(ui->Label10, [] { Link::MailSchreiben(Adressen::ProjektMail()); });
@@ -42,14 +42,31 @@ void Hintergrund::laden()
     Timer1->start();
 }
 
+namespace {
+// The area the panel is centred in. The MDI area's own size, not its viewport's: before the
+// frame is first shown the viewport has not had its resize yet.
+QSize bereichsgroesse(const QWidget* panel)
+{
+    const QWidget* viewport = panel->parentWidget();
+    if (!viewport) return panel->size();
+    if (const auto* bereich = qobject_cast<const QMdiArea*>(viewport->parentWidget()))
+        return bereich->contentsRect().size();
+    return viewport->size();
+}
+} // namespace
+
 void Hintergrund::anpassen()
 {
     QWidget* panel = parentWidget() ? parentWidget() : this;
-    // The main window's whole outer size in layout units; the constants 175 and 750 take off
-    // its borders, title and menu bar.
+    // The main window's whole outer size in layout units, which the constants 175 and 750 take
+    // off again (its borders, title and menu bar). It is taken as those constants make it
+    // around the area the panel stands in, not from the window system's frame: that one is
+    // known only once the window manager has framed the window, after the load step and the
+    // first resize, so the first timer moved the panel by half the title bar.
     constexpr double jePixel = Einheiten::JePixel;
-    const double W = m_hauptfenster->frameGeometry().width() * jePixel;
-    const double H = m_hauptfenster->frameGeometry().height() * jePixel;
+    const QSize flaeche = bereichsgroesse(panel);
+    const double W = flaeche.width() * jePixel + 175;
+    const double H = flaeche.height() * jePixel + 750;
     const double w = panel->width() * jePixel;
     const double h = panel->height() * jePixel;
     const double links = (W - 175) / 2 - w / 2;

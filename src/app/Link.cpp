@@ -53,7 +53,9 @@ void alsLink(QLabel* label, std::function<void()> beiKlick)
     schrift.setUnderline(true);
     label->setFont(schrift);
     QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, Qt::blue);
+    // The scheme's link colour: blue on light backdrops, a lighter blue on dark ones. The
+    // light-grey panel fixes its own.
+    farben.setColor(QPalette::WindowText, farben.color(QPalette::Link));
     label->setPalette(farben);
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(new Klickfilter(label, std::move(beiKlick)));

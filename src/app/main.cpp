@@ -85,8 +85,12 @@ int fensterZeigen(int argc, char* argv[], const QString& pfad)
     // Lets the desktop match the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrevantoEditor"));
     Hauptform hauptform;
+    hauptform.lageWiederherstellen();
     hauptform.show();
-    if (!pfad.isEmpty()) hauptform.pfadOeffnen(pfad);
+    // Once the frame is on screen, so its messages stand over it.
+    if (!pfad.isEmpty())
+        QMetaObject::invokeMethod(
+            &hauptform, [&hauptform, pfad] { hauptform.pfadOeffnen(pfad); }, Qt::QueuedConnection);
     return app.exec();
 }
 

@@ -9,13 +9,16 @@ Editorfenster::Editorfenster(QWidget* parent) : QWidget(parent), m_verlauf(new V
 Editorfenster::~Editorfenster() = default;
 
 std::unique_ptr<Editorfenster> Editorfenster::oeffnen(std::unique_ptr<Editorfenster> neu,
-                                                      const QString& titel, QWidget* besitzer)
+                                                      const QString& titel, QWidget* besitzer,
+                                                      const QString& pfad)
 {
     neu->setWindowTitle(titel);
     if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
         // A refused file shows nothing of itself, and Save finds no window to store.
+        const QString grund = neu->ablehnungsgrund();
         neu.reset();
-        Meldung::zeigen(besitzer, gefuellt.error());
+        Meldung::zeigen(besitzer, gefuellt.error(), QString(),
+                        pfad.isEmpty() ? QString() : Meldung::dateiUndGrund(pfad, grund));
         return nullptr;
     }
     neu->verlauf()->leeren();

@@ -52,9 +52,11 @@ public:
     // Open's steps, the same for the frame, --apply and the tests, whatever puts the window on
     // screen between them. This one titles a new window and fills it from the image, and its
     // history starts with the file as opened. A refused file shows its reason over `besitzer`
-    // and gives none.
+    // and gives none; below the reason, the file `pfad` and the window's ablehnungsgrund(),
+    // when a path is given.
     static std::unique_ptr<Editorfenster> oeffnen(std::unique_ptr<Editorfenster> neu,
-                                                  const QString& titel, QWidget* besitzer);
+                                                  const QString& titel, QWidget* besitzer,
+                                                  const QString& pfad = {});
     // The size it goes on screen with: the designed outer size, in pixels.
     QSize bildschirmgroesse() const;
     // Once it is on screen (or would be: --apply shows nothing): what the window does then, and
@@ -65,6 +67,9 @@ public:
     // the same window for another image and then forgets everything of the previous one.
     // A failure: the file is refused; the window must not be shown and the reason is.
     virtual Ergebnis<> fuellen() = 0;
+    // Why the last fuellen() refused the image, where the window knows more than its refusal's
+    // words say: shown below them. Empty when it does not.
+    virtual QString ablehnungsgrund() const { return {}; }
     // Runs once the window is on screen (focus, scrolling a list); a message is shown after.
     virtual std::optional<QString> angezeigt() { return std::nullopt; }
 

@@ -1,5 +1,6 @@
 #include "base/Meldung.h"
 
+#include <QDir>
 #include <QTextStream>
 
 namespace Meldung {
@@ -21,8 +22,8 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
     if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
-        const QMessageBox::StandardButton knopf =
-            g_testantwort({box.windowTitle(), box.text(), box.standardButtons()});
+        const QMessageBox::StandardButton knopf = g_testantwort(
+            {box.windowTitle(), box.text(), box.standardButtons(), box.informativeText()});
         if (knopf != QMessageBox::NoButton) return knopf;
     }
     return QMessageBox::StandardButton(box.exec());
@@ -32,8 +33,20 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel)
 {
+    zeigen(besitzer, text, titel, QString());
+}
+
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details)
+{
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.setInformativeText(details);
     ausfuehren(box);
+}
+
+QString dateiUndGrund(const QString& pfad, const QString& grund)
+{
+    const QString datei = QDir::toNativeSeparators(pfad);
+    return grund.isEmpty() ? datei : datei + QStringLiteral(": ") + grund;
 }
 
 Antwort frage(QWidget* besitzer, const QString& text)

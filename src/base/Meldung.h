@@ -14,6 +14,10 @@ class QWidget;
 namespace Meldung {
 
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
+// The same words, with what the user needs to know besides (which file, why) below them.
+void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details);
+// Below a refusal's own words: which file, and why where there is more to say than its name.
+QString dateiUndGrund(const QString& pfad, const QString& grund = {});
 
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own.
@@ -48,6 +52,7 @@ struct Anfrage
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe;
+    QString details; // shown below the text
 };
 using Testantwort = std::function<QMessageBox::StandardButton(const Anfrage&)>;
 void testantwortSetzen(Testantwort antwort);

@@ -11,4 +11,12 @@ inline QString nichtKorrekt()
     return QStringLiteral("This File is not correct!");
 }
 
+// Why a file is refused as too short for its kind: below the refusal's words.
+inline QString zuKurz(qint64 laenge, qint64 mindestens)
+{
+    return QStringLiteral("the file holds %1 bytes, a file of its kind at least %2")
+        .arg(laenge)
+        .arg(mindestens);
+}
+
 } // namespace Meldung

@@ -1,12 +1,14 @@
 #include "driving/SIMs.h"
 
 #include "base/Einheiten.h"
+#include "base/Farben.h"
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "base/Zahltext.h"
 #include "driving/Sim.h"
 #include "ui_SIMs.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 #include <cmath>
@@ -41,6 +43,13 @@ SIMs::SIMs(QWidget* parent)
     // Neither scroll bar keeps the keyboard focus; both stay usable with the mouse.
     Fokus::umleiten(ui->ScrollGanz, ui->Focuskrieger);
     Fokus::umleiten(ui->ScrollBeschl, ui->Focuskrieger);
+    // The keyboard reaches what the bars do: the focused box comes into view, and the curve's
+    // boxes page it.
+    for (QLineEdit* box : ui->Frame1->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+    // The axis numbers, "RPM" and the ticks stand on the backdrop's white: drawn in the desktop's
+    // text colour they vanished under a dark scheme.
+    Farben::fest(ui->Picture1, Qt::white, Qt::black);
 }
 
 SIMs::~SIMs() = default;
@@ -76,6 +85,32 @@ void SIMs::gaengeFreigeben(int anzahl)
                                     ui->Gang4, ui->Gang5, ui->Gang6};
     for (int gang = 1; gang <= 6; ++gang)
         vorwaerts[gang - 1]->setEnabled(anzahl >= gang);
+}
+
+bool SIMs::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    auto* box = qobject_cast<QLineEdit*>(objekt);
+    if (!box) return false;
+    if (ereignis->type() == QEvent::FocusIn) sichtbarMachen(box);
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool kurvenbox =
+        box == ui->Besch1 || box == ui->Besch2 || box == ui->Besch3 || box == ui->Besch4;
+    if (!kurvenbox || taste->modifiers() != Qt::NoModifier) return false;
+    if (taste->key() == Qt::Key_PageDown) {
+        ui->ScrollBeschl->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    }
+    if (taste->key() == Qt::Key_PageUp) {
+        ui->ScrollBeschl->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    }
+    return false;
+}
+
+QString SIMs::ablehnungsgrund() const
+{
+    return SimDatei::grund();
 }
 
 Ergebnis<> SIMs::fuellen()
@@ -132,7 +167,25 @@ Speicherergebnis SIMs::speichern()
     // last number it had.
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         if (m_beschlBearbeitet[i]) SimDatei::kurveSchreiben(i, BeschlWert[i]);
+    gespeichertZeigen();
     return Speicherergebnis::gespeichert();
+}
+
+void SIMs::gespeichertZeigen()
+{
+    // Every edited box shows what the image now holds, in the user's number format: a text
+    // that was no number there (a "3.5" under German settings) shows the value that stayed.
+    if (m_felder->bearbeitet(ui->GangZahl))
+        m_felder->zeigen(ui->GangZahl, QString::number(SimDatei::gangzahlLesen()),
+                         SimDatei::Gangzahl);
+    for (const Zahlfeld& feld : zahlfelder())
+        if (m_felder->bearbeitet(feld.box))
+            m_felder->zeigen(feld.box,
+                             Zahltext::text(SimDatei::singleLesen(feld.offset).value_or(0)),
+                             feld.offset);
+    for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
+        if (m_beschlBearbeitet[i]) BeschlText[i] = Zahltext::text(BeschlWert[i]);
+    ScrollBeschl_Change();
 }
 
 void SIMs::ScrollBeschl_Change()

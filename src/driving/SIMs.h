@@ -27,6 +27,7 @@ public:
 
     // Fills the window from the image; a file that fails the test is refused.
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override;
     std::optional<QString> angezeigt() override;
     // Stores the boxes into the image, each field its own step.
     Speicherergebnis speichern() override;
@@ -50,6 +51,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // The singles the window shows in boxes of their own, each with its place in the image.
@@ -61,6 +63,7 @@ private:
     std::array<Zahlfeld, 14> zahlfelder() const;
 
     void gaengeFreigeben(int anzahl);
+    void gespeichertZeigen();
     void ScrollBeschl_Change();
     void ScrollGanz_Change();
     void SIMs_Resize();

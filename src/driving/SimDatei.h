@@ -41,6 +41,8 @@ constexpr qint32 beschleunigung(int i)
 // Whether the current image is a usable file: long enough to hold every field, the test byte 0
 // and no more than ten gears. The failure is the refusal the user is shown.
 Ergebnis<> pruefen();
+// Why pruefen() refuses the image, for the lines below the refusal; empty when it does not.
+QString grund();
 
 // The reads and writes below are for a file that passed the test: every field lies inside it.
 int gangzahlLesen();

@@ -56,6 +56,7 @@ Ergebnis<> SaveGames::fuellen()
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
     const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
+    m_ablehnungsgrund = befund ? QString() : befund.error();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
     const int eigene = m_autos->Autoanzahl();

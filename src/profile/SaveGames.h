@@ -30,6 +30,7 @@ public:
 
     // Opens the profile in the image: a damaged one is refused.
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override { return m_ablehnungsgrund; }
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;
@@ -92,4 +93,5 @@ private:
     QList<QWidget*> m_bilder;
     // Where the open profile's parts lie; incomplete when its marker was not found.
     Profil::Lage m_lage;
+    QString m_ablehnungsgrund;
 };

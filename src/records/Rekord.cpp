@@ -7,6 +7,7 @@
 #include "records/Trk.h"
 #include "ui_Rekord.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -20,6 +21,13 @@ Rekord::Rekord(QWidget* parent)
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Rekord::HScroll1_Change);
     connect(ui->HScroll1, &QScrollBar::sliderReleased, this, &Rekord::HScroll1_Losgelassen);
     ui->HScroll1->installEventFilter(this);
+    // The bar never keeps the focus, so the record boxes page the tracks from the keyboard.
+    for (int zeile = 1; zeile <= Zeilen; ++zeile) {
+        namenBox(zeile)->installEventFilter(this);
+        autoBox(zeile)->installEventFilter(this);
+        for (QLineEdit* zeit : zeitBoxen(zeile))
+            zeit->installEventFilter(this);
+    }
     connect(ui->Text1, &QLineEdit::textChanged, this, &Rekord::Text1_Change);
     // Neither the track name nor the scroll bar keeps the focus: the record boxes do.
     Fokus::umleiten(ui->Text1, ui->Text2);
@@ -92,6 +100,17 @@ bool Rekord::eventFilter(QObject* objekt, QEvent* ereignis)
             break;
         }
     }
+    if (ereignis->type() == QEvent::KeyPress && objekt != ui->HScroll1) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->modifiers() == Qt::NoModifier &&
+            (taste->key() == Qt::Key_PageDown || taste->key() == Qt::Key_PageUp)) {
+            // Through the bar, as its arrows page.
+            ui->HScroll1->triggerAction(taste->key() == Qt::Key_PageDown
+                                            ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+    }
     return Editorfenster::eventFilter(objekt, ereignis);
 }
 
@@ -116,6 +135,11 @@ void Rekord::Text1_Change(const QString& text)
 {
     // A display, not an input: any change is undone at once.
     if (text != Streckenname) ui->Text1->setText(Streckenname);
+}
+
+QString Rekord::ablehnungsgrund() const
+{
+    return Rekordlayout::grund();
 }
 
 Ergebnis<> Rekord::fuellen()

@@ -24,6 +24,7 @@ public:
 
     // Shows the first track; a file too short for every track's fields is refused.
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override;
     std::optional<QString> angezeigt() override;
     // Stores the shown page into its block, then shows the page as stored.
     Speicherergebnis speichern() override;

@@ -46,6 +46,11 @@ Ergebnis<> pruefen()
     return Fehlschlag(Meldung::nichtKorrekt());
 }
 
+QString grund()
+{
+    return Meldung::zuKurz(qint64(Daten::Dateilaenge) + 1, mindestlaenge());
+}
+
 EintragImBild eintragLesen(int strecke, int zeile)
 {
     return {Textfeld::Rohtext<NamenBreite>::lesen(namenOffset(strecke, zeile)),

@@ -29,6 +29,8 @@ qint64 zeitOffset(int strecke, int zeile);
 // Corsica's eighth position. A shorter file is refused; the failure is the message.
 qint64 mindestlaenge();
 Ergebnis<> pruefen();
+// Why pruefen() refuses the image, for the lines below the refusal.
+QString grund();
 
 struct Eintrag
 {

@@ -63,6 +63,11 @@ void Replay::streckenFuellen()
             if (s.rplPosition == position) ui->List1->addItem(s.name);
 }
 
+QString Replay::ablehnungsgrund() const
+{
+    return RL::grund();
+}
+
 Ergebnis<> Replay::fuellen()
 {
     if (Ergebnis<> geprueft = RL::pruefen(); !geprueft) return geprueft;

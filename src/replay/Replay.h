@@ -24,6 +24,7 @@ public:
     ~Replay() override;
 
     Ergebnis<> fuellen() override;
+    QString ablehnungsgrund() const override;
     // Turns every edited box into a storable value, shows it and writes it into the image.
     Speicherergebnis speichern() override;
     QSize aussenGroesse() const override;

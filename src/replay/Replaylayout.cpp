@@ -39,6 +39,11 @@ Ergebnis<> pruefen()
     return Fehlschlag(Meldung::nichtKorrekt());
 }
 
+QString grund()
+{
+    return Meldung::zuKurz(qint64(Daten::Dateilaenge) + 1, Mindestlaenge);
+}
+
 qint64 ersteZeit(int k)
 {
     return ErsteZeitenOffset + 4 * (k - 1);

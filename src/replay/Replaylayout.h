@@ -41,6 +41,8 @@ constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
 // Whether the file holds every field the window shows; the failure is the message that
 // refuses it.
 Ergebnis<> pruefen();
+// Why pruefen() refuses the image, for the lines below the refusal.
+QString grund();
 
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);

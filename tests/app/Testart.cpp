@@ -80,6 +80,7 @@ Testfenster::Testfenster() : box(new QLineEdit(this))
     setObjectName(QStringLiteral("Testfenster"));
     box->setObjectName(QStringLiteral("Text1"));
     (new QVBoxLayout(this))->addWidget(box);
+    connect(box, &QLineEdit::textEdited, this, &Editorfenster::alsGeaendertMarkieren);
     Testart::g_offen = this;
 }
 
@@ -95,5 +96,7 @@ Speicherergebnis Testfenster::speichern()
     if (Testart::schreiberVerweigert)
         return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
     Textfeld::schreiben(0, box->text().left(4), Textfeld::Abschluss::Aufgefuellt, 4);
+    // As every writer: the box shows what was stored.
+    if (box->text().size() > 4) box->setText(box->text().left(4));
     return Speicherergebnis::gespeichert();
 }

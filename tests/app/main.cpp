@@ -1,4 +1,5 @@
 #include "Testumgebung.h"
+#include "tst_Bedienung.h"
 #include "tst_Hauptform.h"
 #include "tst_Peripherie.h"
 #include "tst_SichereDateien.h"
@@ -8,4 +9,4 @@
 #include "tst_Vertrag.h"
 
 BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
-                   TestStdDialoge, TestVerlauf)
+                   TestStdDialoge, TestVerlauf, TestBedienung)

@@ -83,6 +83,9 @@ void TestHauptform::init()
 
 void TestHauptform::ladeschritt()
 {
+    // The menus as specified: no file opened before.
+    for (const QString& pfad : Einstellungen::zuletztGeoeffnet())
+        Einstellungen::zuletztEntfernen(pfad);
     Hauptform hauptform;
     hauptform.show();
     QCoreApplication::processEvents();
@@ -395,8 +398,9 @@ void TestHauptform::speichernVorDemOeffnen()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!hauptform.Speichern());
     QCOMPARE(Testart::schreiberAufrufe, 0);
-    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
-        QStringLiteral("The File \"\"can not be saved: ")));
+    // The specified words, and why: no file is open.
+    QCOMPARE(Dialoghilfe::meldungen().value(0),
+             QStringLiteral("The File \"\"can not be saved: no file is open"));
     QVERIFY(Dialoghilfe::gesehen().value(0).titel.isEmpty());
 }
 

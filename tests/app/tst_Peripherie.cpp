@@ -28,12 +28,13 @@ QMdiSubWindow* panelFenster(Hauptform& hauptform)
     return qobject_cast<QMdiSubWindow*>(hauptform.hintergrund()->parentWidget());
 }
 
-// Where the panel must stand for the main window's outer size, in pixels.
+// Where the panel must stand, in pixels: centred in the MDI area, whatever frame the window
+// system puts around the main window.
 QPoint erwarteteStelle(const Hauptform& hauptform)
 {
-    const QRect aussen = hauptform.frameGeometry();
-    const double links = (aussen.width() * 15.0 - 175) / 2 - 5085 / 2.0;
-    const double oben = (aussen.height() * 15.0 - 750) / 2 - 3435 / 2.0;
+    const QSize innen = hauptform.mdiBereich()->contentsRect().size();
+    const double links = innen.width() * 15.0 / 2 - 5085 / 2.0;
+    const double oben = innen.height() * 15.0 / 2 - 3435 / 2.0;
     return QPoint(int(std::lround(links / 15)), int(std::lround(oben / 15)));
 }
 
@@ -78,13 +79,17 @@ void TestPeripherie::anpassen()
     QCOMPARE(panel->size(), QSize(339, 229));
     QCOMPARE(panel->pos(), erwarteteStelle(hauptform));
     if (groesse == QSize(200, 150)) QVERIFY(panel->x() < 0 && panel->y() < 0);
-    // The timer centres it again even when nothing changed.
-    panel->move(0, 0);
     auto* timer = hauptform.hintergrund()->findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 10000);
     QVERIFY(timer->isActive());
+    // The timer leaves it where the load step or the resize put it...
+    const QPoint stelle = panel->pos();
     timer->setInterval(1);
+    QTest::qWait(20);
+    QCOMPARE(panel->pos(), stelle);
+    // ... and centres it again even when nothing changed.
+    panel->move(0, 0);
     QTRY_COMPARE(panel->pos(), erwarteteStelle(hauptform));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Dialoghilfe.h"
 #include "Eingabe.h"
+#include "Farbschema.h"
 #include "Simbild.h"
 #include "Testumgebung.h"
 #include "app/Hauptform.h"
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -297,6 +300,107 @@ void TestSIMs::felderSchreiben()
     QCOMPARE(offen.speichernUndLesen(), erwartet);
 }
 
+void TestSIMs::gespeichertGezeigt_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<float>("gespeichert");
+    // The file holds 2.5 for the first gear, 4 gears, 0.125 in Text4, 100 for the curve's start.
+    // A point of the curve keeps the last number its text was while the user typed.
+    QTest::newRow("deutsch, Punkt nicht genommen") << "de_DE"
+                                                   << "Gang1"
+                                                   << "3.5"
+                                                   << "2,5" << 104 << 2.5f;
+    QTest::newRow("deutsch, Komma") << "de_DE"
+                                    << "Gang1"
+                                    << "3,5"
+                                    << "3,5" << 104 << 3.5f;
+    QTest::newRow("deutsch, Kurve") << "de_DE"
+                                    << "Besch1"
+                                    << "1.5"
+                                    << "1" << 152 << 1.0f;
+    QTest::newRow("Leerzeichen") << "en_US"
+                                 << "Text4"
+                                 << " -2.5 "
+                                 << "-2.5" << 296 << -2.5f;
+    QTest::newRow("keine Zahl") << "en_US"
+                                << "Gang1"
+                                << "viel"
+                                << "2.5" << 104 << 2.5f;
+    QTest::newRow("Kurve, keine Zahl") << "en_US"
+                                       << "Besch2"
+                                       << "x"
+                                       << "150" << 156 << 150.0f;
+    QTest::newRow("Kurve") << "en_US"
+                           << "Besch2"
+                           << "250.50"
+                           << "250.5" << 156 << 250.5f;
+    QTest::newRow("Gangzahl gerundet") << "en_US"
+                                       << "GangZahl"
+                                       << "4.5"
+                                       << "4" << -1 << 0.0f;
+}
+
+// After Save every edited box shows what was stored, in the user's number format.
+void TestSIMs::gespeichertGezeigt()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, box);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gezeigt);
+    QFETCH(int, offset);
+    QFETCH(float, gespeichert);
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(sprache));
+    const auto zurueck = qScopeGuard([&vorher] { QLocale::setDefault(vorher); });
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    tippen(offen.feld(qPrintable(box)), getippt);
+    const QByteArray datei = offen.speichernUndLesen();
+    QVERIFY(!datei.isEmpty());
+    QLineEdit* feld = offen.feld(qPrintable(box));
+    QCOMPARE(feld->text(), gezeigt);
+    // A text not stored as typed is pointed out in the status line, by the box's name.
+    const QString name = feld->accessibleName().isEmpty() ? box : feld->accessibleName();
+    const QString zeile = offen.hauptform->statusBar()->currentMessage();
+    QVERIFY2(zeile.contains(u"Not stored as typed: "_s + name) == (getippt != gezeigt),
+             qPrintable(zeile));
+    if (offset >= 0) {
+        QByteArray erwartet = datei;
+        Simbild::single(erwartet, offset, gespeichert);
+        QCOMPARE(datei, erwartet);
+    } else {
+        QCOMPARE(int(datei[80]), gezeigt.toInt());
+    }
+}
+
+// The graph draws in its backdrop's colours: the same picture under a light and a dark scheme.
+void TestSIMs::graphInJedemSchema()
+{
+    const QPalette vorher = QApplication::palette();
+    const auto zurueck = qScopeGuard([&vorher] { QApplication::setPalette(vorher); });
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QWidget* graph = offen.feld<QWidget>("Picture1");
+    QApplication::setPalette(Farbschema::hell());
+    QCoreApplication::processEvents();
+    const QImage hell = graph->grab().toImage();
+    QApplication::setPalette(Farbschema::dunkel());
+    QCoreApplication::processEvents();
+    const QImage dunkel = graph->grab().toImage();
+    QCOMPARE(dunkel, hell);
+    // The axis numbers and "RPM" are in it, dark on the white backdrop.
+    const auto* rpm = offen.feld<QLabel>("Label12");
+    QVERIFY(rpm);
+    QCOMPARE(rpm->palette().color(rpm->foregroundRole()), QColor(Qt::black));
+    // The window around it follows the scheme.
+    QCOMPARE(offen.fenster->palette().color(QPalette::Window),
+             Farbschema::dunkel().color(QPalette::Window));
+}
+
 void TestSIMs::gangzahlDieDerLeserAblehnt_data()
 {
     QTest::addColumn<QString>("text");
@@ -400,6 +504,63 @@ void TestSIMs::tabfolgeUndFokus()
         offen.feld<QScrollBar>(bar)->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), offen.feld("Focuskrieger"));
     }
+}
+
+// Tab and Shift+Tab through the form: every box that takes the focus stands in view, as the
+// window's bar would have put it.
+void TestSIMs::fokusKommtInSicht()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    QVERIFY(offen.feld<QScrollBar>("ScrollGanz")->maximum() > 0);
+    offen.feld("GangZahl")->setFocus(Qt::TabFocusReason);
+    int bewegt = 0;
+    for (const Qt::KeyboardModifier richtung : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int i = 0; i < 18; ++i) {
+            const int vorher = offen.feld<QScrollBar>("ScrollGanz")->value();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, richtung);
+            QWidget* box = QApplication::focusWidget();
+            QVERIFY(box);
+            const QRect lage(box->mapTo(offen.fenster, QPoint(0, 0)), box->size());
+            QVERIFY2(offen.fenster->rect().contains(lage), qPrintable(box->objectName()));
+            bewegt += vorher != offen.feld<QScrollBar>("ScrollGanz")->value();
+        }
+    }
+    // The form moved on the way down and back up.
+    QVERIFY(bewegt >= 2);
+}
+
+// PageDown and PageUp in the curve's boxes page the curve as its bar does; the box keeps the
+// focus.
+void TestSIMs::kurveMitBildTasten()
+{
+    Offen offen(Simbild::datei());
+    QVERIFY(offen.fenster);
+    QApplication::setActiveWindow(offen.hauptform.get());
+    QVERIFY(QTest::qWaitForWindowActive(offen.hauptform.get()));
+    auto* bar = offen.feld<QScrollBar>("ScrollBeschl");
+    QLineEdit* box = offen.feld("Besch3");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->pageStep());
+    QCOMPARE(offen.feld<QLabel>("UMin1")->text(), u"2000 RPM:"_s);
+    QCOMPARE(offen.feld("Besch1")->text(), u"300"_s);
+    QCOMPARE(QApplication::focusWidget(), box);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QCOMPARE(bar->value(), bar->maximum() - bar->pageStep());
+    // Paging stores nothing: the window is unchanged.
+    QVERIFY(!offen.fenster->geaendert());
+    // The other boxes keep their keys.
+    QLineEdit* masse = offen.feld("Text1");
+    masse->setFocus();
+    const int stand = bar->value();
+    QTest::keyClick(masse, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), stand);
 }
 
 void TestSIMs::graphY_data()

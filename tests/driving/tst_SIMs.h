@@ -21,12 +21,17 @@ private Q_SLOTS:
     void eingabeSingle_data();
     void eingabeSingle();
     void felderSchreiben();
+    void gespeichertGezeigt_data();
+    void gespeichertGezeigt();
     void gangzahlDieDerLeserAblehnt_data();
     void gangzahlDieDerLeserAblehnt();
     void werteUeberDenRand();
+    void graphInJedemSchema();
     void ziehenWirktBeimLoslassen_data();
     void ziehenWirktBeimLoslassen();
     void tabfolgeUndFokus();
+    void fokusKommtInSicht();
+    void kurveMitBildTasten();
     void graphY_data();
     void graphY();
     void scrollGanzNachGroesse();

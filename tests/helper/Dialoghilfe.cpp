@@ -74,6 +74,7 @@ QMessageBox::StandardButton meldungBeantworten(const Meldung::Anfrage& anfrage)
     g.titel = anfrage.titel;
     g.text = anfrage.text;
     g.knoepfe = anfrage.knoepfe;
+    g.details = anfrage.details;
     if (vorne(Art::Meldung)) {
         const QMessageBox::StandardButton knopf = nehmen().knopf;
         if (anfrage.knoepfe.testFlag(knopf)) {
@@ -108,6 +109,7 @@ Gesehen beschreiben(QWidget* w)
     g.titel = w->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
         g.text = box->text();
+        g.details = box->informativeText();
         g.knoepfe = box->standardButtons();
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {

@@ -19,6 +19,7 @@ struct Gesehen
     QString text;
     bool erwartet = true;
     QMessageBox::StandardButtons knoepfe; // of a message box
+    QString details;                      // below a message box's text
     QString verzeichnis;                  // start directory of a file dialog
     QStringList filter;                   // name filters of a file dialog
 };

@@ -218,6 +218,31 @@ void TestRekord::blaetternMitDerMaus()
     QCOMPARE(leiste->sliderPosition(), 1);
 }
 
+// The bar never keeps the focus; PageDown and PageUp in a record box page as its arrows do,
+// storing the page first, and the box keeps the focus.
+void TestRekord::blaetternMitTasten()
+{
+    Rekord* fenster = Testumgebung::oeffnen<Rekord>();
+    QApplication::setActiveWindow(fenster);
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    QLineEdit* box = fenster->zeitBoxen(3)[1];
+    box->setFocus();
+    tippen(fenster->namenBox(1), QStringLiteral("Eins"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(fenster->strecke(), 2);
+    QCOMPARE(fenster->namenBox(1)->text(), QStringLiteral("T2R1"));
+    QCOMPARE(name(namenOffset(1, 1)), QStringLiteral("Eins"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QCOMPARE(fenster->strecke(), 14);
+    QCOMPARE(kind<QScrollBar>("HScroll1")->value(), 1);
+    // With a modifier the key is the box's own.
+    QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(fenster->strecke(), 14);
+}
+
 void TestRekord::text1UndFokus()
 {
     Rekord* fenster = Testumgebung::oeffnen<Rekord>();

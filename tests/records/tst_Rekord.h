@@ -14,6 +14,7 @@ private Q_SLOTS:
     void vierzehnSchritte();
     void blaetternMitDerMaus_data();
     void blaetternMitDerMaus();
+    void blaetternMitTasten();
     void text1UndFokus();
     void text1OhneCaret();
     void speichernZeigtGespeichertes();
