@@ -4,7 +4,8 @@
 #                                 the prebuilt copy in ../shared/windows or its source), builds the
 #                                 editor and its test programs and makes the zip and the installer
 #   tools/windows.sh test         ... and runs every check under Wine
-#   tools/windows.sh screenshots  ... and renders docs/screenshots/windows-*.png under Wine
+#   tools/windows.sh screenshots  ... and renders docs/screenshots/windows-*.png under Wine, at
+#                                 100 % and at 125 % (windows-125-*.png)
 #   tools/windows.sh qt-da        exits 0 when Qt for Windows is at hand without building it
 # Everything lands in build/windows/; Qt in ~/.cache/brevanto-editor/ (XDG_CACHE_HOME).
 set -euo pipefail
@@ -49,10 +50,11 @@ qt_auspacken() {
 }
 
 # A deb-src entry for every Debian archive the machine already uses, so apt-get source finds
-# the very version of the host's Qt.
+# the very version of the host's Qt; quellen_austragen takes them away again.
+quellen_stanzas=/etc/apt/sources.list.d/brevanto-deb-src.sources
+quellen_zeilen=/etc/apt/sources.list.d/brevanto-deb-src.list
 quellen_eintragen() {
-    local stanzas=/etc/apt/sources.list.d/brevanto-deb-src.sources
-    local zeilen=/etc/apt/sources.list.d/brevanto-deb-src.list
+    local stanzas=$quellen_stanzas zeilen=$quellen_zeilen
     [ -f "$stanzas" ] || [ -f "$zeilen" ] && return
     local neu=""
     for datei in /etc/apt/sources.list.d/*.sources; do
@@ -72,16 +74,29 @@ quellen_eintragen() {
     als_root apt-get update -qq
 }
 
+# The machine's apt sources as they were before quellen_eintragen.
+quellen_austragen() {
+    [ -f "$quellen_stanzas" ] || [ -f "$quellen_zeilen" ] || return 0
+    als_root rm -f "$quellen_stanzas" "$quellen_zeilen"
+    als_root apt-get update -qq || true
+}
+
 # About an hour on two cores; the README says so.
 qt_bauen() {
     echo "Qt for Windows: building qt6-base $qt_debversion from Debian's source"
     # dpkg-source unpacks the source package; Qt's build runs syncqt.pl.
     PAKETE=(dpkg-dev perl)
     source scripts/pakete.sh
-    quellen_eintragen
     local quelle=$ziel/qt-quelle
     rm -rf "$quelle" && mkdir -p "$quelle"
-    (cd "$quelle" && apt-get source -qq "qt6-base=$qt_debversion")
+    # The entries go again however the download ends.
+    trap quellen_austragen EXIT
+    quellen_eintragen
+    local geholt=0
+    (cd "$quelle" && apt-get source -qq "qt6-base=$qt_debversion") || geholt=$?
+    quellen_austragen
+    trap - EXIT
+    [ "$geholt" -eq 0 ] || exit "$geholt"
     local ordner
     ordner=$(find "$quelle" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     cmake -S "$ordner" -B "$quelle/build" -G Ninja \
@@ -110,8 +125,9 @@ qt_besorgen() {
 
 bauen() {
     qt_besorgen
-    # Quiet once configured; the tests are built too, they run under Wine.
-    [ -f "$ziel/cmake/build.ninja" ] || cmake -S . -B "$ziel/cmake" -G Ninja \
+    # Configured on every call, so a changed option or toolchain takes effect (CMake keeps what
+    # it has and is quick about it); the tests are built too, they run under Wine.
+    cmake -S . -B "$ziel/cmake" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$wurzel/packaging/windows/mingw-w64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -125,16 +141,18 @@ bauen() {
 
 # The Linux program the Windows one is compared with: the same sources, built for this machine.
 linux_bauen() {
-    [ -f "$ziel/linux/build.ninja" ] || cmake -S . -B "$ziel/linux" -G Ninja \
+    cmake -S . -B "$ziel/linux" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF >/dev/null
     nice cmake --build "$ziel/linux" --parallel 2 --target brevanto-editor
 }
 
 # A Wine of our own below build/windows, with the locales its code pages are chosen by
 # (en_US: 1252, ru_RU: 1251) compiled there too: the user's ~/.wine and the system stay as
-# they are. One virtual display serves every program.
+# they are. One virtual display serves every program. Wine's menu builder stays off: it would
+# copy the installer's Start-menu entry and icons into the user's ~/.local/share and
+# ~/.config/menus.
 wine_einrichten() {
-    export WINEPREFIX=$ziel/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$ziel/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export LOCPATH=$ziel/locale LANG=en_US.UTF-8 LC_ALL=
     for ort in en_US ru_RU; do
         [ -d "$LOCPATH/$ort.UTF-8" ] || { mkdir -p "$LOCPATH" && localedef -i "$ort" -f UTF-8 "$LOCPATH/$ort.UTF-8"; }
@@ -160,15 +178,27 @@ pruefen() {
     echo "Checks under Wine: $((SECONDS - anfang)) s"
 }
 
+# At 100 % in the Wine folder of the checks, and at 125 % (120 dpi, the usual laptop setting,
+# where fixed geometry meets Qt's fractional scale) in a Wine folder of its own, so the
+# checks keep theirs at 96 dpi.
 bildschirmfotos() {
     wine_einrichten
-    local ordner=$ziel/screenshots
+    aufnehmen ""
+    export WINEPREFIX=$ziel/wine-125
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
+    aufnehmen 125-
+    export WINEPREFIX=$ziel/wine
+    ls docs/screenshots/windows-*.png
+}
+
+aufnehmen() { # PREFIX of the names after "windows-"
+    local ordner=$ziel/screenshots$1
     rm -rf "$ordner" && mkdir -p "$ordner"
     wine "$ziel/cmake/brevanto-screenshots.exe" "$(winepath -w "$ordner")"
     for bild in "$ordner"/*.png; do
-        cp "$bild" "docs/screenshots/windows-$(basename "$bild")"
+        cp "$bild" "docs/screenshots/windows-$1$(basename "$bild")"
     done
-    ls docs/screenshots/windows-*.png
 }
 
 anfang=$SECONDS

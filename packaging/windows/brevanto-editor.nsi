@@ -4,18 +4,26 @@
 ; The associations go under HKCU\Software\Classes; .trk, .rpl and .sim open by double-click,
 ; .sav, which other programs use too, gets only an "Open with" entry. Uninstalling removes what
 ; the installer added and leaves the settings (HKCU\Software\Brevanto-Editor) and the backups.
+; Neither replaces nor removes a running editor's files: they ask the player to close it, and
+; run silently they exit with status 2 and change nothing.
 Unicode true
 ; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Wine is installed.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; Sharp at every scale, not stretched by Windows.
+ManifestDPIAware true
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define PRODUKT "Brevanto File-Editor"
 !define PROGRAMM "brevanto-editor.exe"
 !define ABMELDUNG "Software\Microsoft\Windows\CurrentVersion\Uninstall\BrevantoEditor"
 !define KLASSEN "Software\Classes"
+; The name of the mutex every run of the editor holds (Plattform::LaufName).
+!define LAUF "BrevantoFileEditorRunning"
 
 Name "${PRODUKT} ${VERSION}"
 OutFile "${AUSGABE}"
@@ -39,6 +47,33 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+; Waits until no editor runs: the player closes it and retries, or cancels. Silent, or on
+; Cancel, the setup ends with status 2 before anything has changed.
+!macro LaeuftNicht PRAEFIX
+  Function ${PRAEFIX}LaeuftNicht
+    pruefen:
+      ; SYNCHRONIZE is all it takes to see the mutex.
+      System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${LAUF}") p .r0'
+      ${If} $0 P<> 0
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+          "${PRODUKT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY pruefen
+        SetErrorLevel 2
+        Abort
+      ${EndIf}
+  FunctionEnd
+!macroend
+!insertmacro LaeuftNicht ""
+!insertmacro LaeuftNicht "un."
+
+Function .onInit
+  Call LaeuftNicht
+FunctionEnd
+
+Function un.onInit
+  Call un.LaeuftNicht
+FunctionEnd
 
 ; A file type that opens by double-click: the extension names our class, which has its own
 ; description and the document icon (the program's second icon).
@@ -69,10 +104,12 @@ Section "Brevanto File-Editor"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
   File "${INHALT}/${PROGRAMM}"
+  File "${INHALT}/brevanto-editor.com"
   File "${INHALT}/README.txt"
   File "${INHALT}/Qt-LGPL-NOTICE.txt"
   File "${INHALT}/LICENSE-GPL-3.0.txt"
   File "${INHALT}/LICENSE-LGPL-3.0.txt"
+  File "${INHALT}/THIRD-PARTY-NOTICES.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "$SMPROGRAMS\${PRODUKT}.lnk" "$INSTDIR\${PROGRAMM}" "" "$INSTDIR\${PROGRAMM}" 0
@@ -96,6 +133,10 @@ Section "Brevanto File-Editor"
   WriteRegStr HKCU "${ABMELDUNG}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${ABMELDUNG}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${ABMELDUNG}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; Apps & features shows the size: the installed files, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${ABMELDUNG}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${ABMELDUNG}" "NoModify" 1
   WriteRegDWORD HKCU "${ABMELDUNG}" "NoRepair" 1
   ; Explorer shows the new icons and descriptions without a new login.
@@ -112,10 +153,12 @@ Section "Uninstall"
   DeleteRegKey HKCU "${KLASSEN}\Applications\${PROGRAMM}"
   DeleteRegKey HKCU "${ABMELDUNG}"
   Delete "$INSTDIR\${PROGRAMM}"
+  Delete "$INSTDIR\brevanto-editor.com"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\Qt-LGPL-NOTICE.txt"
   Delete "$INSTDIR\LICENSE-GPL-3.0.txt"
   Delete "$INSTDIR\LICENSE-LGPL-3.0.txt"
+  Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'

@@ -9,6 +9,7 @@
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
+#include "base/Plattform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -112,11 +113,8 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
 
 int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad)
 {
-    // The window is never shown, so no display is needed; only this process is told so. Windows
-    // always has a desktop for the hidden window, and its offscreen platform hung under Wine.
-#ifndef Q_OS_WIN
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
+    // The window is never shown, so no display is needed.
+    Plattform::ohneAnzeige();
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
     QTextStream fehler(stderr);

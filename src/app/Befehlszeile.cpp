@@ -3,15 +3,10 @@
 #include "app/Einstellungen.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
+#include "base/Plattform.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
-
-#ifdef Q_OS_WIN
-#include "base/Winapi.h"
-
-#include <shellapi.h>
-#endif
+#include <QDir>
 
 namespace Befehlszeile {
 
@@ -76,7 +71,7 @@ QString nachwort()
                           "  1  --dump, --apply or --backups failed; the reason is on standard\n"
                           "     error\n"
                           "  2  a usage error\n")
-        .arg(Sicherungen::ordner(), Einstellungen::ort());
+        .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
 }
 
 Auftrag fehler(const QString& programm, const QString& meldung)
@@ -128,35 +123,10 @@ Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
 
 } // namespace
 
-QStringList argumente(int argc, char* argv[])
-{
-    QStringList liste;
-#ifdef Q_OS_WIN
-    // argv holds the ANSI code page's bytes, which lose every letter of a file name outside it;
-    // the command line itself is UTF-16.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    int anzahl = 0;
-    if (LPWSTR* breit = CommandLineToArgvW(GetCommandLineW(), &anzahl)) {
-        for (int i = 0; i < anzahl; ++i)
-            liste.append(QString::fromWCharArray(breit[i]));
-        LocalFree(breit);
-    }
-#else
-    for (int i = 0; i < argc; ++i)
-        liste.append(QString::fromLocal8Bit(argv[i]));
-#endif
-    return liste;
-}
-
 Auftrag lesen(const QStringList& argumente, const std::vector<Dateiart>& tabelle)
 {
-    QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
-                                           : QFileInfo(argumente.first()).fileName();
-#ifdef Q_OS_WIN
-    // cmd and PowerShell take the name without it, as the usage shows it.
-    if (programm.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) programm.chop(4);
-#endif
+    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
+                                                 : Plattform::programmname(argumente.first());
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

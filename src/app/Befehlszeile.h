@@ -30,8 +30,6 @@ struct Auftrag
 // The exit code of a usage error.
 constexpr int Nutzungsfehler = 2;
 
-QStringList argumente(int argc, char* argv[]);
-
 // `argumente` starts with the program's name, as argv does; the help names the kinds of
 // `tabelle`.
 Auftrag lesen(const QStringList& argumente,

@@ -1,6 +1,7 @@
 #include "app/Dateizugriff.h"
 
 #include "base/Daten.h"
+#include "base/Plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -287,7 +288,8 @@ Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
 #endif
     // The old bytes, to put back should the new ones not read back as they were written.
     const std::optional<QByteArray> vorher = alt ? inhalt(pfad) : std::nullopt;
-    if (const Ergebnis<> geschrieben = ablegen(pfad, bytes, alt); !geschrieben) return geschrieben;
+    if (const Ergebnis<> geschrieben = ablegen(pfad, bytes, alt); !geschrieben)
+        return Fehlschlag(grund(pfad, geschrieben.error()));
     const Ergebnis<> gelesen = nachschauen(pfad, bytes);
     if (gelesen) return {};
     if (!vorher) {
@@ -329,6 +331,13 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
         !aufPlatte(datei))
         return Fehlschlag(zurueckschreiben(datei, alt, datei.errorString()));
     return {};
+}
+
+QString grund(const QString& pfad, const QString& geraetegrund)
+{
+    if (!Plattform::vonAnderemGehalten(pfad)) return geraetegrund;
+    return QStringLiteral("it is in use by another program (is the game running?). Close it and "
+                          "save again.");
 }
 
 Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes)
@@ -374,12 +383,7 @@ Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)
 
 QString dateiname(const QString& pfad)
 {
-    qsizetype trenner = pfad.lastIndexOf(QLatin1Char('/'));
-#ifdef Q_OS_WIN
-    // Windows separates by either; a path from its command line has backslashes.
-    trenner = std::max(trenner, pfad.lastIndexOf(QLatin1Char('\\')));
-#endif
-    return pfad.mid(trenner + 1);
+    return pfad.mid(Plattform::letzterTrenner(pfad) + 1);
 }
 
 QString endung(const QString& pfad)

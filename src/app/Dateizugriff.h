@@ -34,6 +34,11 @@ void vorDemZuruecklesen(std::function<void(const QString&)> schritt);
 // fails later puts the old bytes back, and the failure says whether it could.
 Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 
+// Why `pfad` could not be opened, replaced or removed, given the device's own reason: a file
+// another program holds open (the game, while it runs) is said to be in use, which the
+// system's "Access denied." does not say.
+QString grund(const QString& pfad, const QString& geraetegrund);
+
 // Writes all of `bytes` to `ziel`; why not, when the device takes fewer.
 Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes);
 // Whether `quelle` holds exactly `erwartet`; what differs when it does not.

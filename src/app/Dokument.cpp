@@ -3,7 +3,9 @@
 #include "app/Dateizugriff.h"
 #include "app/Sicherungen.h"
 #include "base/Daten.h"
+#include "base/Plattform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,7 +93,11 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     const Sicherungen::Dateisperre sperre(Pfad);
     if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
     if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
-    if (stand(Pfad) && !unveraendert(Pfad) && !frage(fremdeAenderungFrage())) return {};
+    // Held open by another program, the file cannot be read, so nothing says it changed; nor
+    // can it be replaced, which the steps after this one report.
+    if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
+        !frage(fremdeAenderungFrage()))
+        return {};
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
         return fehlschlag(gesichert.error());
     Speicherung ergebnis;
@@ -111,7 +117,7 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
         const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
         if (kopien.isEmpty()) return geschrieben;
         return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
-                          kopien.first().pfad);
+                          QDir::toNativeSeparators(kopien.first().pfad));
     }
     const QString alt = m_zuletzt;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
@@ -165,7 +171,8 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(alt); !gesichert) return gesichert;
     QFile datei(alt);
     if (!datei.remove())
-        return Fehlschlag(QStringLiteral("it cannot be removed: ") + datei.errorString());
+        return Fehlschlag(Dateizugriff::grund(alt, QStringLiteral("it cannot be removed: ") +
+                                                       datei.errorString()));
     m_staende.remove(alt);
     return {};
 }
@@ -182,7 +189,8 @@ QString Dokument::umbenennungsMeldung(const QString& dateiname, const QString& n
 QString Dokument::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("the old file ") + q + pfad + q + QStringLiteral(" was kept: ") + grund;
+    return QStringLiteral("the old file ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral(" was kept: ") + grund;
 }
 
 QString Dokument::fremdeAenderungFrage()
@@ -194,6 +202,7 @@ QString Dokument::fremdeAenderungFrage()
 QString Dokument::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("The File ") + q + pfad + q + QStringLiteral("can not be saved: ") +
-           beschreibung;
+    // Every path a player reads has the system's separators: backslashes on Windows.
+    return QStringLiteral("The File ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral("can not be saved: ") + beschreibung;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Anwendung.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace Einstellungen {
@@ -18,11 +19,13 @@ QSettings speicher()
 
 QString letztesVerzeichnis()
 {
-    return speicher().value(Schluessel).toString();
+    return QDir::fromNativeSeparators(speicher().value(Schluessel).toString());
 }
 
-void letztesVerzeichnisSetzen(const QString& verzeichnis)
+void letztesVerzeichnisSetzen(const QString& gewaehlt)
 {
+    // Stored as the system writes it: on Windows with backslashes, the last one included.
+    const QString verzeichnis = QDir::toNativeSeparators(gewaehlt);
     QSettings einstellungen = speicher();
     // Players open file after file from one folder: rewriting the settings file each time made
     // every open wait for the disk.
@@ -103,7 +106,10 @@ qint64 sicherungenGesamtgroesse()
 
 QString ort()
 {
-    return speicher().fileName();
+    // Qt names a registry place with a leading backslash, which no registry tool shows.
+    QString ort = QDir::toNativeSeparators(speicher().fileName());
+    if (ort.startsWith(QLatin1String("\\HKEY_"))) ort.remove(0, 1);
+    return ort;
 }
 
 } // namespace Einstellungen

@@ -15,6 +15,7 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
+#include "base/Plattform.h"
 #include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
+#include "base/Plattform.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -164,15 +165,16 @@ Ergebnis<QJsonObject> jsonLesen(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        return Fehlschlag(
-            QStringLiteral("cannot read the index %1: %2").arg(pfad, datei.errorString()));
+        return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
+                              .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject())
-        return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
-                              .arg(pfad, lesefehler.error != QJsonParseError::NoError
-                                             ? lesefehler.errorString()
-                                             : QStringLiteral("not an object")));
+        return Fehlschlag(
+            QStringLiteral("cannot read the index %1: %2")
+                .arg(QDir::toNativeSeparators(pfad), lesefehler.error != QJsonParseError::NoError
+                                                         ? lesefehler.errorString()
+                                                         : QStringLiteral("not an object")));
     return dokument.object();
 }
 
@@ -194,7 +196,8 @@ Ergebnis<Eintrag> eintragLesen(const QString& datei, const QString& herkunft = {
     for (const QJsonValue& kopie : json->value(QStringLiteral("copies")).toArray())
         eintrag.kopien.append(kopie.toString());
     if (eintrag.original.isEmpty())
-        return Fehlschlag(QStringLiteral("cannot read the index %1: no original").arg(datei));
+        return Fehlschlag(QStringLiteral("cannot read the index %1: no original")
+                              .arg(QDir::toNativeSeparators(datei)));
     return eintrag;
 }
 
@@ -203,14 +206,17 @@ Ergebnis<> eintragSchreiben(const Eintrag& eintrag)
     const QString datei = indexdatei(eintrag.original);
     if (eintrag.kopien.isEmpty()) {
         if (!QFileInfo::exists(datei) || QFile::remove(datei)) return {};
-        return Fehlschlag(QStringLiteral("cannot write the index %1").arg(datei));
+        return Fehlschlag(
+            QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
     }
     const QJsonObject json{{QStringLiteral("original"), eintrag.original},
                            {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
     if (!QDir().mkpath(indexordner()))
-        return Fehlschlag(QStringLiteral("cannot write the index %1").arg(datei));
+        return Fehlschlag(
+            QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
     if (const auto f = Dateizugriff::schreiben(datei, QJsonDocument(json).toJson()); !f)
-        return Fehlschlag(QStringLiteral("cannot write the index %1: %2").arg(datei, f.error()));
+        return Fehlschlag(QStringLiteral("cannot write the index %1: %2")
+                              .arg(QDir::toNativeSeparators(datei), f.error()));
     return {};
 }
 
@@ -233,7 +239,8 @@ Ergebnis<> alterIndexUebernehmen()
         if (const auto f = eintragSchreiben(*eintrag); !f) return f;
     }
     if (!QFile::remove(alterIndexpfad()))
-        return Fehlschlag(QStringLiteral("cannot write the index %1").arg(alterIndexpfad()));
+        return Fehlschlag(QStringLiteral("cannot write the index %1")
+                              .arg(QDir::toNativeSeparators(alterIndexpfad())));
     return {};
 }
 
@@ -504,11 +511,12 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
 {
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
     if (!ordnerAnlegen())
-        return sicherungsfehler(QStringLiteral("cannot create the folder ") + ordner());
+        return sicherungsfehler(QStringLiteral("cannot create the folder ") +
+                                QDir::toNativeSeparators(ordner()));
     const Indexsperre indexsperre;
     if (!indexsperre.gehalten())
-        return sicherungsfehler(
-            QStringLiteral("the index %1 is in use by another save").arg(indexordner()));
+        return sicherungsfehler(QStringLiteral("the index %1 is in use by another save")
+                                    .arg(QDir::toNativeSeparators(indexordner())));
     const QString herkunft = schluessel(original);
     Ergebnis<Eintrag> eintrag = eintragHolen(herkunft, suchenNoetig(herkunft));
     if (!eintrag && !ohneIndex) return sicherungsfehler(eintrag.error());
@@ -516,7 +524,10 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     QFile datei(original);
     const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
-        return sicherungsfehler(QStringLiteral("cannot read ") + original);
+        return Plattform::vonAnderemGehalten(original)
+                   ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
+                   : sicherungsfehler(QStringLiteral("cannot read ") +
+                                      QDir::toNativeSeparators(original));
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
     const QString dateiname = QFileInfo(herkunft).fileName();
@@ -540,7 +551,8 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
             eintrag->kopien.removeLast();
             eintragSchreiben(*eintrag);
         }
-        return sicherungsfehler(QStringLiteral("cannot write %1: %2").arg(kopie, f.error()));
+        return sicherungsfehler(
+            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(kopie), f.error()));
     }
     // No more readable than the file itself; its owner (this user) keeps reading and pruning it.
     QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
@@ -661,8 +673,8 @@ Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
     QFile kopie(s.pfad);
     if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
     if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
-        m_moeglich = Fehlschlag(
-            QStringLiteral("could not read the backup %1: %2").arg(s.pfad, kopie.errorString()));
+        m_moeglich = Fehlschlag(QStringLiteral("could not read the backup %1: %2")
+                                    .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
         return;
     }
     gehalten().append(s.pfad);
@@ -729,8 +741,10 @@ void auflisten(const QString& original, QTextStream& aus)
     for (const Sicherung& s : liste(original)) {
         // With its offset, so the time says the same wherever it is read.
         const QDateTime zeit = s.zeit.toOffsetFromUtc(s.zeit.offsetFromUtc());
-        aus << zeilenfest(s.pfad) << '\t' << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse
-            << '\n';
+        // Escaped first: a Windows name holds no control character, and its separators are
+        // shown as Windows writes them, not doubled.
+        aus << QDir::toNativeSeparators(zeilenfest(s.pfad)) << '\t'
+            << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_Sicherungsdialog.h"
 
+#include <QDir>
 #include <QHash>
 #include <QHeaderView>
 #include <QLocale>
@@ -47,8 +48,8 @@ void Sicherungsdialog::fuellen()
         zeile->setText(2, sprache.toString(s.groesse));
         zeile->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         // A copy found only by its name knows the original's file name, not its folder.
-        const QString original =
-            s.original.isEmpty() ? Sicherungen::dateinameVon(s.pfad) : s.original;
+        const QString original = QDir::toNativeSeparators(
+            s.original.isEmpty() ? Sicherungen::dateinameVon(s.pfad) : s.original);
         zeile->setText(3, original);
         zeile->setToolTip(3, original);
     }

@@ -4,6 +4,7 @@
 #include "app/Hauptform.h"
 #include "app/Sicherungen.h"
 #include "base/Anwendung.h"
+#include "base/Plattform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,38 +12,7 @@
 
 #include <cstdio>
 
-#ifdef Q_OS_WIN
-#include "base/Winapi.h"
-
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
-
-#ifdef Q_OS_WIN
-// A GUI-subsystem program gets no console of its own, so the options would print nowhere when
-// started from cmd or PowerShell. They write to the console they were started from; an output
-// the caller redirected to a file or pipe already has its handle and stays where it is.
-// Both carry the bytes the Linux build writes (UTF-8, "\n"), not the C library's "\r\n", so a
-// --dump reads the same wherever it was made.
-void konsoleAnhaengen()
-{
-    const bool konsole = AttachConsole(ATTACH_PARENT_PROCESS);
-    const auto einrichten = [konsole](DWORD nummer, std::FILE* strom) {
-        const HANDLE griff = GetStdHandle(nummer);
-        const bool umgeleitet = griff != nullptr && griff != INVALID_HANDLE_VALUE &&
-                                GetFileType(griff) != FILE_TYPE_UNKNOWN;
-        if (!umgeleitet && konsole && std::freopen("CONOUT$", "w", strom))
-            SetStdHandle(nummer, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(strom))));
-        if (_fileno(strom) >= 0) _setmode(_fileno(strom), _O_BINARY);
-    };
-    einrichten(STD_OUTPUT_HANDLE, stdout);
-    einrichten(STD_ERROR_HANDLE, stderr);
-}
-#else
-void konsoleAnhaengen() {}
-#endif
 
 int textAusgeben(std::FILE* ziel, const QString& text, int code)
 {
@@ -98,9 +68,11 @@ int fensterZeigen(int argc, char* argv[], const QString& pfad)
 
 int main(int argc, char* argv[])
 {
+    // Any run, the window's or an option's, holds the program's file open.
+    Plattform::laufAnkuendigen();
     // Read before any application object exists, so the window-less options need no display.
-    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Befehlszeile::argumente(argc, argv));
-    if (auftrag.aufgabe != Befehlszeile::Aufgabe::Fenster) konsoleAnhaengen();
+    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Plattform::argumente(argc, argv));
+    if (auftrag.aufgabe != Befehlszeile::Aufgabe::Fenster) Plattform::konsoleAnhaengen();
     switch (auftrag.aufgabe) {
     case Befehlszeile::Aufgabe::Hilfe:
     case Befehlszeile::Aufgabe::Version:

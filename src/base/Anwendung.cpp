@@ -1,5 +1,7 @@
 #include "base/Anwendung.h"
 
+#include "base/Plattform.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -27,11 +29,13 @@ void einrichten(QApplication& app)
 {
     namenSetzen();
     ressourcenLaden();
+    // One look on every system. Fusion's frames stay whole at fractional scales (125 %,
+    // 175 %), where the Windows style's line edits and frames lose their top or bottom edge to
+    // the rounding of the fixed geometry, and its thin subwindow border leaves the designed
+    // room inside, where the Windows one cut the replay window's right edge.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // A narrow sans-serif face keeps every caption inside the small designed controls.
-#ifdef Q_OS_WIN
-    // Windows has no Liberation Sans; Arial has the same widths, so every caption fits the same.
-    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
-#endif
+    Plattform::schriftenEinrichten();
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
     app.setFont(schrift);

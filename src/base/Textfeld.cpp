@@ -5,7 +5,7 @@
 #include <QHash>
 
 #ifdef Q_OS_WIN
-#include "base/Winapi.h"
+#include <windows.h>
 #endif
 
 #include <array>

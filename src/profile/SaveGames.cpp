@@ -114,6 +114,15 @@ Speicherergebnis SaveGames::speichern()
 
     const int bild = bildnummer();
     const bool nameBearbeitet = m_felder->bearbeitet(ui->Text1);
+    // Without what the code page lacks and what a file name cannot hold, nothing may be left:
+    // the profile would have no name and its file none but the picture digit. The box keeps
+    // what the user typed, to be mended.
+    if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
+        return Speicherergebnis::abgelehnt(QStringLiteral("the profile name \"") +
+                                           ui->Text1->text() +
+                                           QStringLiteral("\" would be stored empty: the system's "
+                                                          "code page or a file name cannot hold "
+                                                          "its characters"));
     const QString name = nameUebernehmen();
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.

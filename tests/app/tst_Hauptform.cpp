@@ -14,6 +14,7 @@
 #include "base/Daten.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -430,7 +431,8 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith(QStringLiteral("The File \"") + f.pfad +
+    QVERIFY(Dialoghilfe::meldungen().value(1).startsWith(QStringLiteral("The File \"") +
+                                                         QDir::toNativeSeparators(f.pfad) +
                                                          QStringLiteral("\"can not be saved: ")));
     QVERIFY(!QFileInfo::exists(f.pfad));
     Dialoghilfe::antworte(QMessageBox::No);
@@ -440,9 +442,13 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
 
 void TestHauptform::gehalteneDatei_data()
 {
+    // How the other program shares the file it holds (Offengehalten::Teilen).
     QTest::addColumn<bool>("schreibgeschuetzt");
-    QTest::newRow("held open without delete sharing") << false;
-    QTest::newRow("read-only attribute") << true;
+    QTest::addColumn<int>("teilen");
+    QTest::newRow("held open without sharing") << false << 0;
+    QTest::newRow("held open with read sharing") << false << 1;
+    QTest::newRow("held open with read and write sharing") << false << 2;
+    QTest::newRow("read-only attribute") << true << 0;
 }
 
 void TestHauptform::gehalteneDatei()
@@ -452,27 +458,35 @@ void TestHauptform::gehalteneDatei()
           "the read-only attribute");
 #else
     QFETCH(bool, schreibgeschuetzt);
+    QFETCH(int, teilen);
     MitOffenerDatei f;
     std::optional<Testumgebung::Offengehalten> spiel;
     if (schreibgeschuetzt) {
         QVERIFY(QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     } else {
-        spiel.emplace(f.pfad);
+        spiel.emplace(f.pfad, Testumgebung::Offengehalten::Teilen(teilen));
         QVERIFY(spiel->offen());
     }
+    // One message, the failure: a file that cannot be read is not said to have changed.
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
-    QVERIFY2(Dialoghilfe::meldungen().value(0).startsWith(QStringLiteral("The File \"") + f.pfad +
-                                                          QStringLiteral("\"can not be saved: ")),
-             qPrintable(Dialoghilfe::meldungen().value(0)));
-    QVERIFY(Dialoghilfe::meldungen().value(0).size() >
-            QString(QStringLiteral("The File \"") + f.pfad + QStringLiteral("\"can not be saved: "))
-                .size());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    const QString anfang = QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
+                           QStringLiteral("\"can not be saved: ");
+    const QString inBenutzung = QStringLiteral(
+        "it is in use by another program (is the game running?). Close it and save again.");
+    const QString meldung = Dialoghilfe::meldungen().value(0);
+    if (schreibgeschuetzt) {
+        QVERIFY2(meldung.startsWith(anfang) && meldung.size() > anfang.size(), qPrintable(meldung));
+        QVERIFY(!meldung.contains(inBenutzung));
+    } else
+        QCOMPARE(meldung, anfang + inBenutzung);
+    // Read once the other program lets go: held without sharing, nobody can.
+    spiel.reset();
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
     QVERIFY(f.offen());
     QCOMPARE(Testart::box()->text(), QStringLiteral("wxyz"));
-    spiel.reset();
     QFile::setPermissions(f.pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Dialoghilfe::antworte(QMessageBox::No);
     f.hauptform.Schliessen();
@@ -504,7 +518,7 @@ void TestHauptform::verweigerterSchreiber()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
-             QStringList{QStringLiteral("The File \"") + f.pfad +
+             QStringList{QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
                          QStringLiteral("\"can not be saved: a file of that name already exists")});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     Testart::schreiberVerweigert = false;
@@ -568,14 +582,16 @@ void TestHauptform::einstellungen()
     Einstellungen::letztesVerzeichnisSetzen(QStringLiteral("/spiel/daten/"));
     QCOMPARE(Einstellungen::letztesVerzeichnis(), QStringLiteral("/spiel/daten/"));
     QSettings roh(QStringLiteral("Brevanto-Editor"), QStringLiteral("Brevanto-Editor"));
-    QCOMPARE(roh.value("Open/Verzeichnis").toString(), QStringLiteral("/spiel/daten/"));
+    // Stored as the system writes a folder: with backslashes on Windows, the last one too.
+    QCOMPARE(roh.value("Open/Verzeichnis").toString(),
+             QDir::toNativeSeparators(QStringLiteral("/spiel/daten/")));
 #ifdef Q_OS_WIN
     // In the registry of the current user, where a Windows user looks for it.
     QSettings registry(
         QStringLiteral("HKEY_CURRENT_USER\\Software\\Brevanto-Editor\\Brevanto-Editor"),
         QSettings::NativeFormat);
     QCOMPARE(registry.value(QStringLiteral("Open/Verzeichnis")).toString(),
-             QStringLiteral("/spiel/daten/"));
+             QStringLiteral("\\spiel\\daten\\"));
 #endif
 }
 
@@ -604,7 +620,8 @@ void TestHauptform::meldungstexte()
                        "\"3Ace.sav\"."));
     QCOMPARE(Dokument::speicherfehlerMeldung(QStringLiteral("/x/y.trk"),
                                              QStringLiteral("Permission denied")),
-             QStringLiteral("The File \"/x/y.trk\"can not be saved: Permission denied"));
+             QStringLiteral("The File \"") + QDir::toNativeSeparators(QStringLiteral("/x/y.trk")) +
+                 QStringLiteral("\"can not be saved: Permission denied"));
 }
 
 void TestHauptform::auszugUnbekannt()

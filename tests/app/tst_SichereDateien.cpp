@@ -106,7 +106,7 @@ void TestSichereDateien::sicherungsfehlerVerhindertSpeichern()
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
-        QStringLiteral("The File \"") + f.pfad +
+        QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
         QStringLiteral("\"can not be saved: could not keep a backup: ")));
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
 }
@@ -176,7 +176,8 @@ void TestSichereDateien::abweichungNenntSicherung()
     QCOMPARE(Testumgebung::dateiLesen(kopien.first().pfad), QByteArray("abcdXYZ"));
     const QString meldung = Dialoghilfe::meldungen().value(0);
     QVERIFY2(meldung.contains(Dateizugriff::NichtZurueckgelegt) &&
-                 meldung.endsWith(QStringLiteral("; its backup is ") + kopien.first().pfad),
+                 meldung.endsWith(QStringLiteral("; its backup is ") +
+                                  QDir::toNativeSeparators(kopien.first().pfad)),
              qPrintable(meldung));
 }
 
@@ -330,7 +331,8 @@ void TestSichereDateien::wiederherstellenOhneIndex()
     QTRY_VERIFY(Dialoghilfe::allesBeantwortet());
 
     QCOMPARE(hinweis, Sicherungen::indexschaden().value_or(QStringLiteral("no damage")));
-    QCOMPARE(zeilen, QStringList{QFileInfo(f.pfad).canonicalFilePath()});
+    // The "Original" column in the system's spelling: with backslashes on Windows.
+    QCOMPARE(zeilen, QStringList{QDir::toNativeSeparators(QFileInfo(f.pfad).canonicalFilePath())});
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(inhalte(f.pfad), (QByteArrayList{"wxyzXYZ", "abcdXYZ"}));
     QCOMPARE(Testumgebung::dateiLesen(index.fileName()), QByteArray("{kaputt"));
@@ -453,9 +455,13 @@ void TestSichereDateien::umbenennungEinerGehaltenenDatei()
     QVERIFY(!hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
     const QString meldung = Dialoghilfe::meldungen().value(1);
-    QVERIFY2(meldung.startsWith(QStringLiteral("The File \"") +
-                                ordner.filePath(QStringLiteral("3Ace.sav")) +
-                                QStringLiteral("\"can not be saved: ")),
+    QVERIFY2(
+        meldung.startsWith(QStringLiteral("The File \"") +
+                           QDir::toNativeSeparators(ordner.filePath(QStringLiteral("3Ace.sav"))) +
+                           QStringLiteral("\"can not be saved: ")),
+        qPrintable(meldung));
+    QVERIFY2(meldung.endsWith(QStringLiteral(" was kept: it is in use by another program (is the "
+                                             "game running?). Close it and save again.")),
              qPrintable(meldung));
     QCOMPARE(Testumgebung::dateiLesen(alt), profil);
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("0Ace.sav")});

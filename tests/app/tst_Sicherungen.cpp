@@ -27,7 +27,7 @@
 #include <QTreeWidget>
 
 #ifdef Q_OS_WIN
-#include "base/Winapi.h"
+#include <windows.h>
 #else
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -494,7 +494,8 @@ void TestSicherungen::auflisten()
     for (int i = 0; i < 2; ++i) {
         const QStringList felder = zeilen.at(i).split(u'\t');
         QCOMPARE(felder.size(), 3);
-        QCOMPARE(felder.at(0), liste.at(i).pfad);
+        // In the system's spelling: with backslashes on Windows.
+        QCOMPARE(felder.at(0), QDir::toNativeSeparators(liste.at(i).pfad));
         QVERIFY2(QRegularExpression(
                      QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)$)"))
                      .match(felder.at(1))
@@ -531,7 +532,8 @@ void TestSicherungen::ordnerMitFremdenZeichen()
     Sicherungen::auflisten(QDir::toNativeSeparators(pfad), aus);
     aus.flush();
     QCOMPARE(text.count(u'\n'), 2);
-    QVERIFY2(text.startsWith(liste.first().pfad + u'\t'), qPrintable(text));
+    QVERIFY2(text.startsWith(QDir::toNativeSeparators(liste.first().pfad) + u'\t'),
+             qPrintable(text));
 }
 
 void TestSicherungen::langerPfad()
@@ -1003,10 +1005,12 @@ void TestSicherungen::dialogWaehlt()
                                QStringLiteral("2026-12-14|14:30:05|1,200|/spiel/3Ace.sav")};
     for (int i = 0; i < 3; ++i) {
         const QTreeWidgetItem* eintrag = liste->topLevelItem(i);
-        QCOMPARE(
-            QStringList({eintrag->text(0), eintrag->text(1), eintrag->text(2), eintrag->text(3)})
-                .join(u'|'),
-            erwartet.at(i));
+        // The "Original" column in the system's spelling: with backslashes on Windows.
+        QCOMPARE(QStringList({eintrag->text(0), eintrag->text(1), eintrag->text(2),
+                              QDir::fromNativeSeparators(eintrag->text(3))})
+                     .join(u'|'),
+                 erwartet.at(i));
+        QCOMPARE(eintrag->text(3), QDir::toNativeSeparators(erwartet.at(i).section(u'|', 3)));
     }
 
     const QRect ort = liste->visualItemRect(liste->topLevelItem(zeile));

@@ -435,6 +435,14 @@ void TestAnwenden::abgelehnt_data()
         << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
                R"(", "occurrence": 0, "owned": true}]})"
         << QStringLiteral("cars[3].occurrence: expected a whole number from 1");
+    // "Жук" has no letter in Windows-1252, the code page here and on most Windows systems.
+    QTest::newRow("name the code page cannot hold")
+        << sav << beispiel(sav) << QByteArray("{\"name\": \"\xD0\x96\xD1\x83\xD0\xBA\"}")
+        << QStringLiteral("the profile name \"") + QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA") +
+               QStringLiteral("\" would be stored empty");
+    QTest::newRow("name of nothing a file name can hold")
+        << sav << beispiel(sav) << QByteArray(R"({"name": " ?*. "})")
+        << QStringLiteral("the profile name \" ?*. \" would be stored empty");
     QTest::newRow("name of another profile")
         << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
         << QStringLiteral("The File ");

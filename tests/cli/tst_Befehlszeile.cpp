@@ -138,8 +138,12 @@ void TestBefehlszeile::hilfeNenntOrte()
     const QString einstellungen =
         heim.filePath(QStringLiteral("config/Brevanto-Editor/Brevanto-Editor.conf"));
 #endif
+    // Each on a line of its own, in the system's spelling: backslashes on Windows, and the
+    // registry place as its tools show it, without a leading one.
     for (const QString& ort : {Programmlauf::sicherungsordner(heim), einstellungen})
-        QVERIFY2(lauf.aus.contains(ort + u'\n'), qPrintable(lauf.aus));
+        QVERIFY2(
+            lauf.aus.contains(QStringLiteral("\n    ") + QDir::toNativeSeparators(ort) + u'\n'),
+            qPrintable(lauf.aus));
 }
 
 // The built program, run as on a machine without any display.
@@ -233,7 +237,9 @@ void TestBefehlszeile::sicherungenOhneIndex()
 
     const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--backups"), pfad});
     QCOMPARE(lauf.code, 1);
-    QVERIFY2(lauf.aus.startsWith(kopie + QLatin1Char('\t')), qPrintable(lauf.aus));
+    // In the system's spelling: with backslashes on Windows.
+    QVERIFY2(lauf.aus.startsWith(QDir::toNativeSeparators(kopie) + QLatin1Char('\t')),
+             qPrintable(lauf.aus));
     QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
     QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
              qPrintable(lauf.fehler));

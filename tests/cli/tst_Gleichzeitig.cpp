@@ -117,5 +117,5 @@ void TestGleichzeitig::vieleDateien()
     // --backups alone lists the copies of every file.
     const Programmlauf alle = Programmlauf::starten(heim, {QStringLiteral("--backups")});
     QCOMPARE(alle.code, 0);
-    QCOMPARE(alle.aus.count(u'/' + eigen), Anzahl);
+    QCOMPARE(alle.aus.count(QDir::separator() + eigen), Anzahl);
 }

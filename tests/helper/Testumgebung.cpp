@@ -23,17 +23,20 @@
 #include <sys/stat.h>
 #endif
 #ifdef Q_OS_WIN
-#include "base/Winapi.h"
+#include <windows.h>
 #endif
 
 namespace Testumgebung {
 
 #ifdef Q_OS_WIN
-Offengehalten::Offengehalten(const QString& pfad)
+Offengehalten::Offengehalten(const QString& pfad, Teilen teilen)
 {
-    const HANDLE griff = CreateFileW(
-        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD freigabe = teilen == Teilen::Nichts  ? 0
+                           : teilen == Teilen::Lesen ? FILE_SHARE_READ
+                                                     : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const HANDLE griff =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()),
+                    GENERIC_READ, freigabe, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (griff != INVALID_HANDLE_VALUE) m_griff = griff;
 }
 

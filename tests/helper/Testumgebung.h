@@ -28,12 +28,13 @@ QHash<QString, QString> sicherungsindex(const QString& ordner);
 QByteArray bildAuslesen(qint64 laenge);
 
 #ifdef Q_OS_WIN
-// Holds a file open as the game does while it runs: reading and writing shared, deleting and
-// replacing not.
+// Holds a file open as another program does: by default as the game does while it runs,
+// reading and writing shared, deleting and replacing not.
 class Offengehalten
 {
 public:
-    explicit Offengehalten(const QString& pfad);
+    enum class Teilen { Nichts, Lesen, LesenSchreiben };
+    explicit Offengehalten(const QString& pfad, Teilen teilen = Teilen::LesenSchreiben);
     ~Offengehalten();
     Offengehalten(const Offengehalten&) = delete;
     Offengehalten& operator=(const Offengehalten&) = delete;

@@ -195,6 +195,44 @@ void TestSaveGames::nameBleibtImOrdner()
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
+void TestSaveGames::nameOhneBleibendeZeichen_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    // None of its letters is in Windows-1252, the code page here and on most Windows systems.
+    QTest::newRow("letters the code page lacks") << QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA");
+    QTest::newRow("only what a file name cannot hold") << QStringLiteral("../\\:*");
+    QTest::newRow("blanks around nothing") << QStringLiteral("  ?  ");
+}
+
+// A name of which nothing would be stored is refused: the profile keeps its file and its name,
+// and the box what the user typed.
+void TestSaveGames::nameOhneBleibendeZeichen()
+{
+    QFETCH(QString, eingabe);
+    Offen offen(QStringLiteral("3Ace.sav"), Profilbau::beispielprofil());
+    // Typed as a keyboard of that script sends it: keyClicks knows only ASCII keys.
+    QLineEdit* box = offen.control<QLineEdit>("Text1");
+    box->setFocus();
+    box->selectAll();
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, eingabe, Qt::NoModifier);
+    QVERIFY(box->isModified());
+    Dialoghilfe::antworte(QMessageBox::Ok);
+    QVERIFY(!offen.hauptform.Speichern());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+    QVERIFY2(Dialoghilfe::meldungen().value(0).contains(QStringLiteral("the profile name \"") +
+                                                        eingabe +
+                                                        QStringLiteral("\" would be stored empty")),
+             qPrintable(Dialoghilfe::meldungen().value(0)));
+    QCOMPARE(offen.dateien(), QStringList{QStringLiteral("3Ace.sav")});
+    QCOMPARE(Testumgebung::dateiLesen(offen.pfad(QStringLiteral("3Ace.sav"))),
+             Profilbau::beispielprofil());
+    QCOMPARE(offen.control<QLineEdit>("Text1")->text(), eingabe);
+
+    Dialoghilfe::antworte(QMessageBox::No);
+    offen.hauptform.Schliessen();
+    QVERIFY(Dialoghilfe::allesBeantwortet());
+}
+
 // A save without edits writes the missions, the money and the name as the file holds them,
 // even where they differ from what the window would write: a stored name that is not the
 // file's, and mission bytes that are not the editor's own.

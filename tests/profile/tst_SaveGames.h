@@ -17,6 +17,8 @@ private Q_SLOTS:
     void bildUeber8();
     void nameBleibtImOrdner_data();
     void nameBleibtImOrdner();
+    void nameOhneBleibendeZeichen_data();
+    void nameOhneBleibendeZeichen();
     void unberuehrteFelderBleiben();
     void fremdeDateiBleibt();
     void fehlgeschlagenesSpeichernBeanspruchtNichts();

@@ -24,10 +24,15 @@ void speichern(QWidget* fenster, const QString& datei,
         darueber(maler);
     }
     const int titelhoehe = 24;
-    QPixmap bild(inhalt.width(), inhalt.height() + titelhoehe);
+    // In the screen's pixels, as a user sees the window at a scale above 100 %; drawn in the
+    // window's own.
+    const qreal skala = inhalt.devicePixelRatio();
+    const QSize logisch = inhalt.deviceIndependentSize().toSize();
+    QPixmap bild(QSize(logisch.width(), logisch.height() + titelhoehe) * skala);
+    bild.setDevicePixelRatio(skala);
     bild.fill(Qt::white);
     QPainter maler(&bild);
-    maler.fillRect(0, 0, bild.width(), titelhoehe, QColor(0, 84, 166));
+    maler.fillRect(0, 0, logisch.width(), titelhoehe, QColor(0, 84, 166));
     int links = 6;
     const QIcon icon = fenster->windowIcon();
     if (!icon.isNull()) {
@@ -38,7 +43,7 @@ void speichern(QWidget* fenster, const QString& datei,
     QFont schrift = fenster->font();
     schrift.setBold(true);
     maler.setFont(schrift);
-    maler.drawText(QRect(links, 0, bild.width() - links, titelhoehe),
+    maler.drawText(QRect(links, 0, logisch.width() - links, titelhoehe),
                    Qt::AlignVCenter | Qt::AlignLeft, fenster->windowTitle());
     maler.drawPixmap(0, titelhoehe, inhalt);
     maler.end();

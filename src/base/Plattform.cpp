@@ -1,0 +1,136 @@
+#include "base/Plattform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#endif
+
+namespace Plattform {
+
+QStringList argumente(int argc, char* argv[])
+{
+    QStringList liste;
+#ifdef Q_OS_WIN
+    // argv holds the ANSI code page's bytes, which lose every letter of a file name outside it;
+    // the command line itself is UTF-16.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int anzahl = 0;
+    if (LPWSTR* breit = CommandLineToArgvW(GetCommandLineW(), &anzahl)) {
+        for (int i = 0; i < anzahl; ++i)
+            liste.append(QString::fromWCharArray(breit[i]));
+        LocalFree(breit);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        liste.append(QString::fromLocal8Bit(argv[i]));
+#endif
+    return liste;
+}
+
+QString programmname(const QString& argument0)
+{
+    QString name = QFileInfo(argument0).fileName();
+#ifdef Q_OS_WIN
+    // cmd and PowerShell take the name without it, as the usage shows it; the console
+    // companion passes its own name on.
+    for (const QLatin1String endung : {QLatin1String(".exe"), QLatin1String(".com")})
+        if (name.endsWith(endung, Qt::CaseInsensitive)) name.chop(endung.size());
+#endif
+    return name;
+}
+
+#ifdef Q_OS_WIN
+// A GUI-subsystem program gets no console of its own, so the options would print nowhere when
+// started from cmd or PowerShell. They write to the console they were started from; an output
+// the caller redirected to a file or pipe, or the console companion's handles, already have
+// their handle and stay where they are.
+// Both carry the bytes the Linux build writes (UTF-8, "\n"), not the C library's "\r\n", so a
+// --dump reads the same wherever it was made.
+void konsoleAnhaengen()
+{
+    const bool konsole = AttachConsole(ATTACH_PARENT_PROCESS);
+    const auto einrichten = [konsole](DWORD nummer, std::FILE* strom) {
+        const HANDLE griff = GetStdHandle(nummer);
+        const bool umgeleitet = griff != nullptr && griff != INVALID_HANDLE_VALUE &&
+                                GetFileType(griff) != FILE_TYPE_UNKNOWN;
+        if (!umgeleitet && konsole && std::freopen("CONOUT$", "w", strom))
+            SetStdHandle(nummer, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(strom))));
+        if (_fileno(strom) >= 0) _setmode(_fileno(strom), _O_BINARY);
+    };
+    einrichten(STD_OUTPUT_HANDLE, stdout);
+    einrichten(STD_ERROR_HANDLE, stderr);
+}
+#else
+void konsoleAnhaengen() {}
+#endif
+
+void ohneAnzeige()
+{
+    // Windows always has a desktop for a hidden window, and its offscreen platform hung under
+    // Wine; elsewhere only this process is told to do without a display.
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+}
+
+void schriftenEinrichten()
+{
+#ifdef Q_OS_WIN
+    // Windows has no Liberation Sans; Arial has the same widths, so every caption fits the same.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
+#endif
+}
+
+qsizetype letzterTrenner(const QString& pfad)
+{
+    qsizetype trenner = pfad.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    // Windows separates by either; a path from its command line has backslashes.
+    trenner = std::max(trenner, pfad.lastIndexOf(QLatin1Char('\\')));
+#endif
+    return trenner;
+}
+
+void laufAnkuendigen()
+{
+#ifdef Q_OS_WIN
+    // Never closed: the system removes it with the process, however that ends.
+    CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(LaufName));
+#endif
+}
+
+bool vonAnderemGehalten(const QString& pfad)
+{
+#ifdef Q_OS_WIN
+    // Replacing or removing a file needs the right to delete it, which a program that opened
+    // it without sharing that right withholds from everyone; asking for it with every sharing
+    // of our own tells such a holder from a file we may not write for other reasons.
+    const HANDLE griff =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()),
+                    DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (griff != INVALID_HANDLE_VALUE) {
+        CloseHandle(griff);
+        return false;
+    }
+    const DWORD grund = GetLastError();
+    return grund == ERROR_SHARING_VIOLATION || grund == ERROR_LOCK_VIOLATION;
+#else
+    Q_UNUSED(pfad);
+    return false;
+#endif
+}
+
+} // namespace Plattform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the editor does differently on Windows, in one place: the console, the command line,
+// fonts, the platform plugin, path separators, the running editor and files held by others.
+// Elsewhere the code is the same on every system; the code page stays with the texts.
+namespace Plattform {
+
+// The command line with the program's name first, as argv has it but without losing a letter:
+// on Windows from the UTF-16 command line, elsewhere argv in the local encoding.
+QStringList argumente(int argc, char* argv[]);
+// The program's name as the user types it: without ".exe" or ".com" on Windows.
+QString programmname(const QString& argument0);
+
+// Standard output and error of a window-less run reach the console it was started from.
+void konsoleAnhaengen();
+// Lets a run that never shows its window go without a display.
+void ohneAnzeige();
+// Stand-ins for the faces the designed controls are measured for, where they are missing.
+void schriftenEinrichten();
+
+// Where the last directory separator of `pfad` is ('/', and on Windows '\\' too), or -1.
+qsizetype letzterTrenner(const QString& pfad);
+
+// Tells the installer and the uninstaller that an editor runs, for as long as this process
+// lives.
+void laufAnkuendigen();
+// The name by which they look for it.
+inline constexpr char16_t LaufName[] = u"BrevantoFileEditorRunning";
+
+// Whether another program holds `pfad` open so that it cannot be replaced or removed, as the
+// game does with its files while it runs. False where the system has no such locks.
+bool vonAnderemGehalten(const QString& pfad);
+
+} // namespace Plattform

@@ -1,0 +1,4 @@
+#include "Testumgebung.h"
+#include "tst_Skalierung.h"
+
+BREVANTO_TEST_MAIN(TestSkalierung)
