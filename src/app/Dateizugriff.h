@@ -42,8 +42,8 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 // system's "Access denied." does not say.
 QString grund(const QString& pfad, const QString& geraetegrund);
 
-// Writes all of `bytes` to `ziel`; false when the device takes fewer.
-bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
+// Writes all of `bytes` to `ziel`; why not, when the device takes fewer.
+Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes);
 // Whether `quelle` holds exactly `erwartet`; what differs when it does not.
 Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 

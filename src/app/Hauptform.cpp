@@ -51,12 +51,6 @@ QString titelMitMarke(QString dateiname)
            QStringLiteral("[*]");
 }
 
-// Below a refusal's own words: which file, and why.
-QString grundMitDatei(const QString& pfad, const QString& grund)
-{
-    return QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
-}
-
 // A box the user typed into, with what was typed, before the window's writer stores it.
 struct Getippt
 {
@@ -310,7 +304,7 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
         if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
         zuletztZeigen();
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
-                        grundMitDatei(vollerPfad, art.error()));
+                        Meldung::dateiUndGrund(vollerPfad, art.error()));
     } else if (*art) {
         fensterOeffnen(**art);
     } else {
@@ -322,27 +316,16 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     std::unique_ptr<Editorfenster> neu = art.erzeugen();
-    neu->setWindowTitle(titelMitMarke(Dateiname));
     neu->setWindowIcon(windowIcon());
-    if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
-        // A refused file shows nothing of itself, and Save finds no window to store.
-        const QString grund = neu->ablehnungsgrund();
-        neu.reset();
-        Meldung::zeigen(this, gefuellt.error(), QString(),
-                        grund.isEmpty() ? QDir::toNativeSeparators(Pfad)
-                                        : grundMitDatei(Pfad, grund));
-        return;
-    }
+    neu = Editorfenster::oeffnen(std::move(neu), titelMitMarke(Dateiname), this, Pfad);
+    if (!neu) return;
     // From here the subwindow owns it.
     Editorfenster* fenster = neu.release();
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
     tastenFreigeben(sub);
-    const QSize groesse = fenster->aussenGroesse();
-    sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
-    // The history starts with the file as opened.
-    fenster->verlauf()->leeren();
+    sub->resize(fenster->bildschirmgroesse());
     sub->setWindowModified(fenster->geaendert());
     connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
     connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
@@ -356,7 +339,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     zuletztZeigen();
     bearbeitenmenueZeigen();
     sub->show();
-    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
+    fenster->gezeigt(this);
 }
 
 QMdiArea* Hauptform::mdiBereich() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class Verlauf;
@@ -47,6 +48,20 @@ class Editorfenster : public QWidget
 public:
     explicit Editorfenster(QWidget* parent = nullptr);
     ~Editorfenster() override;
+
+    // Open's steps, the same for the frame, --apply and the tests, whatever puts the window on
+    // screen between them. This one titles a new window and fills it from the image, and its
+    // history starts with the file as opened. A refused file shows its reason over `besitzer`
+    // and gives none; below the reason, the file `pfad` and the window's ablehnungsgrund(),
+    // when a path is given.
+    static std::unique_ptr<Editorfenster> oeffnen(std::unique_ptr<Editorfenster> neu,
+                                                  const QString& titel, QWidget* besitzer,
+                                                  const QString& pfad = {});
+    // The size it goes on screen with: the designed outer size, in pixels.
+    QSize bildschirmgroesse() const;
+    // Once it is on screen (or would be: --apply shows nothing): what the window does then, and
+    // its message over `besitzer`.
+    void gezeigt(QWidget* besitzer);
 
     // Fills every control from the image (Puffer, Dateilaenge, Dateiname). It may run again on
     // the same window for another image and then forgets everything of the previous one.

@@ -1,5 +1,6 @@
 #include "base/Meldung.h"
 
+#include <QDir>
 #include <QTextStream>
 
 namespace Meldung {
@@ -49,6 +50,12 @@ void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
     box.setDetailedText(ausfuehrlich);
     ausfuehren(box);
+}
+
+QString dateiUndGrund(const QString& pfad, const QString& grund)
+{
+    const QString datei = QDir::toNativeSeparators(pfad);
+    return grund.isEmpty() ? datei : datei + QStringLiteral(": ") + grund;
 }
 
 Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich)

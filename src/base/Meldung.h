@@ -19,6 +19,8 @@ void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const 
 // With a list behind the box's Show Details... button (its detailed text).
 void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel,
                     const QString& ausfuehrlich);
+// Below a refusal's own words: which file, and why where there is more to say than its name.
+QString dateiUndGrund(const QString& pfad, const QString& grund = {});
 
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own; `ausfuehrlich`: the detailed text, when not empty.
