@@ -50,16 +50,13 @@ void zeilenAusgeben(const QStringList& zeilen, QTextStream& fehler)
         fehler << zeile << '\n';
 }
 
-// FILE's window, filled from the image as Open fills it; none when it refuses the file.
+// FILE's window, filled from the image as Open fills it, though never shown; none when it
+// refuses the file.
 std::unique_ptr<Editorfenster> fensterOeffnen(const Dateiart& art)
 {
-    std::unique_ptr<Editorfenster> fenster = art.erzeugen();
-    fenster->setWindowTitle(Daten::Dateiname);
-    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
-        Meldung::zeigen(nullptr, gefuellt.error());
-        return nullptr;
-    }
-    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(nullptr, *meldung);
+    std::unique_ptr<Editorfenster> fenster =
+        Editorfenster::oeffnen(art.erzeugen(), Daten::Dateiname, nullptr);
+    if (fenster) fenster->gezeigt(nullptr);
     return fenster;
 }
 

@@ -8,6 +8,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace Befehlszeile {
 
@@ -21,20 +24,31 @@ struct Fensterlos
     Aufgabe aufgabe;
     const char* beschreibung;
     const char* wertname = nullptr; // the option takes a value of that name
-    bool ohneDatei = false;         // without FILE it works on every file
+    int dateien = 1;                // how many FILEs it takes
+    bool ohneDatei = false;         // its FILE may be left out: it then works on every file
 };
 
 constexpr Fensterlos fensterlose[] = {
     {"dump", Aufgabe::Auszug,
      "Prints the fields the editor knows of FILE as JSON, without a window."},
     {"backups", Aufgabe::Sicherungen,
-     "Lists the backups of FILE (of every file without one), newest first: path, time and "
-     "size, tab-separated.",
-     nullptr, true},
+     "Lists the backups of FILE (of every file without one), newest first: path, time, size "
+     "and what restoring the copy would change in its file now (how many fields, the first "
+     "two), tab-separated.",
+     nullptr, 1, true},
     {"apply", Aufgabe::Anwenden,
      "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
      "it, without a window.",
      "CHANGES.json"},
+    {"diff", Aufgabe::Vergleich,
+     "Takes two FILEs and prints the fields that differ from the first to the second, one "
+     "line each as \"key: old -> new\" in the keys of --dump, then how many bytes outside "
+     "them differ. Exit status 0 when nothing differs, 1 when something does.",
+     nullptr, 2},
+    {"schema", Aufgabe::Schema,
+     "Prints the JSON Schema (draft 2020-12) of what --dump prints and --apply takes for files "
+     "of KIND (trk, rpl, sav or sim).",
+     "KIND", 0},
 };
 
 const QString versionsText = QStringLiteral("Brevanto File-Editor 1.1");
@@ -68,10 +82,11 @@ QString nachwort()
                           "  take together (1024 when unset or not a positive count): beyond it\n"
                           "  the oldest go first, never the newest copy of any file.\n"
                           "\nExit status:\n"
-                          "  0  done\n"
-                          "  1  --dump, --apply or --backups failed; the reason is on standard\n"
-                          "     error\n"
-                          "  2  a usage error\n")
+                          "  0  done; for --diff: nothing differs\n"
+                          "  1  --dump, --apply or --backups failed, the reason is on standard\n"
+                          "     error; for --diff: something differs\n"
+                          "  2  a usage error; for --diff also two files of two kinds or one\n"
+                          "     that cannot be read\n")
         .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
 }
 
@@ -96,6 +111,9 @@ void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
                                             QString::fromLatin1(option.beschreibung),
                                             QString::fromLatin1(option.wertname)));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("json"), QStringLiteral("With --diff: prints a JSON array of objects "
+                                               "with \"key\", \"from\" and \"to\".")));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("The file to open: ") +
                                      Dispatch::endungen(tabelle, QStringLiteral("or")) + u'.',
@@ -106,19 +124,33 @@ void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
 Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
 {
     const QStringList dateien = parser.positionalArguments();
-    if (dateien.size() > 1) return fehler(programm, QStringLiteral("Only one FILE can be given."));
     Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}, {}};
+    int erwartet = 1;
     for (const Fensterlos& option : fensterlose) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name)) continue;
         if (auftrag.aufgabe != Aufgabe::Fenster)
             return fehler(programm, QStringLiteral("Only one of the options without a window "
                                                    "can be given."));
-        if (auftrag.datei.isEmpty() && !option.ohneDatei)
+        if (option.dateien == 0 && !dateien.isEmpty())
+            return fehler(programm,
+                          QStringLiteral("--") + name + QStringLiteral(" takes no FILE."));
+        if (option.dateien == 1 && dateien.isEmpty() && !option.ohneDatei)
             return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
+        if (option.dateien == 2 && dateien.size() != 2)
+            return fehler(programm,
+                          QStringLiteral("--") + name + QStringLiteral(" needs two FILEs."));
+        erwartet = option.dateien;
         auftrag.aufgabe = option.aufgabe;
         if (option.wertname) auftrag.wert = parser.value(name);
+        // The first file is the one compared from, the second the one compared to.
+        if (option.dateien == 2) auftrag.wert = dateien[0], auftrag.datei = dateien[1];
     }
+    if (dateien.size() > std::max(erwartet, 1))
+        return fehler(programm, QStringLiteral("Only one FILE can be given."));
+    auftrag.json = parser.isSet(QStringLiteral("json"));
+    if (auftrag.json && auftrag.aufgabe != Aufgabe::Vergleich)
+        return fehler(programm, QStringLiteral("--json goes only with --diff."));
     return auftrag;
 }
 

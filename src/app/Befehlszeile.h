@@ -16,6 +16,8 @@ enum class Aufgabe {
     Auszug,      // --dump: the known fields of `datei` as JSON
     Sicherungen, // --backups: the backups of `datei`, newest first
     Anwenden,    // --apply: the changes in the JSON file `wert` put into `datei` and saved
+    Vergleich,   // --diff: the fields that differ from the file `wert` to `datei`
+    Schema,      // --schema: the JSON Schema of the kind `wert`
     Fehler,      // a usage error: print `text` on standard error
 };
 
@@ -24,7 +26,8 @@ struct Auftrag
     Aufgabe aufgabe = Aufgabe::Fenster;
     QString datei;
     QString text;
-    QString wert; // the value of an option that takes one
+    QString wert;      // the value of an option that takes one
+    bool json = false; // --json: --diff prints JSON
 };
 
 // The exit code of a usage error.

@@ -25,33 +25,57 @@ using Daten::Dateilaenge;
 using Daten::Puffer;
 using Daten::PufferGroesse;
 
-Ergebnis<qint64> laden(const QString& pfad)
+namespace {
+
+// Opens a plain file no longer than the image and gives its size. A FIFO or a device would keep
+// the read waiting, or never end: only a plain file is read.
+Ergebnis<qint64> oeffnen(QFile& datei)
 {
-    // A FIFO or a device would keep the read waiting, or never end: only a plain file is read.
-    const QFileInfo info(pfad);
+    const QFileInfo info(datei.fileName());
     if (info.exists() && !info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return Fehlschlag(datei.errorString());
-    }
+    if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
     const qint64 groesse = datei.size();
-    if (groesse > PufferGroesse) {
-        return Fehlschlag(QStringLiteral("The file is too large."));
-    }
-    // The size is checked before the first byte is read, so a refused file leaves the image
-    // as it was; a read that fails halfway is reported and its bytes are never used.
+    if (groesse > PufferGroesse) return Fehlschlag(QStringLiteral("The file is too large."));
+    return groesse;
+}
+
+// Reads `groesse` bytes to `ziel`, and no more are there.
+Ergebnis<> ganzLesen(QFile& datei, char* ziel, qint64 groesse)
+{
     qint64 gelesen = 0;
     while (gelesen < groesse) {
-        const qint64 n = datei.read(reinterpret_cast<char*>(Puffer) + gelesen, groesse - gelesen);
-        if (n <= 0) {
-            return Fehlschlag(datei.errorString());
-        }
+        const qint64 n = datei.read(ziel + gelesen, groesse - gelesen);
+        if (n <= 0) return Fehlschlag(datei.errorString());
         gelesen += n;
     }
-    if (!datei.atEnd()) {
-        return Fehlschlag(QStringLiteral("The file is too large."));
-    }
-    return gelesen;
+    if (!datei.atEnd()) return Fehlschlag(QStringLiteral("The file is too large."));
+    return {};
+}
+
+} // namespace
+
+Ergebnis<qint64> laden(const QString& pfad)
+{
+    QFile datei(pfad);
+    const Ergebnis<qint64> groesse = oeffnen(datei);
+    if (!groesse) return groesse;
+    // The size is checked before the first byte is read, so a refused file leaves the image
+    // as it was; a read that fails halfway is reported and its bytes are never used.
+    if (const Ergebnis<> gelesen = ganzLesen(datei, reinterpret_cast<char*>(Puffer), *groesse);
+        !gelesen)
+        return Fehlschlag(gelesen.error());
+    return *groesse;
+}
+
+Ergebnis<QByteArray> lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    const Ergebnis<qint64> groesse = oeffnen(datei);
+    if (!groesse) return Fehlschlag(groesse.error());
+    QByteArray bytes(*groesse, Qt::Uninitialized);
+    if (const Ergebnis<> gelesen = ganzLesen(datei, bytes.data(), *groesse); !gelesen)
+        return Fehlschlag(gelesen.error());
+    return bytes;
 }
 
 namespace {
@@ -141,8 +165,9 @@ const QString IdentitaetVerloren =
 
 Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identitaet* alt)
 {
-    if (!ausschreiben(datei, bytes) || datei.size() != bytes.size()) {
-        const QString grund = datei.errorString();
+    const Ergebnis<> ausgeschrieben = ausschreiben(datei, bytes);
+    if (!ausgeschrieben || datei.size() != bytes.size()) {
+        const QString grund = ausgeschrieben ? datei.errorString() : ausgeschrieben.error();
         datei.cancelWriting();
         return Fehlschlag(grund);
     }
@@ -165,13 +190,23 @@ bool aufPlatte([[maybe_unused]] QFile& datei)
 #endif
 }
 
+// Writes all of `bytes` at `stelle`, flushed.
+Ergebnis<> abStelleSchreiben(QFile& datei, qint64 stelle, QByteArrayView bytes)
+{
+    if (!datei.seek(stelle)) return Fehlschlag(datei.errorString());
+    if (const Ergebnis<> geschrieben = ausschreiben(datei, bytes); !geschrieben) return geschrieben;
+    if (!datei.flush()) return Fehlschlag(datei.errorString());
+    return {};
+}
+
 // After a failed in-place write: the old bytes back, and the reason saying whether they are.
 QString zurueckschreiben(QFile& datei, const QByteArray& alt, const QString& grund)
 {
-    if (datei.seek(0) && ausschreiben(datei, alt) && datei.resize(alt.size()) && datei.flush())
+    const Ergebnis<> zurueck = abStelleSchreiben(datei, 0, alt);
+    if (zurueck && datei.resize(alt.size()) && datei.flush())
         return grund + QStringLiteral("; the file's old bytes were put back");
     return grund + QStringLiteral("; the file's old bytes could not be put back: ") +
-           datei.errorString();
+           (zurueck ? datei.errorString() : zurueck.error());
 }
 
 Ergebnis<> zuruecklesen(const QString& pfad, QByteArrayView bytes)
@@ -305,16 +340,18 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
     // The room a longer file needs is taken first, past the old end: a full disk shows there,
     // before any old byte is overwritten, and cutting the new tail off again undoes it.
     if (bytes.size() > alt.size()) {
-        if (!datei.seek(alt.size()) || !ausschreiben(datei, bytes.sliced(alt.size())) ||
-            !datei.flush()) {
-            const QString grund = datei.errorString();
-            if (datei.resize(alt.size())) return Fehlschlag(grund);
-            return Fehlschlag(zurueckschreiben(datei, alt, grund));
+        if (const Ergebnis<> anhang =
+                abStelleSchreiben(datei, alt.size(), bytes.sliced(alt.size()));
+            !anhang) {
+            if (datei.resize(alt.size())) return anhang;
+            return Fehlschlag(zurueckschreiben(datei, alt, anhang.error()));
         }
     }
     // Overwriting needs no new room; the old bytes are at hand should it fail all the same.
-    if (!datei.seek(0) || !ausschreiben(datei, bytes.first(qMin(alt.size(), bytes.size()))) ||
-        !datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size() ||
+    const Ergebnis<> ueberschrieben =
+        abStelleSchreiben(datei, 0, bytes.first(qMin(alt.size(), bytes.size())));
+    if (!ueberschrieben) return Fehlschlag(zurueckschreiben(datei, alt, ueberschrieben.error()));
+    if (!datei.resize(bytes.size()) || !datei.flush() || datei.size() != bytes.size() ||
         !aufPlatte(datei))
         return Fehlschlag(zurueckschreiben(datei, alt, datei.errorString()));
     return {};
@@ -327,15 +364,19 @@ QString grund(const QString& pfad, const QString& geraetegrund)
                           "save again.");
 }
 
-bool ausschreiben(QIODevice& ziel, QByteArrayView bytes)
+Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes)
 {
     qint64 geschrieben = 0;
     while (geschrieben < bytes.size()) {
         const qint64 n = ziel.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
-        if (n <= 0) return false;
+        if (n < 0) return Fehlschlag(ziel.errorString());
+        if (n == 0)
+            return Fehlschlag(QStringLiteral("only %1 of %2 bytes could be written")
+                                  .arg(geschrieben)
+                                  .arg(bytes.size()));
         geschrieben += n;
     }
-    return true;
+    return {};
 }
 
 Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)

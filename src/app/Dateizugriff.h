@@ -2,6 +2,7 @@
 
 #include "base/Ergebnis.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -17,6 +18,8 @@ namespace Dateizugriff {
 // read, that is no regular file (a FIFO, a device) or that is longer than the image leaves the
 // image untouched and says why.
 Ergebnis<qint64> laden(const QString& pfad);
+// The same file's bytes beside the image, which stays as it is.
+Ergebnis<QByteArray> lesen(const QString& pfad);
 
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
 // stays as it was and the failure is given. Only a file that may be written
@@ -39,8 +42,8 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes);
 // system's "Access denied." does not say.
 QString grund(const QString& pfad, const QString& geraetegrund);
 
-// Writes all of `bytes` to `ziel`; false when the device takes fewer.
-bool ausschreiben(QIODevice& ziel, QByteArrayView bytes);
+// Writes all of `bytes` to `ziel`; why not, when the device takes fewer.
+Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes);
 // Whether `quelle` holds exactly `erwartet`; what differs when it does not.
 Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet);
 

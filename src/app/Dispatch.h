@@ -23,7 +23,7 @@ struct Dateiart
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
     Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets
-    // The kind's fields with their words, for --help and the manual page.
+    // The kind's fields with their words, for --help, the manual page and --schema.
     const Felder::Beschreibung& (*felder)() = nullptr;
 };
 

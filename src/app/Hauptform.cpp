@@ -16,12 +16,14 @@
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
 #include "base/Plattform.h"
+#include "base/Vergleich.h"
 #include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,6 +37,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Daten;
 
 namespace {
@@ -45,12 +49,6 @@ QString titelMitMarke(QString dateiname)
 {
     return dateiname.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
            QStringLiteral("[*]");
-}
-
-// Below a refusal's own words: which file, and why.
-QString grundMitDatei(const QString& pfad, const QString& grund)
-{
-    return QDir::toNativeSeparators(pfad) + QStringLiteral(": ") + grund;
 }
 
 // A box the user typed into, with what was typed, before the window's writer stores it.
@@ -100,6 +98,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->SchliessenMNU, &QAction::triggered, this, &Hauptform::Schliessen);
     connect(ui->SpeichernMNU, &QAction::triggered, this, &Hauptform::Speichern);
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
+    connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
     tastenSetzen();
@@ -309,7 +308,7 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
         if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
         zuletztZeigen();
         Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
-                        grundMitDatei(vollerPfad, art.error()));
+                        Meldung::dateiUndGrund(vollerPfad, art.error()));
     } else if (*art) {
         fensterOeffnen(**art);
     } else {
@@ -321,33 +320,22 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 void Hauptform::fensterOeffnen(const Dateiart& art)
 {
     std::unique_ptr<Editorfenster> neu = art.erzeugen();
-    neu->setWindowTitle(titelMitMarke(Dateiname));
     neu->setWindowIcon(windowIcon());
-    if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
-        // A refused file shows nothing of itself, and Save finds no window to store.
-        const QString grund = neu->ablehnungsgrund();
-        neu.reset();
-        Meldung::zeigen(this, gefuellt.error(), QString(),
-                        grund.isEmpty() ? QDir::toNativeSeparators(Pfad)
-                                        : grundMitDatei(Pfad, grund));
-        return;
-    }
+    neu = Editorfenster::oeffnen(std::move(neu), titelMitMarke(Dateiname), this, Pfad);
+    if (!neu) return;
     // From here the subwindow owns it.
     Editorfenster* fenster = neu.release();
     QMdiSubWindow* sub = ui->mdiBereich->addSubWindow(fenster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
     tastenFreigeben(sub);
-    const QSize groesse = fenster->aussenGroesse();
-    sub->resize(Einheiten::groesse(groesse.width(), groesse.height()));
-    // The history starts with the file as opened.
-    fenster->verlauf()->leeren();
+    sub->resize(fenster->bildschirmgroesse());
     sub->setWindowModified(fenster->geaendert());
     connect(fenster, &Editorfenster::geaendertGemeldet, sub, &QMdiSubWindow::setWindowModified);
     connect(fenster->verlauf(), &Verlauf::geaendert, this, &Hauptform::bearbeitenmenueZeigen);
     new Schliessfrage(
         sub, fenster, art.speichertZuerst, [this] { return Speichern(); },
-        [this] { geschlossen(); });
+        [this] { geschlossen(); }, [this] { return aenderungsdetails(); });
     m_editor = fenster;
     m_editorFenster = sub;
     m_art = &art;
@@ -355,7 +343,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     zuletztZeigen();
     bearbeitenmenueZeigen();
     sub->show();
-    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(this, *meldung);
+    fenster->gezeigt(this);
 }
 
 QMdiArea* Hauptform::mdiBereich() const
@@ -469,6 +457,69 @@ void Hauptform::Wiederherstellen()
     if (const Ergebnis<> ausgefuehrt = wiederherstellung.ausfuehren(); !ausgefuehrt)
         return melden(ausgefuehrt.error());
     pfadLaden(gewaehlt->original);
+}
+
+Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
+{
+    // A kind that stores before the close question may store now: its image is the window's.
+    // Another's image goes back as it was, with the window untouched.
+    const QByteArray bild =
+        m_art->speichertZuerst
+            ? QByteArray()
+            : QByteArray(reinterpret_cast<const char*>(Puffer), qint64(Dateilaenge) + 1);
+    const Speicherergebnis gespeichert =
+        m_art->speichertZuerst ? fenster.speichern() : fenster.vorschau();
+    if (m_art->speichertZuerst && gespeichert.ok()) fenster.verlauf()->imBildGespeichert();
+    // A profile's name is its file's: the one Save would give it.
+    const QString name = m_art->benenntUm && !gespeichert.neuerDateiname.isEmpty()
+                             ? gespeichert.neuerDateiname
+                             : Dateiname;
+    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
+    if (gespeichert.ok())
+        stand = Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name,
+                                    m_art->auszug);
+    if (!m_art->speichertZuerst) {
+        std::copy(bild.begin(), bild.end(), Puffer);
+        Dateilaenge = qint32(bild.size() - 1);
+    }
+    return stand;
+}
+
+Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
+{
+    Editorfenster* fenster = editor();
+    if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(QStringLiteral("no file is open"));
+    const Ergebnis<Vergleich::Stand> nachher = fensterstand(*fenster);
+    if (!nachher) return Fehlschlag(nachher.error());
+    if (!QFileInfo::exists(Pfad))
+        return QStringList{QStringLiteral("the file is not on disk: Save writes it anew")};
+    const Ergebnis<QByteArray> aufPlatte = Dateizugriff::lesen(Pfad);
+    if (!aufPlatte)
+        return QStringList{QStringLiteral("the file on disk cannot be read: ") + aufPlatte.error()};
+    const Ergebnis<Vergleich::Stand> vorher =
+        Vergleich::ausBytes(*aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
+    if (!vorher)
+        return QStringList{QStringLiteral("the file on disk cannot be read: ") + vorher.error()};
+    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher));
+}
+
+QString Hauptform::aenderungsdetails()
+{
+    const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
+    if (!zeilen) return zeilen.error();
+    if (zeilen->isEmpty()) return QStringLiteral("Save would change nothing in the file.");
+    return zeilen->join(u'\n');
+}
+
+void Hauptform::AenderungenZeigen()
+{
+    if (!editor()) return;
+    const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
+    if (!zeilen) return Meldung::zeigen(this, zeilen.error(), QStringLiteral("Changes"));
+    const QString text = zeilen->isEmpty()
+                             ? QStringLiteral("Save would change nothing in %1.").arg(Pfad)
+                             : QStringLiteral("Save would change this in %1:").arg(Pfad);
+    Meldung::mitListeZeigen(this, text, QStringLiteral("Changes"), zeilen->join(u'\n'));
 }
 
 void Hauptform::Beenden()

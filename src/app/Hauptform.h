@@ -2,6 +2,7 @@
 
 #include "app/Dispatch.h"
 #include "app/Dokument.h"
+#include "base/Vergleich.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -36,7 +37,14 @@ public:
     // Lists the backups of the open file (of every file when none is open) and puts the chosen
     // one back in place, then opens it.
     void Wiederherstellen();
+    // Shows what Save would change in the file on disk, without saving.
+    void AenderungenZeigen();
     void Beenden();
+
+    // What Save would change in the open file on disk, one line each as `--diff` prints them:
+    // the window stores its controls into the image, as before the close question, and that is
+    // compared with the file as the disk holds it now. Why it cannot be said otherwise.
+    Ergebnis<QStringList> ungespeicherteAenderungen();
 
     // Open from the point where the dialog has returned directory and file name.
     void dateiOeffnen(const QString& verzeichnis, const QString& dateiname);
@@ -84,6 +92,10 @@ private:
     // The Edit menu works on the open editor's history.
     void bearbeitenmenueVerbinden();
     void bearbeitenmenueZeigen();
+    // The record and bytes Save would write from the window, without writing.
+    Ergebnis<Vergleich::Stand> fensterstand(Editorfenster& fenster);
+    // The close question's details: the lines of what Save would change, or why there are none.
+    QString aenderungsdetails();
 
     std::unique_ptr<Ui::Hauptform> ui;
     Hintergrund* m_hintergrund = nullptr;

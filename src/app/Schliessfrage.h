@@ -15,9 +15,12 @@ class Schliessfrage : public QObject
 
 public:
     // `speichertZuerst`: the window stores into the image before asking. `speichern` runs Save
-    // and says whether the window may go; `geschlossen` runs when the window is let go.
+    // and says whether the window may go; `geschlossen` runs when the window is let go;
+    // `details` says what Save would change, for the question's detailed text; it does the
+    // storing first of a kind that `speichertZuerst`.
     Schliessfrage(QMdiSubWindow* fenster, Editorfenster* editor, bool speichertZuerst,
-                  std::function<bool()> speichern, std::function<void()> geschlossen);
+                  std::function<bool()> speichern, std::function<void()> geschlossen,
+                  std::function<QString()> details = {});
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -31,4 +34,5 @@ private:
     bool m_speichertZuerst;
     std::function<bool()> m_speichern;
     std::function<void()> m_geschlossen;
+    std::function<QString()> m_details;
 };

@@ -736,7 +736,8 @@ QString zeilenfest(QString pfad)
 
 } // namespace
 
-void auflisten(const QString& original, QTextStream& aus)
+void auflisten(const QString& original, QTextStream& aus,
+               const std::function<QString(const Sicherung&)>& anhang)
 {
     for (const Sicherung& s : liste(original)) {
         // With its offset, so the time says the same wherever it is read.
@@ -744,7 +745,9 @@ void auflisten(const QString& original, QTextStream& aus)
         // Escaped first: a Windows name holds no control character, and its separators are
         // shown as Windows writes them, not doubled.
         aus << QDir::toNativeSeparators(zeilenfest(s.pfad)) << '\t'
-            << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse << '\n';
+            << zeit.toString(Qt::ISODateWithMs) << '\t' << s.groesse;
+        if (anhang) aus << '\t' << anhang(s);
+        aus << '\n';
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -96,8 +97,10 @@ private:
     Ergebnis<> m_gehalten;
 };
 
-// One line a copy of `original`, newest first: path, time and size, tab-separated; a tab, a
-// line break or a backslash in the path is written \\t, \\n, \\r or \\\\.
-void auflisten(const QString& original, QTextStream& aus);
+// One line a copy of `original`, newest first: path, time and size, tab-separated, and when
+// `anhang` is given, what it says of the copy after another tab; a tab, a line break or a
+// backslash in the path is written \\t, \\n, \\r or \\\\.
+void auflisten(const QString& original, QTextStream& aus,
+               const std::function<QString(const Sicherung&)>& anhang = {});
 
 } // namespace Sicherungen

@@ -1,5 +1,6 @@
 #include "app/Sicherungsdialog.h"
 
+#include "app/Kopienvergleich.h"
 #include "ui_Sicherungsdialog.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherun
     fuellen();
     connect(ui->SicherungenListe, &QTreeWidget::itemSelectionChanged, this, [this] {
         ui->WiederherstellenKnopf->setEnabled(!ui->SicherungenListe->selectedItems().isEmpty());
+        vergleichZeigen();
     });
     connect(ui->SicherungenListe, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(ui->WiederherstellenKnopf, &QPushButton::clicked, this, &QDialog::accept);
@@ -55,6 +57,26 @@ void Sicherungsdialog::fuellen()
     }
     for (int spalte = 0; spalte < 3; ++spalte)
         ui->SicherungenListe->resizeColumnToContents(spalte);
+}
+
+QString Sicherungsdialog::vergleichstext(const Sicherungen::Sicherung& s)
+{
+    if (s.original.isEmpty())
+        return QStringLiteral("The index does not say which file this copy came from.");
+    const Ergebnis<Vergleich::Unterschiede> unterschiede =
+        Kopienvergleich::vergleichen(s.original, s.pfad);
+    if (!unterschiede) return QStringLiteral("Cannot compare: ") + unterschiede.error();
+    if (unterschiede->keine()) return QStringLiteral("Restoring this copy would change nothing.");
+    return QStringLiteral("Restoring this copy would change:\n") +
+           Vergleich::zeilen(*unterschiede).join(u'\n');
+}
+
+void Sicherungsdialog::vergleichZeigen()
+{
+    const QModelIndex zeile = ui->SicherungenListe->currentIndex();
+    const bool gewaehlt = zeile.isValid() && !ui->SicherungenListe->selectedItems().isEmpty();
+    ui->Unterschiede->setPlainText(gewaehlt ? vergleichstext(m_sicherungen.value(zeile.row()))
+                                            : QString());
 }
 
 std::optional<Sicherungen::Sicherung> Sicherungsdialog::gewaehlt() const

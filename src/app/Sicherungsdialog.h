@@ -11,7 +11,8 @@ namespace Ui {
 class Sicherungsdialog;
 }
 
-// Lets the user choose one of the given backups; the caller restores it.
+// Lets the user choose one of the given backups, showing beside the list what restoring the
+// chosen one would change in its file as the disk holds it now; the caller restores it.
 class Sicherungsdialog : public QDialog
 {
     Q_OBJECT
@@ -25,8 +26,13 @@ public:
     // The row chosen with Restore; nothing after Cancel.
     std::optional<Sicherungen::Sicherung> gewaehlt() const;
 
+    // What the dialog shows beside the list for a copy: the lines of --diff from its file now
+    // to the copy, or why they cannot be compared.
+    static QString vergleichstext(const Sicherungen::Sicherung& sicherung);
+
 private:
     void fuellen();
+    void vergleichZeigen();
 
     std::unique_ptr<Ui::Sicherungsdialog> ui;
     QList<Sicherungen::Sicherung> m_sicherungen;

@@ -2,12 +2,17 @@
 #include "app/Auszugsausgabe.h"
 #include "app/Befehlszeile.h"
 #include "app/Hauptform.h"
+#include "app/Kopienvergleich.h"
 #include "app/Sicherungen.h"
+#include "app/Vergleichslauf.h"
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
+#include "base/Schema.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -32,13 +37,42 @@ int auszugAusgeben(int argc, char* argv[], const QString& pfad)
     return Auszugsausgabe::ausgeben(pfad, aus, fehler);
 }
 
+int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::ressourcenLaden();
+    QTextStream aus(stdout);
+    QTextStream fehler(stderr);
+    aus.setEncoding(QStringConverter::Utf8);
+    fehler.setEncoding(QStringConverter::Utf8);
+    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, aus, fehler);
+}
+
+int schemaAusgeben(const QString& art)
+{
+    const Dateiart* zeile = Dispatch::suchen(
+        Dispatch::tabelle(), art.toLower().remove(QRegularExpression(QStringLiteral("^\\."))));
+    if (!zeile || !zeile->felder)
+        return textAusgeben(
+            stderr,
+            QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
+                .arg(art, Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or"))),
+            Befehlszeile::Nutzungsfehler);
+    const QJsonDocument schema(Schema::erstellen(zeile->felder()));
+    return textAusgeben(stdout, QString::fromUtf8(schema.toJson(QJsonDocument::Indented)), 0);
+}
+
 int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
 {
     QCoreApplication app(argc, argv);
     Anwendung::namenSetzen();
+    Anwendung::ressourcenLaden();
     QTextStream aus(stdout);
     aus.setEncoding(QStringConverter::Utf8);
-    Sicherungen::auflisten(pfad, aus);
+    // Each copy against the file as it is now, so the right one is found from a shell too.
+    Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
+        return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
+    });
     aus.flush();
     if (const auto schaden = Sicherungen::indexschaden(pfad))
         return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);
@@ -85,6 +119,10 @@ int main(int argc, char* argv[])
         return sicherungenAuflisten(argc, argv, auftrag.datei);
     case Befehlszeile::Aufgabe::Anwenden:
         return Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei);
+    case Befehlszeile::Aufgabe::Vergleich:
+        return vergleichen(argc, argv, auftrag);
+    case Befehlszeile::Aufgabe::Schema:
+        return schemaAusgeben(auftrag.wert);
     case Befehlszeile::Aufgabe::Fenster:
         break;
     }

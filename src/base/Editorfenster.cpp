@@ -1,10 +1,40 @@
 #include "base/Editorfenster.h"
 
+#include "base/Einheiten.h"
+#include "base/Meldung.h"
 #include "base/Verlauf.h"
 
 Editorfenster::Editorfenster(QWidget* parent) : QWidget(parent), m_verlauf(new Verlauf(this)) {}
 
 Editorfenster::~Editorfenster() = default;
+
+std::unique_ptr<Editorfenster> Editorfenster::oeffnen(std::unique_ptr<Editorfenster> neu,
+                                                      const QString& titel, QWidget* besitzer,
+                                                      const QString& pfad)
+{
+    neu->setWindowTitle(titel);
+    if (const Ergebnis<> gefuellt = neu->fuellen(); !gefuellt) {
+        // A refused file shows nothing of itself, and Save finds no window to store.
+        const QString grund = neu->ablehnungsgrund();
+        neu.reset();
+        Meldung::zeigen(besitzer, gefuellt.error(), QString(),
+                        pfad.isEmpty() ? QString() : Meldung::dateiUndGrund(pfad, grund));
+        return nullptr;
+    }
+    neu->verlauf()->leeren();
+    return neu;
+}
+
+QSize Editorfenster::bildschirmgroesse() const
+{
+    const QSize groesse = aussenGroesse();
+    return Einheiten::groesse(groesse.width(), groesse.height());
+}
+
+void Editorfenster::gezeigt(QWidget* besitzer)
+{
+    if (const auto meldung = angezeigt()) Meldung::zeigen(besitzer, *meldung);
+}
 
 void Editorfenster::geschrieben(const QString& pfad)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class Verlauf;
@@ -48,6 +49,20 @@ public:
     explicit Editorfenster(QWidget* parent = nullptr);
     ~Editorfenster() override;
 
+    // Open's steps, the same for the frame, --apply and the tests, whatever puts the window on
+    // screen between them. This one titles a new window and fills it from the image, and its
+    // history starts with the file as opened. A refused file shows its reason over `besitzer`
+    // and gives none; below the reason, the file `pfad` and the window's ablehnungsgrund(),
+    // when a path is given.
+    static std::unique_ptr<Editorfenster> oeffnen(std::unique_ptr<Editorfenster> neu,
+                                                  const QString& titel, QWidget* besitzer,
+                                                  const QString& pfad = {});
+    // The size it goes on screen with: the designed outer size, in pixels.
+    QSize bildschirmgroesse() const;
+    // Once it is on screen (or would be: --apply shows nothing): what the window does then, and
+    // its message over `besitzer`.
+    void gezeigt(QWidget* besitzer);
+
     // Fills every control from the image (Puffer, Dateilaenge, Dateiname). It may run again on
     // the same window for another image and then forgets everything of the previous one.
     // A failure: the file is refused; the window must not be shown and the reason is.
@@ -60,6 +75,10 @@ public:
 
     // Turns every control into a storable value, shows that value and stores it into the image.
     virtual Speicherergebnis speichern() = 0;
+    // Stores into the image what `speichern` would, for a look at what Save would write, and
+    // leaves the window as it is where the kind does not store before the close question: no
+    // box shows anything new and every edit stays the user's. The caller puts the image back.
+    virtual Speicherergebnis vorschau() { return speichern(); }
     // The image has been written to `pfad`: what the window shows is now what the file holds.
     virtual void geschrieben(const QString& pfad);
 

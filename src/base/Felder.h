@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Bildteile.h"
 #include "base/Ergebnis.h"
 
 #include <QJsonObject>
@@ -10,6 +11,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class Editorfenster;
@@ -84,12 +87,19 @@ struct Feld
     Anzeige anzeige = {};
     // Known to `--apply` but not printed by `--dump`, because it is the same for every entry.
     bool verborgen = false;
+    // The only values the window's list or options can take; `--apply` refuses any other.
+    // Whole numbers from the first to the second, or the texts.
+    std::optional<std::pair<int, int>> bereich = {};
+    QStringList auswahl = {};
 };
 
 struct Liste
 {
     QString muster = {}; // "tracks[]", "tracks[].records[]", "acceleration[]"
     std::function<int(const Satz&, const Stellen&)> anzahl = {};
+    // The number of entries when every file has the same (`immer`), for the schema; 0: as many
+    // as the file holds.
+    int laenge = 0;
     // The fields of one entry without a setter of their own, changed together as one dialog
     // changes them.
     std::function<Ergebnis<>(Editorfenster&, int stelle, const QList<const Aenderung*>&)>
@@ -126,6 +136,9 @@ struct Beschreibung
     std::vector<Liste> listen;
     std::vector<Steuerelement> steuerelemente = {};
     std::vector<Feld> felder;
+    // Where the image holds the fields, for telling the bytes outside them; read from the
+    // image as the kind's reader left it. Empty: no byte is known.
+    std::function<Bildteile()> teile = {};
 
     const Feld* feld(const QString& muster) const;
     const Liste* liste(const QString& muster) const;

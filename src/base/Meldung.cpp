@@ -1,5 +1,6 @@
 #include "base/Meldung.h"
 
+#include <QDir>
 #include <QTextStream>
 
 namespace Meldung {
@@ -21,8 +22,9 @@ QMessageBox::StandardButton ausfuehren(QMessageBox& box)
 {
     if (g_ohneBenutzer) return beantworten(*g_ohneBenutzer, box);
     if (g_testantwort) {
-        const QMessageBox::StandardButton knopf = g_testantwort(
-            {box.windowTitle(), box.text(), box.standardButtons(), box.informativeText()});
+        const QMessageBox::StandardButton knopf =
+            g_testantwort({box.windowTitle(), box.text(), box.standardButtons(),
+                           box.informativeText(), box.detailedText()});
         if (knopf != QMessageBox::NoButton) return knopf;
     }
     return QMessageBox::StandardButton(box.exec());
@@ -42,10 +44,25 @@ void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const 
     ausfuehren(box);
 }
 
-Antwort frage(QWidget* besitzer, const QString& text)
+void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel,
+                    const QString& ausfuehrlich)
+{
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, besitzer);
+    box.setDetailedText(ausfuehrlich);
+    ausfuehren(box);
+}
+
+QString dateiUndGrund(const QString& pfad, const QString& grund)
+{
+    const QString datei = QDir::toNativeSeparators(pfad);
+    return grund.isEmpty() ? datei : datei + QStringLiteral(": ") + grund;
+}
+
+Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, besitzer);
+    box.setDetailedText(ausfuehrlich);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (ausfuehren(box)) {

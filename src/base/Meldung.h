@@ -16,10 +16,15 @@ namespace Meldung {
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel = {});
 // The same words, with what the user needs to know besides (which file, why) below them.
 void zeigen(QWidget* besitzer, const QString& text, const QString& titel, const QString& details);
+// With a list behind the box's Show Details... button (its detailed text).
+void mitListeZeigen(QWidget* besitzer, const QString& text, const QString& titel,
+                    const QString& ausfuehrlich);
+// Below a refusal's own words: which file, and why where there is more to say than its name.
+QString dateiUndGrund(const QString& pfad, const QString& grund = {});
 
 enum class Antwort { Ja, Nein, Abbrechen };
-// Yes, No and Cancel, no title of its own.
-Antwort frage(QWidget* besitzer, const QString& text);
+// Yes, No and Cancel, no title of its own; `ausfuehrlich`: the detailed text, when not empty.
+Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich = {});
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 
@@ -50,7 +55,8 @@ struct Anfrage
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe;
-    QString details; // shown below the text
+    QString details;           // shown below the text
+    QString ausfuehrlich = {}; // the detailed text, behind Show Details...
 };
 using Testantwort = std::function<QMessageBox::StandardButton(const Anfrage&)>;
 void testantwortSetzen(Testantwort antwort);

@@ -2,10 +2,24 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace Zahltext {
+
+double kuerzeste(float wert)
+{
+    if (!std::isfinite(wert)) return double(wert);
+    // std::to_chars gives the shortest text that reads back as the same float; read as a
+    // double, that text is the double nearest to it.
+    // Both ignore the C locale, which the application object sets from the environment.
+    char text[64];
+    const auto ende = std::to_chars(text, text + sizeof text, wert);
+    double ergebnis = double(wert);
+    std::from_chars(text, ende.ptr, ergebnis);
+    return ergebnis;
+}
 
 std::optional<double> zahl(const QString& text)
 {

@@ -15,6 +15,10 @@ std::optional<qint32> ganzzahl(const QString& text);
 // Rounded to the nearest single; a text that rounds past the largest single is no result.
 std::optional<float> single(const QString& text);
 
+// The double of the shortest decimal that reads back as the same single: 2.15 for the single
+// nearest 2.15, not 2.1500000953674316. Printed as JSON it is that decimal.
+double kuerzeste(float wert);
+
 // General form: at most seven significant digits, the locale's decimal separator,
 // no thousands separators.
 QString text(float wert);

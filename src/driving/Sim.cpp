@@ -1,6 +1,7 @@
 #include "driving/Sim.h"
 
 #include "base/Felder.h"
+#include "base/Zahltext.h"
 #include "driving/SIMs.h"
 
 #include <QLineEdit>
@@ -19,10 +20,11 @@ SimSatz::Zahl zahl(std::optional<float> wert)
     return wert;
 }
 
-// The single's exact value: a double that reads back as the same single; no number is null.
+// The shortest decimal that reads back as the same single, as the window shows it where seven
+// digits suffice; no number is null.
 QJsonValue json(SimSatz::Zahl zahl)
 {
-    return zahl ? QJsonValue(double(*zahl)) : QJsonValue();
+    return zahl ? QJsonValue(Zahltext::kuerzeste(*zahl)) : QJsonValue();
 }
 
 // A number of the record, by a pointer to its member.
@@ -82,13 +84,27 @@ Felder::Feld zahlfeld(const char* schluessel, const char* worte, const char* nam
             .anzeige = {.boxen = {QLatin1String(Box)}, .name = QLatin1String(name)}};
 }
 
+Bildteile teile()
+{
+    Bildteile teile;
+    teile.feld(Gangzahl, 1);
+    for (int n = 0; n < Uebersetzungen; ++n)
+        teile.feld(uebersetzung(n), 4);
+    for (int i = 0; i < Beschleunigungswerte; ++i)
+        teile.feld(beschleunigung(i), 4);
+    for (const qint32 offset : {UMin, Masse, Lenkung, Reifenmasse, NeigungKurve, NeigungBremsen})
+        teile.feld(offset, 4);
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     static const Felder::Beschreibung beschreibung{
         .art = QStringLiteral("sim"),
         .listen = {{.muster = QStringLiteral("acceleration[]"),
-                    .anzahl = Felder::immer(Beschleunigungswerte)}},
+                    .anzahl = Felder::immer(Beschleunigungswerte),
+                    .laenge = Beschleunigungswerte}},
         .steuerelemente =
             {
                 {.worte = QStringLiteral("Moves the four acceleration boxes along the curve"),
@@ -98,48 +114,51 @@ const Felder::Beschreibung& felder()
                  .anzeige = {.boxen = {QStringLiteral("ScrollGanz")},
                              .name = QStringLiteral("Scroll the window")}},
             },
-        .felder = {
-            {.muster = QStringLiteral("gears"),
-             .typ = Felder::Typ::Zahl,
-             .lesen = Felder::aus<SimSatz>(
-                 [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
-             .setzen = Felder::inBox<GangZahl>,
-             .worte = QStringLiteral("Number of forward gears, 0 to %1").arg(GroessteGangzahl),
-             .anzeige = {.boxen = {QLatin1String(GangZahl)},
-                         .name = QStringLiteral("Number of gears")}},
-            uebersetzungsfeld<GangR, 0>("reverse", "reverse"),
-            uebersetzungsfeld<GangN, 1>("neutral", "neutral"),
-            uebersetzungsfeld<Gang1, 2>("gear1", "gear 1"),
-            uebersetzungsfeld<Gang2, 3>("gear2", "gear 2"),
-            uebersetzungsfeld<Gang3, 4>("gear3", "gear 3"),
-            uebersetzungsfeld<Gang4, 5>("gear4", "gear 4"),
-            uebersetzungsfeld<Gang5, 6>("gear5", "gear 5"),
-            uebersetzungsfeld<Gang6, 7>("gear6", "gear 6"),
-            zahlfeld<UMinText, &SimSatz::umin>(
-                "maxRpm", "Highest engine speed, in revolutions per minute", "Max. RPM"),
-            {.muster = QStringLiteral("acceleration[]"),
-             .typ = Felder::Typ::Single,
-             .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
-                 return json(satz.beschleunigung[s[0]]);
-             }),
-             .setzen = beschleunigungTippen,
-             .worte = QStringLiteral("Acceleration of the engine at a speed of the curve, one "
-                                     "point every %1 revolutions per minute from 0; the label "
-                                     "beside a box says its speed")
-                          .arg(UMinJeWert),
-             .anzeige = {.boxen = Felder::nummeriert("Besch", 1, 4),
-                         .name = QStringLiteral("Acceleration, shown point %1")}},
-            zahlfeld<Text1, &SimSatz::masse>("mass", "Mass of the car in kilograms", "Mass in kg"),
-            zahlfeld<Text2, &SimSatz::lenkung>("steering", "How strongly the car steers",
-                                               "Steering"),
-            zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass", "Mass of the tires",
-                                                   "Mass of tires"),
-            zahlfeld<Text3, &SimSatz::neigungKurve>(
-                "tiltCurve", "How far the body tilts in a curve", "Declivity during a curve"),
-            zahlfeld<Text4, &SimSatz::neigungBremsen>(
-                "tiltBraking", "How far the body tilts when braking or accelerating",
-                "Declivity during braking or accelerating"),
-        }};
+        .felder =
+            {
+                {.muster = QStringLiteral("gears"),
+                 .typ = Felder::Typ::Zahl,
+                 .lesen = Felder::aus<SimSatz>(
+                     [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
+                 .setzen = Felder::inBox<GangZahl>,
+                 .worte = QStringLiteral("Number of forward gears, 0 to %1").arg(GroessteGangzahl),
+                 .anzeige = {.boxen = {QLatin1String(GangZahl)},
+                             .name = QStringLiteral("Number of gears")}},
+                uebersetzungsfeld<GangR, 0>("reverse", "reverse"),
+                uebersetzungsfeld<GangN, 1>("neutral", "neutral"),
+                uebersetzungsfeld<Gang1, 2>("gear1", "gear 1"),
+                uebersetzungsfeld<Gang2, 3>("gear2", "gear 2"),
+                uebersetzungsfeld<Gang3, 4>("gear3", "gear 3"),
+                uebersetzungsfeld<Gang4, 5>("gear4", "gear 4"),
+                uebersetzungsfeld<Gang5, 6>("gear5", "gear 5"),
+                uebersetzungsfeld<Gang6, 7>("gear6", "gear 6"),
+                zahlfeld<UMinText, &SimSatz::umin>(
+                    "maxRpm", "Highest engine speed, in revolutions per minute", "Max. RPM"),
+                {.muster = QStringLiteral("acceleration[]"),
+                 .typ = Felder::Typ::Single,
+                 .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
+                     return json(satz.beschleunigung[s[0]]);
+                 }),
+                 .setzen = beschleunigungTippen,
+                 .worte = QStringLiteral("Acceleration of the engine at a speed of the curve, one "
+                                         "point every %1 revolutions per minute from 0; the label "
+                                         "beside a box says its speed")
+                              .arg(UMinJeWert),
+                 .anzeige = {.boxen = Felder::nummeriert("Besch", 1, 4),
+                             .name = QStringLiteral("Acceleration, shown point %1")}},
+                zahlfeld<Text1, &SimSatz::masse>("mass", "Mass of the car in kilograms",
+                                                 "Mass in kg"),
+                zahlfeld<Text2, &SimSatz::lenkung>("steering", "How strongly the car steers",
+                                                   "Steering"),
+                zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass", "Mass of the tires",
+                                                       "Mass of tires"),
+                zahlfeld<Text3, &SimSatz::neigungKurve>(
+                    "tiltCurve", "How far the body tilts in a curve", "Declivity during a curve"),
+                zahlfeld<Text4, &SimSatz::neigungBremsen>(
+                    "tiltBraking", "How far the body tilts when braking or accelerating",
+                    "Declivity during braking or accelerating"),
+            },
+        .teile = teile};
     return beschreibung;
 }
 

@@ -29,5 +29,6 @@ struct SimSatz
 std::unique_ptr<Editorfenster> SimNeuesFenster();
 // The known fields of the image, or the refusal.
 Auszug SimAuszug();
-// How the kind's window takes each field, for its history.
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& SimBeschreibung();

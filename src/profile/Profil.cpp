@@ -101,6 +101,16 @@ qint64 dateigroesse()
 
 } // namespace
 
+QList<std::pair<qint64, int>> missionsbytes()
+{
+    QList<std::pair<qint64, int>> orte;
+    for (int mission = 1; mission <= Missionen; ++mission)
+        orte.append({blockBeginn(mission), mission == 7 ? 7 : 5});
+    for (const Folgewert& wert : Folgewerte)
+        orte.append({wert.offset, 4});
+    return orte;
+}
+
 int fortschrittLesen()
 {
     for (int mission = 1; mission <= Missionen; ++mission) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The profile file on the image Puffer: mission progress, the owned cars, money, picture and
 // the player name, and the rebuild that writes them back. Nothing here reads past the end of
@@ -32,6 +33,9 @@ struct Lage
 // The first byte after the mission blocks; the marker lies behind it.
 constexpr qint64 MissionenEnde = 245 + 240 * Missionen;
 
+// The places `missionenSchreiben` writes: each block's first bytes and the values that follow
+// some missions, as offset and length.
+QList<std::pair<qint64, int>> missionsbytes();
 // The index of the first mission whose completion flag is 0; 34 when all are set.
 int fortschrittLesen();
 // The offset just after the first PlayerInfo marker; -1 when the file has none.

@@ -85,123 +85,183 @@ Ergebnis<> autoBearbeiten(Editorfenster& fenster, int eintrag,
 
 const QStringList Autodialoge = {QStringLiteral("Auto1"), QStringLiteral("Auto2")};
 
+// The head up to the car count, each car, money to name, and the rest: sections, as the cars
+// and the name move what follows them.
+Bildteile teile()
+{
+    Bildteile teile;
+    const auto autos = std::make_unique<Autotabelle>();
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
+    if (!befund || !befund->lage.vollstaendig()) return teile;
+    const Profil::Lage& lage = befund->lage;
+    teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
+    for (const auto& [offset, laenge] : Profil::missionsbytes())
+        teile.feld(offset, laenge);
+    teile.feld(lage.PosAnzahl, 4);
+    qint64 p = lage.PosAnzahl + 4;
+    for (int i = 0; i < autos->Autoanzahl(); ++i) {
+        const qint64 laenge = autos->Autoliste(i).Satz.size();
+        teile.abschnitt(QStringLiteral("cars[%1]").arg(i), p, laenge);
+        for (const Autosatz::Feld f : {Autosatz::LangerName, Autosatz::KurzerName,
+                                       Autosatz::Texturen, Autosatz::Fahreigenschaften})
+            teile.feld(p + f.offset, f.breite);
+        p += laenge;
+    }
+    teile.abschnitt(QStringLiteral("values"), lage.PosGeld, lage.PosRest - lage.PosGeld);
+    teile.feld(lage.PosGeld, 5);
+    teile.feld(lage.PosGeld + 8, lage.PosRest - lage.PosGeld - 8);
+    teile.abschnitt(QStringLiteral("rest"), lage.PosRest, qint64(Dateilaenge) + 1 - lage.PosRest);
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     using Felder::Typ;
-    static const Felder::Beschreibung beschreibung{
-        .art = QStringLiteral("sav"),
-        .listen = {{.muster = QStringLiteral("cars[]"),
-                    .anzahl = Felder::aus<SavSatz>(
-                        [](const SavSatz& satz, const Stellen&) { return int(satz.autos.size()); }),
-                    .eintragSetzen = autoBearbeiten,
-                    .namensfeld = QStringLiteral("longName"),
-                    .wahlfeld = QStringLiteral("owned")}},
-        .steuerelemente =
-            {
-                {.worte = QStringLiteral("Year of the car's long name, %1 characters such as '98")
-                              .arg(Autotexte::Jahrlaenge),
-                 .anzeige = {.boxen = {QStringLiteral("Text4")},
-                             .name = QStringLiteral("Long name: year"),
-                             .dialoge = Autodialoge}},
-                {.worte = QStringLiteral("Model of the car's long name, at most %1 characters")
-                              .arg(Autotexte::ModellHoechstens),
-                 .anzeige = {.boxen = {QStringLiteral("Text3")},
-                             .name = QStringLiteral("Long name: model"),
-                             .dialoge = Autodialoge}},
-                {.worte = QStringLiteral("The car whose other information the new car takes over"),
-                 .anzeige = {.boxen = {QStringLiteral("List1")},
-                             .name = QStringLiteral("Car to take over"),
-                             .dialoge = {QStringLiteral("Auto1")}}},
-            },
-        .felder = {
-            {.muster = QStringLiteral("name"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.name; }),
-             .setzen = Felder::inBox<NamenBox>,
-             .hoechstens = Profil::NameHoechstens,
-             .worte = QStringLiteral("Name of the player, at most %1 characters; the file is "
-                                     "named after it")
-                          .arg(Profil::NameHoechstens),
-             .anzeige = {.boxen = {QLatin1String(NamenBox)}, .name = QStringLiteral("Name")}},
-            {.muster = QStringLiteral("money"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
-             .setzen = Felder::inBox<GeldBox>,
-             .worte = QStringLiteral("Money, 0 to 4,294,967,295"),
-             .anzeige = {.boxen = {QLatin1String(GeldBox)}, .name = QStringLiteral("Money")}},
-            {.muster = QStringLiteral("picture"),
-             .typ = Typ::Ganzzahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.bild; }),
-             .setzen = bildWaehlen,
-             .worte = QStringLiteral("Picture of the player, 0 to 8; its digit begins the file "
-                                     "name"),
-             .anzeige = {.boxen = Felder::nummeriert("OptionBild", 0, 9),
-                         .name = QStringLiteral("Picture %1"),
-                         .ab = 0}},
-            {.muster = QStringLiteral("progress"),
-             .typ = Typ::Ganzzahl,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen&) { return satz.fortschritt; }),
-             .setzen = fortschrittWaehlen,
-             .worte = QStringLiteral("Number of factory-driver missions completed, 0 to 34"),
-             .anzeige = {.boxen = {QStringLiteral("Level")},
-                         .name = QStringLiteral("Factory driver's progress")}},
-            // The profile's own cars are all ticked; `--dump` does not say so.
-            {.muster = QStringLiteral("cars[].owned"),
-             .typ = Typ::Wahrheit,
-             .lesen = Felder::aus<SavSatz>([](const SavSatz&, const Stellen&) { return true; }),
-             .setzen = autoAnkreuzen,
-             .worte = QStringLiteral("Whether the profile keeps the car: the profile's own "
-                                     "cars "
-                                     "come first, then the catalogue's"),
-             .anzeige = {.boxen = {QStringLiteral("ListAutobesitz")},
-                         .name = QStringLiteral("Own cars")},
-             .verborgen = true},
-            {.muster = QStringLiteral("cars[].longName"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].langerName; }),
-             .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens,
-             .worte = QStringLiteral("Year and model of the car, at most %1 characters")
-                          .arg(Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens)},
-            {.muster = QStringLiteral("cars[].shortName"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].kurzerName; }),
-             .hoechstens = Autotexte::KurzHoechstens,
-             .worte = QStringLiteral("Short name of the car, at most %1 characters")
-                          .arg(Autotexte::KurzHoechstens),
-             .anzeige = {.boxen = {QStringLiteral("Text5")},
-                         .name = QStringLiteral("Short name"),
-                         .dialoge = Autodialoge}},
-            {.muster = QStringLiteral("cars[].textures"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>(
-                 [](const SavSatz& satz, const Stellen& s) { return satz.autos[s[0]].texturen; }),
-             .hoechstens = Autotexte::DateinameHoechstens,
-             .worte = QStringLiteral("Name of the car's texture set, without \".crp\", at most %1 "
-                                     "characters")
-                          .arg(Autotexte::DateinameHoechstens),
-             .anzeige = {.boxen = {QStringLiteral("Text1")},
-                         .name = QStringLiteral("Textures"),
-                         .dialoge = Autodialoge}},
-            {.muster = QStringLiteral("cars[].drivingProperties"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<SavSatz>([](const SavSatz& satz, const Stellen& s) {
-                 return satz.autos[s[0]].fahreigenschaften;
-             }),
-             .hoechstens = Autotexte::DateinameHoechstens,
-             .worte = QStringLiteral("Name of the car's driving-properties file, without \".sim\", "
-                                     "at most %1 characters")
-                          .arg(Autotexte::DateinameHoechstens),
-             .anzeige = {.boxen = {QStringLiteral("Text2")},
-                         .name = QStringLiteral("Driving properties"),
-                         .dialoge = Autodialoge}},
-        }};
+    static const Felder::Beschreibung
+        beschreibung{
+            .art = QStringLiteral("sav"),
+            .listen = {{.muster = QStringLiteral("cars[]"),
+                        .anzahl = Felder::aus<SavSatz>([](const SavSatz& satz, const Stellen&) {
+                            return int(satz.autos.size());
+                        }),
+                        .eintragSetzen = autoBearbeiten,
+                        .namensfeld = QStringLiteral("longName"),
+                        .wahlfeld = QStringLiteral("owned")}},
+            .steuerelemente =
+                {
+                    {.worte =
+                         QStringLiteral("Year of the car's long name, %1 characters such as '98")
+                             .arg(Autotexte::Jahrlaenge),
+                     .anzeige = {.boxen = {QStringLiteral("Text4")},
+                                 .name = QStringLiteral("Long name: year"),
+                                 .dialoge = Autodialoge}},
+                    {.worte = QStringLiteral("Model of the car's long name, at most %1 characters")
+                                  .arg(Autotexte::ModellHoechstens),
+                     .anzeige = {.boxen = {QStringLiteral("Text3")},
+                                 .name = QStringLiteral("Long name: model"),
+                                 .dialoge = Autodialoge}},
+                    {.worte =
+                         QStringLiteral("The car whose other information the new car takes over"),
+                     .anzeige = {.boxen = {QStringLiteral("List1")},
+                                 .name = QStringLiteral("Car to take over"),
+                                 .dialoge = {QStringLiteral("Auto1")}}},
+                },
+            .felder =
+                {
+                    {.muster = QStringLiteral("name"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return satz.name; }),
+                     .setzen = Felder::inBox<NamenBox>,
+                     .hoechstens = Profil::NameHoechstens,
+                     .worte =
+                         QStringLiteral("Name of the player, at most %1 characters; the file is "
+                                        "named after it")
+                             .arg(Profil::NameHoechstens),
+                     .anzeige = {.boxen = {QLatin1String(NamenBox)},
+                                 .name = QStringLiteral("Name")}},
+                    {.muster = QStringLiteral("money"),
+                     .typ = Typ::Zahl,
+                     .lesen = Felder::aus<SavSatz>(
+                         [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
+                     .setzen = Felder::inBox<GeldBox>,
+                     .worte = QStringLiteral("Money, 0 to 4,294,967,295"),
+                     .anzeige = {.boxen = {QLatin1String(GeldBox)},
+                                 .name = QStringLiteral("Money")}},
+                    {.muster = QStringLiteral("picture"),
+                     .typ = Typ::Ganzzahl,
+                     .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
+                                                      const Stellen&) { return satz.bild; }),
+                     .setzen = bildWaehlen,
+                     .worte =
+                         QStringLiteral("Picture of the player, 0 to 8; its digit begins the file "
+                                        "name"),
+                     .anzeige = {.boxen = Felder::nummeriert("OptionBild", 0, 9),
+                                 .name = QStringLiteral("Picture %1"),
+                                 .ab = 0}},
+                    {.muster = QStringLiteral("progress"),
+                     .typ = Typ::Ganzzahl,
+                     .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
+                                                      const Stellen&) { return satz.fortschritt; }),
+                     .setzen = fortschrittWaehlen,
+                     .worte =
+                         QStringLiteral("Number of factory-driver missions completed, 0 to 34"),
+                     .anzeige = {.boxen = {QStringLiteral("Level")},
+                                 .name = QStringLiteral("Factory driver's progress")},
+                     .bereich = std::pair(0, Profil::Missionen)},
+                    // The profile's own cars are all ticked; `--dump` does not say so.
+                    {.muster = QStringLiteral("cars[].owned"),
+                     .typ = Typ::Wahrheit,
+                     .lesen = Felder::aus<SavSatz>([](
+                                                       const SavSatz&,
+                                                       const Stellen&) { return true; }),
+                     .setzen = autoAnkreuzen,
+                     .worte = QStringLiteral("Whether the profile keeps the car: the profile's own "
+                                             "cars "
+                                             "come first, then the catalogue's"),
+                     .anzeige = {.boxen = {QStringLiteral("ListAutobesitz")},
+                                 .name = QStringLiteral("Own cars")},
+                     .verborgen = true},
+                    {.muster = QStringLiteral("cars[].longName"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].langerName;
+                             }),
+                     .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens,
+                     .worte =
+                         QStringLiteral("Year and model of the car, at most %1 characters")
+                             .arg(Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens)},
+                    {.muster = QStringLiteral("cars[].shortName"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].kurzerName;
+                             }),
+                     .hoechstens = Autotexte::KurzHoechstens,
+                     .worte =
+                         QStringLiteral("Short name of the car, at most %1 characters")
+                             .arg(Autotexte::KurzHoechstens),
+                     .anzeige = {.boxen = {QStringLiteral("Text5")},
+                                 .name = QStringLiteral("Short name"),
+                                 .dialoge = Autodialoge}},
+                    {.muster = QStringLiteral("cars[].textures"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].texturen;
+                             }),
+                     .hoechstens = Autotexte::DateinameHoechstens,
+                     .worte =
+                         QStringLiteral(
+                             "Name of the car's texture set, without \".crp\", at most %1 "
+                             "characters")
+                             .arg(Autotexte::DateinameHoechstens),
+                     .anzeige = {.boxen = {QStringLiteral("Text1")},
+                                 .name = QStringLiteral("Textures"),
+                                 .dialoge = Autodialoge}},
+                    {.muster = QStringLiteral("cars[].drivingProperties"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen& s) {
+                                 return satz.autos[s[0]].fahreigenschaften;
+                             }),
+                     .hoechstens = Autotexte::DateinameHoechstens,
+                     .worte =
+                         QStringLiteral(
+                             "Name of the car's driving-properties file, without \".sim\", "
+                             "at most %1 characters")
+                             .arg(Autotexte::DateinameHoechstens),
+                     .anzeige = {.boxen = {QStringLiteral("Text2")},
+                                 .name = QStringLiteral("Driving properties"),
+                                 .dialoge = Autodialoge}},
+                },
+            .teile = teile};
     return beschreibung;
 }
 

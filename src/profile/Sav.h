@@ -36,5 +36,6 @@ struct SavSatz
 std::unique_ptr<Editorfenster> SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
 Auszug SavAuszug();
-// How the kind's window takes each field, for its history.
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& SavBeschreibung();

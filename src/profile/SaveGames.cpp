@@ -104,9 +104,20 @@ std::optional<quint32> SaveGames::geldUebernehmen()
 
 Speicherergebnis SaveGames::speichern()
 {
+    return aufbauen(m_lage, true);
+}
+
+Speicherergebnis SaveGames::vorschau()
+{
+    Profil::Lage lage = m_lage;
+    return aufbauen(lage, false);
+}
+
+Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
+{
     // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
     // the user must learn that the edits did not reach the file.
-    if (!m_lage.vollstaendig()) {
+    if (!lage.vollstaendig()) {
         return Speicherergebnis::abgelehnt(
             QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
                            "cars, money and name lie"));
@@ -123,7 +134,7 @@ Speicherergebnis SaveGames::speichern()
                                            QStringLiteral("\" would be stored empty: the system's "
                                                           "code page or a file name cannot hold "
                                                           "its characters"));
-    const QString name = nameUebernehmen();
+    const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.
     const QString dateiname = QString::number(bild) + name + QStringLiteral(".sav");
@@ -132,13 +143,17 @@ Speicherergebnis SaveGames::speichern()
     // name as the file holds them.
     if (m_felder->bearbeitet(ui->Level))
         Profil::missionenSchreiben(std::max(0, ui->Level->currentRow()));
-    const std::optional<quint32> geld = geldUebernehmen();
+    std::optional<quint32> geld;
+    if (zeigen)
+        geld = geldUebernehmen();
+    else if (m_felder->bearbeitet(ui->Text2))
+        geld = Profil::geldAusText(ui->Text2->text()).wert;
     const Ergebnis<Profil::Lage> neu =
-        Profil::neuAufbauen(*m_autos, m_lage, angekreuzt(), geld, bild,
+        Profil::neuAufbauen(*m_autos, lage, angekreuzt(), geld, bild,
                             nameBearbeitet ? std::optional(name) : std::nullopt);
     if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
-    m_lage = *neu;
-    gespeichertZeigen(name);
+    lage = *neu;
+    if (zeigen) gespeichertZeigen(name);
     return Speicherergebnis::gespeichert(dateiname);
 }
 

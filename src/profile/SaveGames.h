@@ -34,6 +34,7 @@ public:
     std::optional<QString> angezeigt() override;
     // Stores the values into the image, rebuilt, and names the file from picture and name.
     Speicherergebnis speichern() override;
+    Speicherergebnis vorschau() override;
     QSize aussenGroesse() const override { return {6850, 4035}; }
     const Felder::Beschreibung* beschreibung() const override;
     Felder::Ort ort(const QObject* steuerelement) const override;
@@ -83,6 +84,9 @@ private:
     // A number outside 0 to 8 leaves OptionBild0 set.
     void bildSetzen(int nummer);
     // The name the file gets, as the box shows it from now on.
+    // Stores the window into the image at `lage`; with `zeigen` the boxes then show what was
+    // stored and count as untouched, as after Save.
+    Speicherergebnis aufbauen(Profil::Lage& lage, bool zeigen);
     QString nameUebernehmen();
     // The money to store; none while the box is untouched.
     std::optional<quint32> geldUebernehmen();

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace RL = Replaylayout;
 
 namespace {
@@ -33,6 +35,14 @@ QJsonValue richtungsname(RL::Richtung richtung)
         break;
     }
     return QJsonValue::Null;
+}
+
+QStringList streckennamen()
+{
+    QStringList namen;
+    for (const Strecke& s : Streckenliste())
+        if (s.rplPosition >= 0) namen << s.name;
+    return namen;
 }
 
 template <class T> T* kind(Editorfenster& fenster, const char* name)
@@ -90,6 +100,26 @@ Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
     return Rennzeit::texte(satz.rekorde[s[0]].zaehler);
 }
 
+Bildteile teile()
+{
+    Bildteile teile;
+    teile.feld(RL::RundenOffset, 2);
+    teile.feld(RL::RichtungOffset, 4);
+    teile.feld(RL::StreckeOffset, RL::StreckeLesen);
+    for (const qint64 offset : RL::TuningOffsets)
+        teile.feld(offset, 2);
+    // A text field holds what its reader reads or its writer stores, whichever is longer.
+    teile.text(RL::FahrerOffset, std::max(RL::FahrerLesen, RL::FahrerHoechstens + 1));
+    teile.text(RL::AutoOffset, std::max(RL::AutoLesen, RL::AutoHoechstens + 1));
+    for (int k = 1; k <= RL::Positionen; ++k) {
+        teile.feld(RL::ersteZeit(k), 4);
+        teile.feld(RL::zweiteZeit(k), 4);
+        teile.text(RL::halter(k), std::max(RL::HalterLesen, RL::HalterHoechstens + 1));
+        teile.text(RL::rekordauto(k), std::max(RL::RekordautoLesen, RL::RekordautoHoechstens + 1));
+    }
+    return teile;
+}
+
 const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
@@ -98,125 +128,142 @@ const Felder::Beschreibung& felder()
     static const Felder::Beschreibung beschreibung{
         .art = QStringLiteral("rpl"),
         .listen = {{.muster = QStringLiteral("records[]"),
-                    .anzahl = Felder::immer(RL::Positionen)}},
-        .felder = {
-            {.muster = QStringLiteral("driver"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
-             .setzen = Felder::inBox<FahrerBox>,
-             .hoechstens = RL::FahrerHoechstens,
-             .worte = QStringLiteral("Name of the driver, at most %1 characters")
-                          .arg(RL::FahrerHoechstens),
-             .anzeige = {.boxen = {QLatin1String(FahrerBox)}, .name = QStringLiteral("Name")}},
-            {.muster = QStringLiteral("car"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
-             .setzen = Felder::inBox<AutoBox>,
-             .hoechstens = RL::AutoHoechstens,
-             .worte =
-                 QStringLiteral("Car of the replay, at most %1 characters").arg(RL::AutoHoechstens),
-             .anzeige = {.boxen = {QLatin1String(AutoBox)}, .name = QStringLiteral("Car")}},
-            {.muster = QStringLiteral("laps"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
-             .setzen = Felder::inBox<RundenBox>,
-             .worte = QStringLiteral("Number of laps, 0 to 255"),
-             .anzeige = {.boxen = {QLatin1String(RundenBox)}, .name = QStringLiteral("Laps")}},
-            {.muster = QStringLiteral("track"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return streckenname(satz.strecke); }),
-             .setzen = streckeWaehlen,
-             .worte = QStringLiteral("Track the replay was driven on"),
-             .anzeige = {.boxen = {QStringLiteral("List1")}, .name = QStringLiteral("Track")}},
-            {.muster = QStringLiteral("direction"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return richtungsname(satz.richtung); }),
-             .setzen = richtungWaehlen,
-             .worte = QStringLiteral("Direction the track was driven in: forward or rewind"),
-             .anzeige = {.boxen = {QStringLiteral("Option1"), QStringLiteral("Option2")}}},
-            {.muster = QStringLiteral("holdsRoadFront"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
-             .setzen = tuningTippen<0>,
-             .worte = QStringLiteral("How well the front tires hold the road, 0 to 65535"),
-             .anzeige = {.boxen = {QStringLiteral("Text41")},
-                         .name = QStringLiteral("Holds the road well, front")}},
-            {.muster = QStringLiteral("holdsRoadBack"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
-             .setzen = tuningTippen<1>,
-             .worte = QStringLiteral("How well the back tires hold the road, 0 to 65535"),
-             .anzeige = {.boxen = {QStringLiteral("Text42")},
-                         .name = QStringLiteral("Holds the road well, back")}},
-            {.muster = QStringLiteral("tirePressureFront"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
-             .setzen = tuningTippen<2>,
-             .worte = QStringLiteral("Pressure of the front tires, 0 to 65535"),
-             .anzeige = {.boxen = {QStringLiteral("Text43")},
-                         .name = QStringLiteral("Pressure of tires, front")}},
-            {.muster = QStringLiteral("tirePressureBack"),
-             .typ = Typ::Zahl,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
-             .setzen = tuningTippen<3>,
-             .worte = QStringLiteral("Pressure of the back tires, 0 to 65535"),
-             .anzeige = {.boxen = {QStringLiteral("Text44")},
-                         .name = QStringLiteral("Pressure of tires, back")}},
-            {.muster = QStringLiteral("records[].position"),
-             .lesen =
-                 Felder::aus<RplSatz>([](const RplSatz&, const Stellen& s) { return s[0] + 1; }),
-             .worte = Rekordworte::platz(RL::Positionen)},
-            {.muster = QStringLiteral("records[].holder"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].halter; }),
-             .setzen = zeileTippen<&Z::halter>,
-             .hoechstens = RL::HalterHoechstens,
-             .worte = Rekordworte::halter(RL::HalterHoechstens),
-             .anzeige = {.boxen = zeilenboxen(0),
-                         .name = QStringLiteral("Track record %1: holder")}},
-            {.muster = QStringLiteral("records[].car"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return satz.rekorde[s[0]].autoname; }),
-             .setzen = zeileTippen<&Z::autoname>,
-             .hoechstens = RL::RekordautoHoechstens,
-             .worte = Rekordworte::autoname(RL::RekordautoHoechstens),
-             .anzeige = {.boxen = zeilenboxen(1), .name = QStringLiteral("Track record %1: car")}},
-            {.muster = QStringLiteral("records[].minutes"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).minuten; }),
-             .setzen = zeileTippen<&Z::minuten>,
-             .worte = Rekordworte::minuten(),
-             .anzeige = {.boxen = zeilenboxen(2),
-                         .name = QStringLiteral("Track record %1: minutes")}},
-            {.muster = QStringLiteral("records[].seconds"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).sekunden; }),
-             .setzen = zeileTippen<&Z::sekunden>,
-             .worte = Rekordworte::sekunden(),
-             .anzeige = {.boxen = zeilenboxen(3),
-                         .name = QStringLiteral("Track record %1: seconds")}},
-            {.muster = QStringLiteral("records[].hundredths"),
-             .typ = Typ::Text,
-             .lesen = Felder::aus<RplSatz>(
-                 [](const RplSatz& satz, const Stellen& s) { return zeit(satz, s).hundertstel; }),
-             .setzen = zeileTippen<&Z::hundertstel>,
-             .worte = Rekordworte::hundertstel(),
-             .anzeige = {.boxen = zeilenboxen(4),
-                         .name = QStringLiteral("Track record %1: hundredths")}},
-        }};
+                    .anzahl = Felder::immer(RL::Positionen),
+                    .laenge = RL::Positionen}},
+        .felder =
+            {
+                {.muster = QStringLiteral("driver"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>(
+                     [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
+                 .setzen = Felder::inBox<FahrerBox>,
+                 .hoechstens = RL::FahrerHoechstens,
+                 .worte = QStringLiteral("Name of the driver, at most %1 characters")
+                              .arg(RL::FahrerHoechstens),
+                 .anzeige = {.boxen = {QLatin1String(FahrerBox)}, .name = QStringLiteral("Name")}},
+                {.muster = QStringLiteral("car"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>(
+                     [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
+                 .setzen = Felder::inBox<AutoBox>,
+                 .hoechstens = RL::AutoHoechstens,
+                 .worte = QStringLiteral("Car of the replay, at most %1 characters")
+                              .arg(RL::AutoHoechstens),
+                 .anzeige = {.boxen = {QLatin1String(AutoBox)}, .name = QStringLiteral("Car")}},
+                {.muster = QStringLiteral("laps"),
+                 .typ = Typ::Zahl,
+                 .lesen = Felder::aus<RplSatz>(
+                     [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
+                 .setzen = Felder::inBox<RundenBox>,
+                 .worte = QStringLiteral("Number of laps, 0 to 255"),
+                 .anzeige = {.boxen = {QLatin1String(RundenBox)}, .name = QStringLiteral("Laps")}},
+                {.muster = QStringLiteral("track"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
+                     return streckenname(satz.strecke);
+                 }),
+                 .setzen = streckeWaehlen,
+                 .worte = QStringLiteral("Track the replay was driven on"),
+                 .anzeige = {.boxen = {QStringLiteral("List1")}, .name = QStringLiteral("Track")},
+                 .auswahl = streckennamen()},
+                {.muster = QStringLiteral("direction"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
+                     return richtungsname(satz.richtung);
+                 }),
+                 .setzen = richtungWaehlen,
+                 .worte = QStringLiteral("Direction the track was driven in: forward or rewind"),
+                 .anzeige = {.boxen = {QStringLiteral("Option1"), QStringLiteral("Option2")}},
+                 .auswahl = {QStringLiteral("forward"), QStringLiteral("rewind")}},
+                {.muster = QStringLiteral("holdsRoadFront"),
+                 .typ = Typ::Zahl,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
+                                                  const Stellen&) { return satz.tuning[0]; }),
+                 .setzen = tuningTippen<0>,
+                 .worte = QStringLiteral("How well the front tires hold the road, 0 to 65535"),
+                 .anzeige = {.boxen = {QStringLiteral("Text41")},
+                             .name = QStringLiteral("Holds the road well, front")}},
+                {.muster = QStringLiteral("holdsRoadBack"),
+                 .typ = Typ::Zahl,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
+                                                  const Stellen&) { return satz.tuning[1]; }),
+                 .setzen = tuningTippen<1>,
+                 .worte = QStringLiteral("How well the back tires hold the road, 0 to 65535"),
+                 .anzeige = {.boxen = {QStringLiteral("Text42")},
+                             .name = QStringLiteral("Holds the road well, back")}},
+                {.muster = QStringLiteral("tirePressureFront"),
+                 .typ = Typ::Zahl,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
+                                                  const Stellen&) { return satz.tuning[2]; }),
+                 .setzen = tuningTippen<2>,
+                 .worte = QStringLiteral("Pressure of the front tires, 0 to 65535"),
+                 .anzeige = {.boxen = {QStringLiteral("Text43")},
+                             .name = QStringLiteral("Pressure of tires, front")}},
+                {.muster = QStringLiteral("tirePressureBack"),
+                 .typ = Typ::Zahl,
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
+                                                  const Stellen&) { return satz.tuning[3]; }),
+                 .setzen = tuningTippen<3>,
+                 .worte = QStringLiteral("Pressure of the back tires, 0 to 65535"),
+                 .anzeige = {.boxen = {QStringLiteral("Text44")},
+                             .name = QStringLiteral("Pressure of tires, back")}},
+                {.muster = QStringLiteral("records[].position"),
+                 .lesen = Felder::aus<RplSatz>([](const RplSatz&,
+                                                  const Stellen& s) { return s[0] + 1; }),
+                 .worte = Rekordworte::platz(RL::Positionen)},
+                {.muster = QStringLiteral("records[].holder"),
+                 .typ = Typ::Text,
+                 .lesen =
+                     Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen& s) {
+                             return satz.rekorde[s[0]].halter;
+                         }),
+                 .setzen = zeileTippen<&Z::halter>,
+                 .hoechstens = RL::HalterHoechstens,
+                 .worte = Rekordworte::halter(RL::HalterHoechstens),
+                 .anzeige = {.boxen = zeilenboxen(0),
+                             .name = QStringLiteral("Track record %1: holder")}},
+                {.muster = QStringLiteral("records[].car"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>([](
+                                                   const RplSatz& satz,
+                                                   const Stellen&
+                                                       s) { return satz.rekorde[s[0]].autoname; }),
+                 .setzen = zeileTippen<&Z::autoname>,
+                 .hoechstens = RL::RekordautoHoechstens,
+                 .worte = Rekordworte::autoname(RL::RekordautoHoechstens),
+                 .anzeige = {.boxen = zeilenboxen(1),
+                             .name = QStringLiteral("Track record %1: car")}},
+                {.muster = QStringLiteral("records[].minutes"),
+                 .typ = Typ::Text,
+                 .lesen =
+                     Felder::aus<RplSatz>([](const RplSatz& satz,
+                                             const Stellen& s) { return zeit(satz, s).minuten; }),
+                 .setzen = zeileTippen<&Z::minuten>,
+                 .worte = Rekordworte::minuten(),
+                 .anzeige = {.boxen = zeilenboxen(2),
+                             .name = QStringLiteral("Track record %1: minutes")}},
+                {.muster = QStringLiteral("records[].seconds"),
+                 .typ = Typ::Text,
+                 .lesen =
+                     Felder::aus<RplSatz>([](const RplSatz& satz,
+                                             const Stellen& s) { return zeit(satz, s).sekunden; }),
+                 .setzen = zeileTippen<&Z::sekunden>,
+                 .worte = Rekordworte::sekunden(),
+                 .anzeige = {.boxen = zeilenboxen(3),
+                             .name = QStringLiteral("Track record %1: seconds")}},
+                {.muster = QStringLiteral("records[].hundredths"),
+                 .typ = Typ::Text,
+                 .lesen = Felder::aus<RplSatz>([](
+                                                   const RplSatz& satz,
+                                                   const Stellen&
+                                                       s) { return zeit(satz, s).hundertstel; }),
+                 .setzen = zeileTippen<&Z::hundertstel>,
+                 .worte = Rekordworte::hundertstel(),
+                 .anzeige = {.boxen = zeilenboxen(4),
+                             .name = QStringLiteral("Track record %1: hundredths")}},
+            },
+        .teile = teile};
     return beschreibung;
 }
 } // namespace

@@ -36,5 +36,6 @@ struct RplSatz
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> RplNeuesFenster();
 Auszug RplAuszug();
-// How the kind's window takes each field, for its history.
+// The description of its fields: how the kind's window takes each one, for its history, and
+// what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& RplBeschreibung();

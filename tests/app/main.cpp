@@ -1,4 +1,5 @@
 #include "Testumgebung.h"
+#include "tst_Aenderungsanzeige.h"
 #include "tst_Bedienung.h"
 #include "tst_Beschriftung.h"
 #include "tst_Hauptform.h"
@@ -10,4 +11,5 @@
 #include "tst_Vertrag.h"
 
 BREVANTO_TEST_MAIN(TestHauptform, TestPeripherie, TestSicherungen, TestSichereDateien, TestVertrag,
-                   TestStdDialoge, TestVerlauf, TestBedienung, TestBeschriftung)
+                   TestStdDialoge, TestVerlauf, TestBedienung, TestBeschriftung,
+                   TestAenderungsanzeige)

@@ -12,6 +12,7 @@
 #include "base/Daten.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTreeWidget>
 
 #ifdef Q_OS_WIN
@@ -50,6 +52,16 @@ void ersetzen(const QString& pfad, const QByteArray& inhalt)
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
         qFatal("cannot write %s", qPrintable(pfad));
+}
+
+// A copy's name tells its time to the millisecond, and a listing orders the copies of different
+// files made within one by their names: the next copy must come a millisecond later to sort
+// after the last one. (One path's copies get later names by themselves.)
+void naechsteMillisekunde()
+{
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    while (QDateTime::currentDateTime() <= jetzt)
+        QThread::yieldCurrentThread();
 }
 
 QByteArrayList inhalte(const QList<Sicherung>& liste)
@@ -298,6 +310,7 @@ void TestSicherungen::beschaedigterIndex()
     QFETCH(bool, mitDatei);
     QTemporaryDir spiel;
     QVERIFY(Sicherungen::anlegen(dateiAnlegen(spiel, QStringLiteral("b.trk"), "fremd")));
+    naechsteMillisekunde();
     const QString pfad = dateiAnlegen(spiel, QStringLiteral("3Ace.sav"), "eins");
     QVERIFY(Sicherungen::anlegen(pfad));
     ersetzen(pfad, "zwei");
@@ -946,7 +959,9 @@ void TestSicherungen::ausschreibenMeldetKurzesSchreiben()
 {
     Fehlgeraet geraet({}, 4);
     QVERIFY(geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    QVERIFY(!Dateizugriff::ausschreiben(geraet, "0123456789"));
+    const Ergebnis<> geschrieben = Dateizugriff::ausschreiben(geraet, "0123456789");
+    QVERIFY(!geschrieben);
+    QCOMPARE(geschrieben.error(), QStringLiteral("No space left on device"));
 }
 
 void TestSicherungen::dialogWaehlt_data()

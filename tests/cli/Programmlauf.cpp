@@ -1,8 +1,12 @@
 #include "Programmlauf.h"
 
+#include "Testumgebung.h"
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
 {
@@ -47,4 +51,16 @@ QString Programmlauf::sicherungsordner(const QTemporaryDir& heim)
 #else
     return heim.filePath(QStringLiteral("data/Brevanto-Editor/Brevanto-Editor/backups"));
 #endif
+}
+
+void Programmlauf::schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QByteArray Programmlauf::beispiel(const QString& name)
+{
+    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
 }

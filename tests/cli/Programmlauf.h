@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QByteArray;
 class QProcess;
 class QTemporaryDir;
 
@@ -25,4 +26,8 @@ struct Programmlauf
     // environment, so there it is the one of the user running the tests (under Wine: the
     // build's own Wine folder).
     static QString sicherungsordner(const QTemporaryDir& heim);
+
+    // The fixtures the runs work on: a file written whole, a sample's bytes.
+    static void schreiben(const QString& pfad, const QByteArray& inhalt);
+    static QByteArray beispiel(const QString& name);
 };

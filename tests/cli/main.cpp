@@ -2,5 +2,6 @@
 #include "tst_Anwenden.h"
 #include "tst_Befehlszeile.h"
 #include "tst_Gleichzeitig.h"
+#include "tst_Vergleichen.h"
 
-BREVANTO_TEST_MAIN(TestBefehlszeile, TestAnwenden, TestGleichzeitig)
+BREVANTO_TEST_MAIN(TestBefehlszeile, TestAnwenden, TestGleichzeitig, TestVergleichen)

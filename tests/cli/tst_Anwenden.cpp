@@ -23,17 +23,8 @@
 
 namespace {
 
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(inhalt), inhalt.size());
-}
-
-QByteArray beispiel(const QString& name)
-{
-    return Testumgebung::dateiLesen(QStringLiteral(BREVANTO_SAMPLES "/") + name);
-}
+constexpr auto beispiel = &Programmlauf::beispiel;
+constexpr auto schreiben = &Programmlauf::schreiben;
 
 QJsonObject auszug(const QTemporaryDir& heim, const QString& pfad)
 {

@@ -71,6 +71,27 @@ void TestBefehlszeile::lesen_data()
                        QStringLiteral("c.json"), a}
         << Aufgabe::Fehler << QString()
         << QStringLiteral("Only one of the options without a window can be given.");
+    QTest::newRow("--diff FILE1 FILE2")
+        << QStringList{QStringLiteral("--diff"), QStringLiteral("b.trk"), a} << Aufgabe::Vergleich
+        << a << QString();
+    QTest::newRow("--diff --json FILE1 FILE2")
+        << QStringList{QStringLiteral("--diff"), QStringLiteral("--json"), QStringLiteral("b.trk"),
+                       a}
+        << Aufgabe::Vergleich << a << QString();
+    QTest::newRow("--diff with one file")
+        << QStringList{QStringLiteral("--diff"), a} << Aufgabe::Fehler << QString()
+        << QStringLiteral("--diff needs two FILEs.");
+    QTest::newRow("--diff with three files")
+        << QStringList{QStringLiteral("--diff"), a, a, a} << Aufgabe::Fehler << QString()
+        << QStringLiteral("--diff needs two FILEs.");
+    QTest::newRow("--json without --diff")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("--json"), a} << Aufgabe::Fehler
+        << QString() << QStringLiteral("--json goes only with --diff.");
+    QTest::newRow("--schema KIND") << QStringList{QStringLiteral("--schema"), QStringLiteral("sav")}
+                                   << Aufgabe::Schema << QString() << QString();
+    QTest::newRow("--schema with FILE")
+        << QStringList{QStringLiteral("--schema"), QStringLiteral("sav"), a} << Aufgabe::Fehler
+        << QString() << QStringLiteral("--schema takes no FILE.");
     QTest::newRow("--dump=FILE") << QStringList{QStringLiteral("--dump=") + a} << Aufgabe::Fehler
                                  << QString() << QStringLiteral("Unexpected value after '--dump'.");
 }
@@ -87,6 +108,11 @@ void TestBefehlszeile::lesen()
     QCOMPARE(auftrag.aufgabe, aufgabe);
     QCOMPARE(auftrag.datei, datei);
     if (aufgabe == Aufgabe::Anwenden) QCOMPARE(auftrag.wert, QStringLiteral("c.json"));
+    if (aufgabe == Aufgabe::Vergleich) {
+        QCOMPARE(auftrag.wert, QStringLiteral("b.trk"));
+        QCOMPARE(auftrag.json, argumente.contains(QStringLiteral("--json")));
+    }
+    if (aufgabe == Aufgabe::Schema) QCOMPARE(auftrag.wert, QStringLiteral("sav"));
     if (aufgabe == Aufgabe::Fehler) {
         QCOMPARE(auftrag.text, QStringLiteral("brevanto-editor: ") + meldung +
                                    QStringLiteral("\nTry 'brevanto-editor --help' for more "
@@ -105,9 +131,12 @@ void TestBefehlszeile::hilfe()
     for (const char* teil :
          {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
           "\nBackups:\n", "Backups/Keep",
-          "(20 when\n  unset or not a count); 0 makes no more copies",
-          "\nExit status:\n  0  done\n  1  --dump, --apply or --backups failed; the reason is on "
-          "standard\n     error\n  2  a usage error\n"})
+          "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
+          "--schema <KIND>",
+          "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump, --apply or "
+          "--backups failed, the reason is on standard\n     error; for --diff: something "
+          "differs\n  2  a usage error; for --diff also two files of two kinds or one\n     "
+          "that cannot be read\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));

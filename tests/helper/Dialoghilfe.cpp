@@ -73,8 +73,9 @@ QMessageBox::StandardButton meldungBeantworten(const Meldung::Anfrage& anfrage)
     g.klasse = QStringLiteral("QMessageBox");
     g.titel = anfrage.titel;
     g.text = anfrage.text;
-    g.knoepfe = anfrage.knoepfe;
     g.details = anfrage.details;
+    g.knoepfe = anfrage.knoepfe;
+    g.ausfuehrlich = anfrage.ausfuehrlich;
     if (vorne(Art::Meldung)) {
         const QMessageBox::StandardButton knopf = nehmen().knopf;
         if (anfrage.knoepfe.testFlag(knopf)) {
@@ -110,6 +111,7 @@ Gesehen beschreiben(QWidget* w)
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
         g.text = box->text();
         g.details = box->informativeText();
+        g.ausfuehrlich = box->detailedText();
         g.knoepfe = box->standardButtons();
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {

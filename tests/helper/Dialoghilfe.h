@@ -22,6 +22,7 @@ struct Gesehen
     QString details;                      // below a message box's text
     QString verzeichnis;                  // start directory of a file dialog
     QStringList filter;                   // name filters of a file dialog
+    QString ausfuehrlich;                 // a message box's detailed text
 };
 
 void antworte(QMessageBox::StandardButton knopf);

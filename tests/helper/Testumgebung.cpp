@@ -4,8 +4,6 @@
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
-#include "base/Einheiten.h"
-#include "base/Meldung.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,19 +220,16 @@ void Testumgebung::alleSchliessen()
     geoeffnet().clear();
 }
 
-Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* fenster)
+Editorfenster* Testumgebung::fensterOeffnen(Editorfenster* neu)
 {
-    fenster->setWindowTitle(Daten::Dateiname);
-    if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
-        delete fenster;
-        Meldung::zeigen(nullptr, gefuellt.error());
-        return nullptr;
-    }
-    const QSize groesse = fenster->aussenGroesse();
-    fenster->resize(Einheiten::groesse(groesse.width(), groesse.height()));
+    Editorfenster* fenster =
+        Editorfenster::oeffnen(std::unique_ptr<Editorfenster>(neu), Daten::Dateiname, nullptr)
+            .release();
+    if (!fenster) return nullptr;
+    fenster->resize(fenster->bildschirmgroesse());
     geoeffnet().append(fenster);
     fenster->show();
-    if (const auto meldung = fenster->angezeigt()) Meldung::zeigen(fenster, *meldung);
+    fenster->gezeigt(fenster);
     return fenster;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program under Wine against the Linux build of the same sources:
 #   tests/windows/kommandozeile.sh WINDOWS_EXE LINUX_PROGRAM SAMPLES_FOLDER
-# --version, --dump of every sample, --dump then --apply of the same JSON, an edit by --apply,
-# and a bad --apply must give what the Linux build gives, byte for byte.
+# --version, --dump of every sample, --dump then --apply of the same JSON, an edit by --apply
+# with --diff of it and --schema of its kind, and a bad --apply must give what the Linux build
+# gives, byte for byte.
 set -uo pipefail
 windows=$1
 linux=$2
@@ -94,6 +95,23 @@ for art in "${!aenderung[@]}"; do
             "$arbeit/edit-$art/win/$(basename "$datei")"
     done
     gleich "an edit of $name reports what the Linux build reports" "$arbeit/edit-$art/linux.fehler" "$arbeit/edit-$art/win.fehler"
+
+    # What the edit changed, as text and as JSON, and the kind's schema.
+    bearbeitet=$(ls "$arbeit/edit-$art/win"/*)
+    wine "$windows" --diff "$(winepath -w "$probe")" "$(winepath -w "$bearbeitet")" \
+        >"$arbeit/edit-$art/diff.win"
+    code=$?
+    "$linux" --diff "$probe" "$(ls "$arbeit/edit-$art/linux"/*)" >"$arbeit/edit-$art/diff.linux"
+    [ $code -eq 1 ] || falsch "--diff of $name and its edit exits $code, not 1"
+    gleich "--diff of $name and its edit equals the Linux build's" "$arbeit/edit-$art/diff.linux" "$arbeit/edit-$art/diff.win"
+    wine "$windows" --diff --json "$(winepath -w "$probe")" "$(winepath -w "$probe")" \
+        >"$arbeit/edit-$art/gleich.win"
+    code=$?
+    [ $code -eq 0 ] && [ "$(tr -d ' \n' <"$arbeit/edit-$art/gleich.win")" = "[]" ] ||
+        falsch "--diff --json of $name with itself exits $code: $(cat "$arbeit/edit-$art/gleich.win")"
+    wine "$windows" --schema "$art" >"$arbeit/edit-$art/schema.win"
+    "$linux" --schema "$art" >"$arbeit/edit-$art/schema.linux"
+    gleich "--schema $art equals the Linux build's" "$arbeit/edit-$art/schema.linux" "$arbeit/edit-$art/schema.win"
 done
 
 [ $fehler -eq 0 ] && echo "PASS: the Windows program's command line matches the Linux build's"

@@ -29,22 +29,28 @@ void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner)
     qputenv("HOME", QFile::encodeName(heim.path()));
     QStandardPaths::setTestModeEnabled(true);
 
-    const QString spiel = heim.filePath(QStringLiteral("Game/Save"));
+    // The profile lies in a folder of a fixed name, so the picture shows the same path from run
+    // to run; each copy holds other money and progress than the file now, and the dialog
+    // shows what restoring the chosen one would change.
+    const QString spiel = QDir::temp().filePath(QStringLiteral("brevanto-screenshots/Save"));
     QDir().mkpath(spiel);
     const QString profil = spiel + QStringLiteral("/3Ace.sav");
-    QByteArray inhalt = Profilbau::beispielprofil();
+    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
     bool gemacht = true;
     for (int fassung = 0; fassung < 3 && gemacht; ++fassung) {
-        inhalt.append(QByteArray(fassung * 197, '\0'));
-        gemacht = fassungSchreiben(profil, inhalt) && Sicherungen::anlegen(profil).has_value();
+        werte.geld = 1500 + 2500 * quint32(fassung);
+        werte.fortschritt = 5 + fassung;
+        gemacht = fassungSchreiben(profil, Profilbau::profil(werte)) &&
+                  Sicherungen::anlegen(profil).has_value();
     }
+    werte.geld = 9000;
+    werte.fortschritt = 9;
+    gemacht = gemacht && fassungSchreiben(profil, Profilbau::profil(werte));
     QList<Sicherungen::Sicherung> liste = Sicherungen::liste(profil);
-    // A fixed place and times a few hours apart keep the picture the same from run to run.
+    // Times a few hours apart keep the picture the same from run to run.
     const QDateTime zeit(QDate(2026, 12, 16), QTime(21, 14, 5));
-    for (int i = 0; i < liste.size(); ++i) {
+    for (int i = 0; i < liste.size(); ++i)
         liste[i].zeit = zeit.addSecs(-i * 7 * 3571);
-        liste[i].original = QStringLiteral("/home/player/Games/Save/3Ace.sav");
-    }
 
     if (gemacht) {
         Sicherungsdialog dialog(liste, &hauptform);
@@ -53,6 +59,7 @@ void aufnahmeWiederherstellen(Hauptform& hauptform, const QString& ordner)
             tabelle->setCurrentItem(tabelle->topLevelItem(1));
         Aufnahme::speichern(&dialog, ordner + QStringLiteral("/restore.png"));
     }
+    QDir(QDir::temp().filePath(QStringLiteral("brevanto-screenshots"))).removeRecursively();
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", altesHeim);
 }

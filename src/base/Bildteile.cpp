@@ -1,0 +1,23 @@
+#include "base/Bildteile.h"
+
+#include "base/Daten.h"
+#include "base/Textfeld.h"
+
+#include <algorithm>
+
+void Bildteile::feld(qint64 offset, qint64 laenge)
+{
+    const qint64 ende = std::min(offset + laenge, qint64(Daten::Dateilaenge) + 1);
+    if (offset >= 0 && ende > offset) bekannt.append({offset, ende - offset});
+}
+
+void Bildteile::text(qint64 offset, int breite)
+{
+    const qint64 zeichen = Textfeld::bytes(offset, breite).size();
+    feld(offset, std::min<qint64>(zeichen + 1, breite));
+}
+
+void Bildteile::abschnitt(const QString& name, qint64 anfang, qint64 laenge)
+{
+    abschnitte.append({name, anfang, laenge});
+}

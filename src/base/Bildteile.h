@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// Where in the image a kind keeps the fields it knows, so a comparison can tell the bytes
+// outside them. Parts of variable place (a profile's cars) are named sections: bytes are
+// compared at the same place within the section of the same name, so a car added does not
+// make every later byte differ.
+struct Bildteile
+{
+    struct Bereich
+    {
+        qint64 anfang = 0;
+        qint64 laenge = 0;
+    };
+    struct Abschnitt
+    {
+        QString name;
+        qint64 anfang = 0;
+        qint64 laenge = 0;
+    };
+
+    // Empty: the whole file is one section.
+    QList<Abschnitt> abschnitte;
+    QList<Bereich> bekannt;
+
+    // `laenge` bytes at `offset` belong to a field, as far as they lie inside the file.
+    void feld(qint64 offset, qint64 laenge);
+    // A text field of `breite` bytes: its characters and the zero behind them, as read; the
+    // bytes past the zero pass through unread.
+    void text(qint64 offset, int breite);
+    void abschnitt(const QString& name, qint64 anfang, qint64 laenge);
+};
