@@ -29,10 +29,9 @@ chmod 700 "$tmp/runtime"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM=offscreen
 
-# The sample's picture is 3, so a save keeps the name 3Ace.sav.
 a=$tmp/a/3Ace.sav
 b=$tmp/b/3Ace.sav
-cp samples/0Ace.sav "$a"
+cp samples/3Ace.sav "$a"
 rest=$((10000000 - $(stat -c %s "$a")))
 head -c "$rest" /dev/urandom >>"$a"
 cp "$a" "$b"

@@ -68,7 +68,7 @@ void TestAenderungsanzeige::schliessfrageNenntAenderungen_data()
         << QStringLiteral("tracks[0].records[0].holder: \"Ilse Kamber\" -> \"Kim\"");
     // The profile window stores only on Save; what it would store is shown all the same.
     QTest::newRow("profile money and name")
-        << QStringLiteral("0Ace.sav") << QStringLiteral("3Ace.sav")
+        << QStringLiteral("3Ace.sav") << QStringLiteral("3Ace.sav")
         << Bearbeitung([](Hauptform& h) {
                tippen(h, "Text2", QStringLiteral("777"));
                tippen(h, "Text1", QStringLiteral("Bob"));
@@ -114,7 +114,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
 {
     QTemporaryDir ordner;
     const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("3Ace.sav"),
-                                                    beispiel(QStringLiteral("0Ace.sav")));
+                                                    beispiel(QStringLiteral("3Ace.sav")));
     Hauptform hauptform;
     hauptform.pfadOeffnen(pfad);
     QVERIFY(hauptform.editor());
@@ -127,7 +127,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
     QCOMPARE(Dialoghilfe::gesehen().first().ausfuehrlich, QStringLiteral("money: 1500 -> 777"));
     QVERIFY(Dialoghilfe::gesehen().first().text.startsWith(QStringLiteral("Save would change")));
-    QCOMPARE(Testumgebung::dateiLesen(pfad), beispiel(QStringLiteral("0Ace.sav")));
+    QCOMPARE(Testumgebung::dateiLesen(pfad), beispiel(QStringLiteral("3Ace.sav")));
 
     QVERIFY(hauptform.Speichern());
     QCOMPARE(Auszugsausgabe::lesen(pfad).felder().value(QStringLiteral("money")).toInt(), 777);
@@ -144,7 +144,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
 void TestAenderungsanzeige::wiederherstellenZeigtAenderungen()
 {
     QTemporaryDir ordner;
-    const QByteArray vorher = beispiel(QStringLiteral("0Ace.sav"));
+    const QByteArray vorher = beispiel(QStringLiteral("3Ace.sav"));
     const QString pfad = Testumgebung::dateiAnlegen(ordner, QStringLiteral("3Ace.sav"), vorher);
     Hauptform hauptform;
     hauptform.pfadOeffnen(pfad);

@@ -233,7 +233,7 @@ void TestBeschriftung::nebenfenster_data()
     QTest::addColumn<int>("anzahl");
     QTest::newRow("guide") << "Kurzanleitung" << 2;
     QTest::newRow("info") << "InfoFenster" << 1;
-    QTest::newRow("restore") << "Sicherungsdialog" << 3;
+    QTest::newRow("restore") << "Sicherungsdialog" << 4;
 }
 
 void TestBeschriftung::nebenfenster()

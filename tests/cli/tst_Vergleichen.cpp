@@ -44,12 +44,6 @@ struct Aenderung
     QByteArray anwenden; // changes for --apply, made before the bytes
 };
 
-// The name a sample is copied under: the profile's picture is 3, and Save names it so.
-QString ablage(const QString& name)
-{
-    return name == QLatin1String("0Ace.sav") ? QStringLiteral("3Ace.sav") : name;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Aenderung)
@@ -65,7 +59,7 @@ void TestVergleichen::vergleichen_data()
     QTest::addColumn<QString>("fehler");
 
     const QString trk = QStringLiteral("brevanto.trk"), rpl = QStringLiteral("replay.rpl"),
-                  sav = QStringLiteral("0Ace.sav"), sim = QStringLiteral("roadster.sim");
+                  sav = QStringLiteral("3Ace.sav"), sim = QStringLiteral("roadster.sim");
     const QStringList keine;
     const QString einByte =
         QStringLiteral("bytes outside the known fields: 1 differ, the first at offset 0");
@@ -137,8 +131,8 @@ void TestVergleichen::vergleichen()
     QTemporaryDir heim;
     QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("first")));
     QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("second")));
-    const QString a = heim.filePath(QStringLiteral("first/") + ablage(erste));
-    const QString b = heim.filePath(QStringLiteral("second/") + ablage(zweite));
+    const QString a = heim.filePath(QStringLiteral("first/") + erste);
+    const QString b = heim.filePath(QStringLiteral("second/") + zweite);
     schreiben(a, beispiel(erste));
     QByteArray inhalt = beispiel(zweite);
     if (aenderung.offset == -2) inhalt.truncate(100);
@@ -228,7 +222,7 @@ void TestVergleichen::sicherungenMitZusammenfassung()
 {
     QTemporaryDir heim;
     const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
-    schreiben(pfad, beispiel(QStringLiteral("0Ace.sav")));
+    schreiben(pfad, beispiel(QStringLiteral("3Ace.sav")));
     const QString json = heim.filePath(QStringLiteral("changes.json"));
     for (const QByteArray& aenderung :
          {QByteArray(R"({"money": 777})"), QByteArray(R"({"progress": 6})")}) {
@@ -260,7 +254,7 @@ void TestVergleichen::schemaPasst_data()
 
     QTest::newRow("trk dump") << QStringLiteral("brevanto.trk") << QByteArray() << true;
     QTest::newRow("rpl dump") << QStringLiteral("replay.rpl") << QByteArray() << true;
-    QTest::newRow("sav dump") << QStringLiteral("0Ace.sav") << QByteArray() << true;
+    QTest::newRow("sav dump") << QStringLiteral("3Ace.sav") << QByteArray() << true;
     QTest::newRow("sim dump") << QStringLiteral("roadster.sim") << QByteArray() << true;
     // What the schema rejects, --apply refuses.
     QTest::newRow("trk unknown key")
@@ -273,9 +267,9 @@ void TestVergleichen::schemaPasst_data()
     QTest::newRow("rpl laps as text")
         << QStringLiteral("replay.rpl") << QByteArray(R"({"laps": "5"})") << false;
     QTest::newRow("sav progress past the end")
-        << QStringLiteral("0Ace.sav") << QByteArray(R"({"progress": 35})") << false;
+        << QStringLiteral("3Ace.sav") << QByteArray(R"({"progress": 35})") << false;
     QTest::newRow("sav catalogue car named by a number")
-        << QStringLiteral("0Ace.sav")
+        << QStringLiteral("3Ace.sav")
         << QByteArray(R"({"cars": [{}, {}, {}, {"longName": 5, "owned": true}]})") << false;
     QTest::newRow("sim other kind")
         << QStringLiteral("roadster.sim") << QByteArray(R"({"kind": "trk"})") << false;
@@ -283,7 +277,7 @@ void TestVergleichen::schemaPasst_data()
         << QStringLiteral("roadster.sim") << QByteArray(R"({"mass": "heavy"})") << false;
     // What it accepts, --apply takes, cutting or clamping.
     QTest::newRow("sav catalogue car")
-        << QStringLiteral("0Ace.sav")
+        << QStringLiteral("3Ace.sav")
         << QByteArray(
                R"({"cars": [{}, {}, {}, {"longName": "'50 356 1100 Coupe", "owned": true}]})")
         << true;
