@@ -6,13 +6,7 @@ set -uo pipefail
 windows=$1
 probe=$2
 profil=$3
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler=0
-falsch() {
-    echo "FAIL: $*"
-    fehler=1
-}
+source "$(dirname "$0")/pruefung.sh"
 mit() { # LANG COMMAND...
     local sprache=$1
     shift

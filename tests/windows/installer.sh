@@ -9,13 +9,7 @@ set -uo pipefail
 setup=$1
 probe=$2
 source "$(dirname "$0")/laufend.sh"
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler=0
-falsch() {
-    echo "FAIL: $*"
-    fehler=1
-}
+source "$(dirname "$0")/pruefung.sh"
 klassen='HKCU\Software\Classes'
 abmeldung='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\BrevantoEditor'
 einstellungen='HKCU\Software\Brevanto-Editor\Brevanto-Editor'

@@ -8,16 +8,10 @@ set -uo pipefail
 windows=$1
 linux=$2
 proben=$3
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+source "$(dirname "$0")/pruefung.sh"
 # The Linux runs keep their settings and backups here too, not in the user's folders.
 export XDG_CONFIG_HOME=$arbeit/config XDG_DATA_HOME=$arbeit/data XDG_RUNTIME_DIR=$arbeit \
     QT_QPA_PLATFORM=offscreen
-fehler=0
-falsch() {
-    echo "FAIL: $*"
-    fehler=1
-}
 gleich() { # NAME A B
     cmp -s "$2" "$3" || {
         falsch "$1"

@@ -9,13 +9,7 @@ set -uo pipefail
 programme=$1
 probe=$2
 source "$(dirname "$0")/laufend.sh"
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler=0
-falsch() {
-    echo "FAIL: $*"
-    fehler=1
-}
+source "$(dirname "$0")/pruefung.sh"
 w() { winepath -w "$1"; }
 # Runs the lines as one batch file in the work folder, with the program folder on PATH.
 batch() {
