@@ -14,15 +14,11 @@ grenze_us=50000
 source scripts/grundpakete.sh
 PAKETE+=(qt6-qpa-plugins)
 source scripts/pakete.sh
+source tools/releasebau.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-echo "Building the release tree ..."
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF &&
-  cmake --build build/release --target brevanto-verlaufmessung; } >"$tmp/bau.log" 2>&1; then
-  cat "$tmp/bau.log" >&2
-  exit 2
-fi
+release_bauen brevanto-verlaufmessung
 programm=build/release/brevanto-verlaufmessung
 # The settings of a run stay out of the user's.
 mkdir -p "$tmp/config" "$tmp/data" "$tmp/runtime"

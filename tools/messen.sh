@@ -14,6 +14,7 @@ grenze=1.1
 source scripts/grundpakete.sh
 PAKETE+=(xvfb xauth qt6-qpa-plugins)
 source scripts/pakete.sh
+source tools/releasebau.sh
 
 tmp=$(mktemp -d)
 xvfb_pid=
@@ -24,12 +25,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-echo "Building the release tree ..."
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF &&
-  cmake --build build/release --target brevanto-messung brevanto-grundlinie; } >"$tmp/bau.log" 2>&1; then
-  cat "$tmp/bau.log" >&2
-  exit 2
-fi
+release_bauen brevanto-messung brevanto-grundlinie
 editor=build/release/brevanto-messung
 grundlinie=build/release/brevanto-grundlinie
 

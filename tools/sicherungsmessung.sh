@@ -7,6 +7,7 @@
 # Exit status: 0 when measured, 2 when a run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/releasebau.sh
 editor=${1:-}
 runden=${2:-20}
 [[ $runden =~ ^[1-9][0-9]*$ ]] || { echo "Usage: $0 [EDITOR [RUNS]]" >&2; exit 2; }
@@ -15,12 +16,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 if [ -z "$editor" ]; then
-  echo "Building the release tree ..." >&2
-  if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF &&
-    cmake --build build/release --target brevanto-editor; } >"$tmp/bau.log" 2>&1; then
-    cat "$tmp/bau.log" >&2
-    exit 2
-  fi
+  release_bauen brevanto-editor
   editor=build/release/brevanto-editor
 fi
 

@@ -13,16 +13,12 @@ runden=${1:-15}
 
 source scripts/grundpakete.sh
 source scripts/pakete.sh
+source tools/releasebau.sh
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-echo "Building the release tree ..."
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANTO_TESTS=OFF &&
-  cmake --build build/release --target brevanto-editor; } >"$tmp/bau.log" 2>&1; then
-  cat "$tmp/bau.log" >&2
-  exit 2
-fi
+release_bauen brevanto-editor
 editor=$PWD/build/release/brevanto-editor
 mkdir -p "$tmp/config" "$tmp/data" "$tmp/runtime" "$tmp/a" "$tmp/b"
 chmod 700 "$tmp/runtime"
