@@ -1,4 +1,4 @@
-#include "app/Aenderungen.h"
+#include "app/cli/Aenderungen.h"
 
 #include "base/Editorfenster.h"
 #include "base/Textfeld.h"

@@ -1,7 +1,7 @@
-#include "app/Auszugsausgabe.h"
+#include "app/cli/Auszugsausgabe.h"
 
-#include "app/Dateizugriff.h"
-#include "app/Dokument.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Dokument.h"
 
 #include <QJsonDocument>
 #include <QTextStream>

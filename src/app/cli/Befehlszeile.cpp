@@ -1,8 +1,8 @@
-#include "app/Befehlszeile.h"
+#include "app/cli/Befehlszeile.h"
 
-#include "app/Einstellungen.h"
-#include "app/Feldliste.h"
-#include "app/Sicherungen.h"
+#include "app/cli/Feldliste.h"
+#include "app/files/Einstellungen.h"
+#include "app/files/Sicherungen.h"
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
 

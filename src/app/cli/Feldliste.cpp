@@ -1,4 +1,4 @@
-#include "app/Feldliste.h"
+#include "app/cli/Feldliste.h"
 
 #include "base/Felder.h"
 

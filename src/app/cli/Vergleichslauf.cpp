@@ -1,6 +1,6 @@
-#include "app/Vergleichslauf.h"
+#include "app/cli/Vergleichslauf.h"
 
-#include "app/Auszugsausgabe.h"
+#include "app/cli/Auszugsausgabe.h"
 #include "base/Felder.h"
 
 #include <QJsonDocument>

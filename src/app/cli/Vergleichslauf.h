@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 #include "base/Ergebnis.h"
 #include "base/Vergleich.h"
 

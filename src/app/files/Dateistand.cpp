@@ -1,4 +1,4 @@
-#include "app/Dateistand.h"
+#include "app/files/Dateistand.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/Dateizugriff.h"
+#include "app/files/Dateizugriff.h"
 
 #include "base/Daten.h"
 #include "base/Plattform.h"

@@ -1,4 +1,4 @@
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 
 #include "driving/Sim.h"
 #include "profile/Sav.h"

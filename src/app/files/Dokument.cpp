@@ -1,7 +1,7 @@
-#include "app/Dokument.h"
+#include "app/files/Dokument.h"
 
-#include "app/Dateizugriff.h"
-#include "app/Sicherungen.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Sicherungen.h"
 #include "base/Daten.h"
 #include "base/Plattform.h"
 

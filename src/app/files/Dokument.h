@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dateistand.h"
-#include "app/Dispatch.h"
+#include "app/files/Dateistand.h"
+#include "app/files/Dispatch.h"
 #include "base/Ergebnis.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/Einstellungen.h"
+#include "app/files/Einstellungen.h"
 
 #include "base/Anwendung.h"
 

@@ -1,6 +1,6 @@
-#include "app/Kopienvergleich.h"
+#include "app/files/Kopienvergleich.h"
 
-#include "app/Dateizugriff.h"
+#include "app/files/Dateizugriff.h"
 
 namespace Kopienvergleich {
 

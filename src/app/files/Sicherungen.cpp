@@ -1,7 +1,7 @@
-#include "app/Sicherungen.h"
+#include "app/files/Sicherungen.h"
 
-#include "app/Dateizugriff.h"
-#include "app/Einstellungen.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Einstellungen.h"
 #include "base/Plattform.h"
 
 #include <QCryptographicHash>

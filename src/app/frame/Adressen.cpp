@@ -1,4 +1,4 @@
-#include "app/Adressen.h"
+#include "app/frame/Adressen.h"
 
 namespace Adressen {
 

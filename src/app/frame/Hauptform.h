@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dispatch.h"
-#include "app/Dokument.h"
+#include "app/files/Dispatch.h"
+#include "app/files/Dokument.h"
 #include "base/Vergleich.h"
 
 #include <QMainWindow>

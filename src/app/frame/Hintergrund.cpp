@@ -1,7 +1,7 @@
-#include "app/Hintergrund.h"
+#include "app/frame/Hintergrund.h"
 
-#include "app/Adressen.h"
-#include "app/Link.h"
+#include "app/frame/Adressen.h"
+#include "app/frame/Link.h"
 #include "base/Einheiten.h"
 #include "base/Farben.h"
 #include "ui_Hintergrund.h"

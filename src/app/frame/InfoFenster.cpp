@@ -1,7 +1,7 @@
-#include "app/InfoFenster.h"
+#include "app/frame/InfoFenster.h"
 
-#include "app/Adressen.h"
-#include "app/Link.h"
+#include "app/frame/Adressen.h"
+#include "app/frame/Link.h"
 #include "ui_InfoFenster.h"
 
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "app/Kurzanleitung.h"
+#include "app/frame/Kurzanleitung.h"
 
-#include "app/Adressen.h"
+#include "app/frame/Adressen.h"
 #include "ui_Kurzanleitung.h"
 
 Kurzanleitung::Kurzanleitung(QWidget* besitzer)

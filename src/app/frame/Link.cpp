@@ -1,4 +1,4 @@
-#include "app/Link.h"
+#include "app/frame/Link.h"
 
 #include <QDesktopServices>
 #include <QEvent>

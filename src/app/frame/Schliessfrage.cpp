@@ -1,4 +1,4 @@
-#include "app/Schliessfrage.h"
+#include "app/frame/Schliessfrage.h"
 
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"

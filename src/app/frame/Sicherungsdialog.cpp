@@ -1,6 +1,6 @@
-#include "app/Sicherungsdialog.h"
+#include "app/frame/Sicherungsdialog.h"
 
-#include "app/Kopienvergleich.h"
+#include "app/files/Kopienvergleich.h"
 #include "ui_Sicherungsdialog.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Sicherungen.h"
+#include "app/files/Sicherungen.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "app/StdDialoge.h"
+#include "app/frame/StdDialoge.h"
 
 #include <QDir>
 #include <QFileDialog>
