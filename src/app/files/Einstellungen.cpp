@@ -1,6 +1,7 @@
 #include "app/files/Einstellungen.h"
 
 #include "base/Anwendung.h"
+#include "base/Plattform.h"
 
 #include <QDir>
 #include <QSettings>
@@ -58,21 +59,12 @@ void zuletztSetzen(const QStringList& pfade)
     if (einstellungen.value(Zuletzt).toStringList() != pfade)
         einstellungen.setValue(Zuletzt, pfade);
 }
-
-bool gleich(const QString& a, const QString& b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
 } // namespace
 
 void zuletztMerken(const QString& pfad)
 {
     QStringList pfade = zuletztGeoeffnet();
-    pfade.removeIf([&pfad](const QString& p) { return gleich(p, pfad); });
+    pfade.removeIf([&pfad](const QString& p) { return Plattform::gleichePfade(p, pfad); });
     pfade.prepend(pfad);
     zuletztSetzen(pfade.mid(0, ZuletztHoechstens));
 }
@@ -80,7 +72,7 @@ void zuletztMerken(const QString& pfad)
 void zuletztEntfernen(const QString& pfad)
 {
     QStringList pfade = zuletztGeoeffnet();
-    pfade.removeIf([&pfad](const QString& p) { return gleich(p, pfad); });
+    pfade.removeIf([&pfad](const QString& p) { return Plattform::gleichePfade(p, pfad); });
     zuletztSetzen(pfade);
 }
 
