@@ -244,15 +244,15 @@ QString bytezeile(const Bytes& bytes)
 
 } // namespace
 
-Stand aufnehmen(Auszug auszug, bool imBild)
+Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
 {
     Stand stand{std::move(auszug), {}, {}, {}};
     if (!stand.auszug.satz) return stand;
-    const qint64 laenge = qint64(Daten::Dateilaenge) + 1;
-    const char* bild = reinterpret_cast<const char*>(Daten::Puffer);
+    const qint64 laenge = datei.laenge;
+    const char* bild = reinterpret_cast<const char*>(datei.bytes);
     stand.bild = imBild ? QByteArray::fromRawData(bild, laenge) : QByteArray(bild, laenge);
     const Felder::Beschreibung& art = stand.auszug.satz->beschreibung();
-    Bildteile teile = art.teile ? art.teile() : Bildteile();
+    Bildteile teile = art.teile ? art.teile(datei) : Bildteile(datei);
     std::sort(teile.bekannt.begin(), teile.bekannt.end(),
               [](const Bildteile::Bereich& x, const Bildteile::Bereich& y) {
                   return x.anfang < y.anfang;
@@ -272,25 +272,16 @@ Stand aufnehmen(Auszug auszug, bool imBild)
     return stand;
 }
 
-Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname, Auszug (*leser)())
+Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname,
+                         Auszug (*leser)(const Daten::Bild&))
 {
+    // What Open would refuse is not compared either.
     if (bytes.size() > Daten::PufferGroesse)
         return Fehlschlag(QStringLiteral("the file is larger than the editor opens"));
-    const qint64 jetzt = qint64(Daten::Dateilaenge) + 1;
-    const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
-                          std::max(jetzt, qint64(bytes.size())));
-    const qint32 laenge = Daten::Dateilaenge;
-    const QString name = Daten::Dateiname;
-    std::copy(bytes.begin(), bytes.end(), Daten::Puffer);
-    Daten::Dateilaenge = qint32(bytes.size() - 1);
-    Daten::Dateiname = dateiname;
-    Auszug auszug = leser();
-    Ergebnis<Stand> stand = auszug.satz ? Ergebnis<Stand>(aufnehmen(std::move(auszug)))
-                                        : Ergebnis<Stand>(Fehlschlag(auszug.fehler));
-    std::copy(bild.begin(), bild.end(), Daten::Puffer);
-    Daten::Dateilaenge = laenge;
-    Daten::Dateiname = name;
-    return stand;
+    const Daten::Bild bild = Daten::Bild::aus(bytes, dateiname);
+    Auszug auszug = leser(bild);
+    if (!auszug.satz) return Fehlschlag(auszug.fehler);
+    return aufnehmen(std::move(auszug), false, bild);
 }
 
 bool gleicheArt(const Stand& von, const Stand& nach)

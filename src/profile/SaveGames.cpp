@@ -55,10 +55,13 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
+    m_autos->leeren();
+    const Ergebnis<Profil::Befund> befund = Profil::lesen();
     m_ablehnungsgrund = befund ? QString() : befund.error();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
+    for (const AutoDaten& eigenes : befund->autos)
+        if (!m_autos->anhaengen(eigenes)) return Fehlschlag(Meldung::nichtKorrekt());
     const int eigene = m_autos->Autoanzahl();
     if (!katalogAnhaengen(*m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
     for (int i = 0; i < m_autos->Autoanzahl(); ++i)

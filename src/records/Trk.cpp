@@ -37,9 +37,9 @@ template <int Feld> Ergebnis<> tippen(Editorfenster& fenster, const Felder::Aend
         return Felder::eintippen(rekord->zeitBoxen(zeile)[Feld - 2], a.wert);
 }
 
-Bildteile teile()
+Bildteile teile(const Daten::Bild& bild)
 {
-    Bildteile teile;
+    Bildteile teile(bild);
     for (int strecke = 1; strecke <= Strecken; ++strecke)
         for (int zeile = 1; zeile <= Zeilen; ++zeile) {
             teile.text(namenOffset(strecke, zeile), NamenBreite);
@@ -146,14 +146,14 @@ std::unique_ptr<Editorfenster> TrkNeuesFenster()
     return fenster;
 }
 
-Auszug TrkAuszug()
+Auszug TrkAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = pruefen(); !geprueft)
+    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft)
         return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<TrkSatz>(felder(), [](TrkSatz& satz) {
+    return Auszug::aus<TrkSatz>(felder(), [&bild](TrkSatz& satz) {
         for (int strecke = 1; strecke <= Strecken; ++strecke)
             for (int zeile = 1; zeile <= Zeilen; ++zeile)
-                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
+                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile, bild);
     });
 }
 

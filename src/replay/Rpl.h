@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 #include "replay/Replaylayout.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ struct RplSatz
 // The replay kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> RplNeuesFenster();
-Auszug RplAuszug();
+Auszug RplAuszug(const Daten::Bild& bild = Daten::Bild::puffer());
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& RplBeschreibung();

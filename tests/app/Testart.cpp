@@ -19,7 +19,7 @@ QPointer<Testfenster> g_offen;
 struct Werte
 {
     QString text;
-    int laenge = 0;
+    qint64 laenge = 0;
     bool operator==(const Werte&) const = default;
 };
 
@@ -48,10 +48,10 @@ const Felder::Beschreibung& felder()
     return beschreibung;
 }
 
-Auszug auszug()
+Auszug auszug(const Daten::Bild& bild)
 {
-    return Auszug::aus<Werte>(felder(), [](Werte& w) {
-        w = {Textfeld::lesen(0, 4), Daten::Dateilaenge + 1};
+    return Auszug::aus<Werte>(felder(), [&bild](Werte& w) {
+        w = {Textfeld::lesen(0, 4, bild), bild.laenge};
     });
 }
 } // namespace

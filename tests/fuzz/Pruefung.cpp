@@ -144,13 +144,19 @@ QString lesen(const Dateiart& art, QByteArrayView datei)
 {
     Daten::Dateiname = Speicherregeln::regel(art.endung)->dateiname;
     if (!Fuzzbild::laden(datei, 0)) return {};
-    const Auszug null = art.auszug();
+    const Auszug null = art.auszug(Daten::Bild::puffer());
     if (!dateiUnveraendert(datei)) return QStringLiteral("reading changed the file's bytes");
     Fuzzbild::laden(datei, 0xA5);
-    const Auszug a5 = art.auszug();
+    const Auszug a5 = art.auszug(Daten::Bild::puffer());
     if (null != a5)
         return abweichung(QStringLiteral("the record with 0x00 and 0xA5 past the end"), text(null),
                           text(a5));
+    // The comparisons read a file where it lies, not in the image: the same record, whatever
+    // the image holds.
+    const Auszug fuerSich = art.auszug(Daten::Bild::aus(datei, Daten::Dateiname));
+    if (null != fuerSich)
+        return abweichung(QStringLiteral("the record in the image and on its own"), text(null),
+                          text(fuerSich));
     return {};
 }
 

@@ -96,15 +96,16 @@ QString box(QWidget* dialog, const char* name)
 // The car records as the last save wrote them into the image.
 QList<QByteArray> gespeicherteAutos()
 {
-    const qint64 posAnzahl = Profil::markeSuchen();
-    if (posAnzahl < 0) return {};
+    const std::optional<qint64> posAnzahl = Profil::markeSuchen();
+    if (!posAnzahl) return {};
     QList<QByteArray> autos;
-    qint64 p = posAnzahl + 4;
-    for (int i = 0; i < Daten::Puffer[posAnzahl]; ++i) {
-        const qint64 laenge = Autosatz::laenge(Daten::Puffer + p, Daten::Dateilaenge + 1 - p);
-        if (laenge < 0) return {};
-        autos << Testumgebung::bildAuslesen(p + laenge).mid(p);
-        p += laenge;
+    qint64 p = *posAnzahl + 4;
+    for (int i = 0; i < Daten::Puffer[*posAnzahl]; ++i) {
+        const std::optional<qint64> laenge =
+            Autosatz::laenge(Daten::Puffer + p, Daten::Dateilaenge + 1 - p);
+        if (!laenge) return {};
+        autos << Testumgebung::bildAuslesen(p + *laenge).mid(p);
+        p += *laenge;
     }
     return autos;
 }

@@ -68,7 +68,7 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
 {
     const Speicherergebnis ergebnis = fenster.speichern();
     if (!ergebnis.ok()) return Fehlschlag(ergebnis.meldung);
-    const Auszug wieder = art.auszug();
+    const Auszug wieder = art.auszug(Daten::Bild::puffer());
     if (wieder.satz) return ergebnis.neuerDateiname;
     QStringList schluessel;
     for (const Aenderungen::Aenderung& a : aenderungen)

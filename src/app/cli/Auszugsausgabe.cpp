@@ -15,7 +15,7 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
     Dokument dokument(tabelle);
     if (!dokument.pfadOeffnen(pfad))
         return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
-    return art->auszug();
+    return art->auszug(Daten::Bild::puffer());
 }
 
 int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,

@@ -3,7 +3,9 @@
 #include "app/files/Dateizugriff.h"
 #include "app/files/Sicherungen.h"
 #include "base/Daten.h"
+#include "base/Editorfenster.h"
 #include "base/Plattform.h"
+#include "base/Verlauf.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,29 @@ QString Dokument::verzeichnisVon(const QString& pfad)
     if (verzeichnis.isEmpty()) verzeichnis = datei.absolutePath();
     if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
     return verzeichnis;
+}
+
+Ergebnis<Vergleich::Stand> Dokument::fensterstand(const Dateiart& art, Editorfenster& fenster)
+{
+    const QByteArray bild = art.speichertZuerst ? QByteArray()
+                                                : QByteArray(reinterpret_cast<const char*>(Puffer),
+                                                             qint64(Dateilaenge) + 1);
+    const Speicherergebnis gespeichert =
+        art.speichertZuerst ? fenster.speichern() : fenster.vorschau();
+    if (art.speichertZuerst && gespeichert.ok()) fenster.verlauf()->imBildGespeichert();
+    // A profile's name is its file's: the one Save would give it.
+    const QString name = art.benenntUm && !gespeichert.neuerDateiname.isEmpty()
+                             ? gespeichert.neuerDateiname
+                             : Dateiname;
+    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
+    if (gespeichert.ok())
+        stand =
+            Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name, art.auszug);
+    if (!art.speichertZuerst) {
+        std::copy(bild.begin(), bild.end(), Puffer);
+        Dateilaenge = qint32(bild.size() - 1);
+    }
+    return stand;
 }
 
 Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad)
