@@ -12,32 +12,11 @@
 
 class Verlauf;
 
-// What happened when a window stored its controls into the image.
-struct Speicherergebnis
-{
-    enum class Art {
-        Gespeichert, // the image holds the window's values and may be written
-        Abgelehnt,   // nothing may be written; `meldung` says why, for Save's failure message
-    };
-
-    Art art = Art::Gespeichert;
-    QString meldung;
-    // The file name the image must be written under, in the folder it was loaded from; empty
-    // when it stays where it is. Only a kind that may rename its file sets it.
-    QString neuerDateiname;
-
-    static Speicherergebnis gespeichert(const QString& neuerDateiname = {})
-    {
-        return {Art::Gespeichert, {}, neuerDateiname};
-    }
-    // `neuerDateiname`: the name the refused save asked for, for the frame's message.
-    static Speicherergebnis abgelehnt(const QString& meldung, const QString& neuerDateiname = {})
-    {
-        return {Art::Abgelehnt, meldung, neuerDateiname};
-    }
-
-    bool ok() const { return art == Art::Gespeichert; }
-};
+// What happened when a window stored its controls into the image: the file name the image must
+// be written under, in the folder it was loaded from (empty when it stays where it is; only a
+// kind that may rename its file gives one), or why nothing may be written, for Save's failure
+// message.
+using Speicherergebnis = Ergebnis<QString>;
 
 // The window of one kind of file. The frame creates it from the kind's dispatch row, fills it,
 // puts it on screen and owns it; the window knows nothing of menus, Save or the frame.

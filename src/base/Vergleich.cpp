@@ -247,11 +247,11 @@ QString bytezeile(const Bytes& bytes)
 Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
 {
     Stand stand{std::move(auszug), {}, {}, {}};
-    if (!stand.auszug.satz) return stand;
+    if (!stand.auszug) return stand;
     const qint64 laenge = datei.laenge;
     const char* bild = reinterpret_cast<const char*>(datei.bytes);
     stand.bild = imBild ? QByteArray::fromRawData(bild, laenge) : QByteArray(bild, laenge);
-    const Felder::Beschreibung& art = stand.auszug.satz->beschreibung();
+    const Felder::Beschreibung& art = stand.auszug->beschreibung();
     Bildteile teile = art.teile ? art.teile(datei) : Bildteile(datei);
     std::sort(teile.bekannt.begin(), teile.bekannt.end(),
               [](const Bildteile::Bereich& x, const Bildteile::Bereich& y) {
@@ -280,22 +280,21 @@ Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname,
         return Fehlschlag(QStringLiteral("the file is larger than the editor opens"));
     const Daten::Bild bild = Daten::Bild::aus(bytes, dateiname);
     Auszug auszug = leser(bild);
-    if (!auszug.satz) return Fehlschlag(auszug.fehler);
+    if (!auszug) return Fehlschlag(auszug.error());
     return aufnehmen(std::move(auszug), false, bild);
 }
 
 bool gleicheArt(const Stand& von, const Stand& nach)
 {
-    return von.auszug.satz && nach.auszug.satz &&
-           &von.auszug.satz->beschreibung() == &nach.auszug.satz->beschreibung();
+    return von.auszug && nach.auszug && &von.auszug->beschreibung() == &nach.auszug->beschreibung();
 }
 
 Unterschiede vergleichen(const Stand& von, const Stand& nach)
 {
     if (!gleicheArt(von, nach)) return {};
-    const Felder::Beschreibung& art = von.auszug.satz->beschreibung();
+    const Felder::Beschreibung& art = von.auszug->beschreibung();
     Feldvergleich felder(art);
-    felder.wert(art.json(*von.auszug.satz), art.json(*nach.auszug.satz), {}, {});
+    felder.wert(art.json(von.auszug->satz()), art.json(nach.auszug->satz()), {}, {});
     return {felder.zeilen, bytesVergleichen(von, nach, felder.zuordnung)};
 }
 

@@ -173,9 +173,8 @@ std::unique_ptr<Editorfenster> SimNeuesFenster()
 
 Auszug SimAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<SimSatz>(felder(), [&bild](SimSatz& satz) {
+    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft) return Fehlschlag(geprueft.error());
+    return Datensatz::aus<SimSatz>(felder(), [&bild](SimSatz& satz) {
         satz.gaenge = gangzahlLesen(bild);
         for (int n = 0; n < Uebersetzungen; ++n)
             satz.uebersetzungen[n] = zahl(singleLesen(uebersetzung(n), bild));

@@ -279,8 +279,8 @@ std::unique_ptr<Editorfenster> SavNeuesFenster()
 Auszug SavAuszug(const Daten::Bild& bild)
 {
     const Ergebnis<Profil::Befund> befund = Profil::lesen(bild);
-    if (!befund || !befund->lage.vollstaendig()) return Auszug::abgelehnt(Meldung::nichtKorrekt());
-    return Auszug::aus<SavSatz>(felder(), [&befund, &bild](SavSatz& satz) {
+    if (!befund || !befund->lage.vollstaendig()) return Fehlschlag(Meldung::nichtKorrekt());
+    return Datensatz::aus<SavSatz>(felder(), [&befund, &bild](SavSatz& satz) {
         satz = {Profil::nameAusDateiname(bild.dateiname),
                 befund->werte.geld,
                 befund->werte.bild,

@@ -121,7 +121,7 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
     // the user must learn that the edits did not reach the file.
     if (!lage.vollstaendig()) {
-        return Speicherergebnis::abgelehnt(
+        return Fehlschlag(
             QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
                            "cars, money and name lie"));
     }
@@ -132,11 +132,10 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // the profile would have no name and its file none but the picture digit. The box keeps
     // what the user typed, to be mended.
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
-        return Speicherergebnis::abgelehnt(QStringLiteral("the profile name \"") +
-                                           ui->Text1->text() +
-                                           QStringLiteral("\" would be stored empty: the system's "
-                                                          "code page or a file name cannot hold "
-                                                          "its characters"));
+        return Fehlschlag(QStringLiteral("the profile name \"") + ui->Text1->text() +
+                          QStringLiteral("\" would be stored empty: the system's "
+                                         "code page or a file name cannot hold "
+                                         "its characters"));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.
@@ -154,10 +153,10 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     const Ergebnis<Profil::Lage> neu =
         Profil::neuAufbauen(*m_autos, lage, angekreuzt(), geld, bild,
                             nameBearbeitet ? std::optional(name) : std::nullopt);
-    if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
+    if (!neu) return Fehlschlag(neu.error());
     lage = *neu;
     if (zeigen) gespeichertZeigen(name);
-    return Speicherergebnis::gespeichert(dateiname);
+    return dateiname;
 }
 
 void SaveGames::gespeichertZeigen(const QString& name)

@@ -148,9 +148,8 @@ std::unique_ptr<Editorfenster> TrkNeuesFenster()
 
 Auszug TrkAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<TrkSatz>(felder(), [&bild](TrkSatz& satz) {
+    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft) return Fehlschlag(geprueft.error());
+    return Datensatz::aus<TrkSatz>(felder(), [&bild](TrkSatz& satz) {
         for (int strecke = 1; strecke <= Strecken; ++strecke)
             for (int zeile = 1; zeile <= Zeilen; ++zeile)
                 satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile, bild);

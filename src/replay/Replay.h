@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Replay;
@@ -48,7 +49,7 @@ private:
     void texteZeigen();
     void zeitenZeigen();
     void zahlenZeigen();
-    void streckeZeigen(int position);
+    void streckeZeigen(std::optional<int> position);
     void richtungZeigen();
 
     // Stores the box through `schreiben` only when the user edited it.
@@ -57,7 +58,7 @@ private:
     void zeitenSpeichern();
     void richtungSpeichern();
 
-    int gewaehlteStrecke() const;
+    std::optional<int> gewaehlteStrecke() const;
 
     std::unique_ptr<Ui::Replay> ui;
     Feldtabelle* m_felder;

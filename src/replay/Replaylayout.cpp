@@ -79,12 +79,12 @@ int runden(const Daten::Bild& bild)
     return wort(RundenOffset, bild);
 }
 
-int strecke(const Daten::Bild& bild)
+std::optional<int> strecke(const Daten::Bild& bild)
 {
     const QString kennung = Textfeld::lesen(StreckeOffset, StreckeLesen, bild);
     for (const Strecke& s : Streckenliste())
         if (s.rplKennung == kennung) return s.rplPosition;
-    return -1;
+    return std::nullopt;
 }
 
 Richtung richtung(const Daten::Bild& bild)
@@ -149,7 +149,7 @@ QString rundenSchreiben(const QString& eingabe)
     return QString::number(anzahl);
 }
 
-void streckeSchreiben(int position)
+void streckeSchreiben(std::optional<int> position)
 {
     QString kennung = Streckenliste().front().rplKennung;
     for (const Strecke& s : Streckenliste())

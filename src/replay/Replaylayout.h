@@ -58,8 +58,8 @@ enum class Richtung { Vorwaerts, Rueckwaerts, Keine };
 QString fahrer(const Daten::Bild& bild = Daten::Bild::puffer());
 QString autoname(const Daten::Bild& bild = Daten::Bild::puffer());
 int runden(const Daten::Bild& bild = Daten::Bild::puffer());
-// The list position (0..14) of the stored identifier, or -1 when none matches.
-int strecke(const Daten::Bild& bild = Daten::Bild::puffer());
+// The list position (0..14) of the stored identifier; none when no track's matches.
+std::optional<int> strecke(const Daten::Bild& bild = Daten::Bild::puffer());
 Richtung richtung(const Daten::Bild& bild = Daten::Bild::puffer());
 int tuning(int i, const Daten::Bild& bild = Daten::Bild::puffer());
 QString halterName(int k, const Daten::Bild& bild = Daten::Bild::puffer());
@@ -69,8 +69,8 @@ Zeittexte zeit(int k);
 QString fahrerSchreiben(const QString& text);
 QString autonameSchreiben(const QString& text);
 QString rundenSchreiben(const QString& text);
-// -1 stores the first track's identifier.
-void streckeSchreiben(int position);
+// None, or a position no track has, stores the first track's identifier.
+void streckeSchreiben(std::optional<int> position);
 void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);

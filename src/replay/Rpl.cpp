@@ -17,10 +17,10 @@ namespace RL = Replaylayout;
 
 namespace {
 
-QJsonValue streckenname(int position)
+QJsonValue streckenname(std::optional<int> position)
 {
     for (const Strecke& s : Streckenliste())
-        if (s.rplPosition == position) return s.name;
+        if (position == s.rplPosition) return s.name;
     return QJsonValue::Null;
 }
 
@@ -278,8 +278,8 @@ std::unique_ptr<Editorfenster> RplNeuesFenster()
 Auszug RplAuszug(const Daten::Bild& bild)
 {
     if (const Ergebnis<> geprueft = RL::pruefen(bild); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<RplSatz>(felder(), [&bild](RplSatz& satz) {
+        return Fehlschlag(geprueft.error());
+    return Datensatz::aus<RplSatz>(felder(), [&bild](RplSatz& satz) {
         satz.fahrer = RL::fahrer(bild);
         satz.autoname = RL::autoname(bild);
         satz.runden = RL::runden(bild);

@@ -5,6 +5,7 @@
 #include "replay/Replaylayout.h"
 
 #include <memory>
+#include <optional>
 
 class Editorfenster;
 namespace Felder {
@@ -26,7 +27,7 @@ struct RplSatz
     QString fahrer;
     QString autoname;
     int runden = 0;
-    int strecke = -1; // the list position, -1 for an identifier the list lacks
+    std::optional<int> strecke; // the list position; none for an identifier the list lacks
     Replaylayout::Richtung richtung = Replaylayout::Richtung::Keine;
     std::array<int, 4> tuning{};
     std::array<RplRekord, Replaylayout::Positionen> rekorde;

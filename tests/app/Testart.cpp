@@ -50,7 +50,7 @@ const Felder::Beschreibung& felder()
 
 Auszug auszug(const Daten::Bild& bild)
 {
-    return Auszug::aus<Werte>(felder(), [&bild](Werte& w) {
+    return Datensatz::aus<Werte>(felder(), [&bild](Werte& w) {
         w = {Textfeld::lesen(0, 4, bild), bild.laenge};
     });
 }
@@ -94,9 +94,9 @@ Speicherergebnis Testfenster::speichern()
 {
     ++Testart::schreiberAufrufe;
     if (Testart::schreiberVerweigert)
-        return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
+        return Fehlschlag(QStringLiteral("a file of that name already exists"));
     Textfeld::schreiben(0, box->text().left(4), Textfeld::Abschluss::Aufgefuellt, 4);
     // As every writer: the box shows what was stored.
     if (box->text().size() > 4) box->setText(box->text().left(4));
-    return Speicherergebnis::gespeichert();
+    return QString();
 }

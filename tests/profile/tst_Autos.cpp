@@ -362,7 +362,7 @@ void TestAutos::neuesAutoWirdGespeichert()
     QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
     QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
 
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 2);
     QCOMPARE(autos[0], eigenesAuto());
@@ -419,11 +419,11 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
     QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
     QCOMPARE(g_fenster->autos().Autoliste(letztes).Fahreigenschaften, QStringLiteral("GT2street"));
 
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     QCOMPARE(gespeicherteAutos().size(), 0);
 
     liste()->item(letztes)->setCheckState(Qt::Checked);
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 1);
     QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogauto));

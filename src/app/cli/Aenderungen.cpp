@@ -216,10 +216,10 @@ QJsonValue nachschlagen(const QJsonObject& auszug, const QString& muster, const 
 
 Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher)
 {
-    if (!vorher.satz) return {{}, {vorher.fehler}};
-    const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
+    if (!vorher) return {{}, {vorher.error()}};
+    const Felder::Beschreibung& beschreibung = vorher->beschreibung();
     Pruefer pruefer(beschreibung);
-    pruefer.objekt(gegeben, beschreibung.json(*vorher.satz, true), {}, {}, {});
+    pruefer.objekt(gegeben, beschreibung.json(vorher->satz(), true), {}, {}, {});
     return pruefer.ergebnis;
 }
 

@@ -67,15 +67,15 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
                               const QList<Aenderungen::Aenderung>& aenderungen)
 {
     const Speicherergebnis ergebnis = fenster.speichern();
-    if (!ergebnis.ok()) return Fehlschlag(ergebnis.meldung);
+    if (!ergebnis) return Fehlschlag(ergebnis.error());
     const Auszug wieder = art.auszug(Daten::Bild::puffer());
-    if (wieder.satz) return ergebnis.neuerDateiname;
+    if (wieder) return *ergebnis;
     QStringList schluessel;
     for (const Aenderungen::Aenderung& a : aenderungen)
         schluessel << a.schluessel;
     return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
                       QStringLiteral(": the editor could not open the file again: ") +
-                      wieder.fehler);
+                      wieder.error());
 }
 
 // Opens FILE in an unseen window, puts the changes into it and saves as the frame's Save does;
@@ -128,8 +128,8 @@ int anwenden(const QString& aenderungsdatei, const QString& pfad, QTextStream& f
     const std::optional<QJsonObject> gegeben = aenderungenLesen(aenderungsdatei, fehler);
     if (!gegeben) return 1;
     const Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!vorher.satz) {
-        fehler << vorher.fehler << '\n';
+    if (!vorher) {
+        fehler << vorher.error() << '\n';
         return 1;
     }
     const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher);
@@ -139,10 +139,10 @@ int anwenden(const QString& aenderungsdatei, const QString& pfad, QTextStream& f
     if (pruefung.aenderungen.isEmpty()) return 0;
 
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
+    const Felder::Beschreibung& beschreibung = vorher->beschreibung();
     if (!speichern(pfad, *art, beschreibung, pruefung.aenderungen, fehler, tabelle)) return 1;
     const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad, tabelle);
-    zeilenAusgeben(Aenderungen::abweichungen(beschreibung, pruefung.aenderungen, nachher.felder()),
+    zeilenAusgeben(Aenderungen::abweichungen(beschreibung, pruefung.aenderungen, nachher->felder()),
                    fehler);
     return 0;
 }

@@ -12,7 +12,7 @@ Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart
                                  bool imBild)
 {
     Auszug auszug = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!auszug.satz) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.fehler);
+    if (!auszug) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.error());
     return Vergleich::aufnehmen(std::move(auszug), imBild);
 }
 
@@ -32,8 +32,8 @@ int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& au
     }
     if (!Vergleich::gleicheArt(*a, *b)) {
         fehler << von << " and " << nach
-               << " are not of one kind: " << a->auszug.satz->beschreibung().art << " and "
-               << b->auszug.satz->beschreibung().art << '\n';
+               << " are not of one kind: " << a->auszug->beschreibung().art << " and "
+               << b->auszug->beschreibung().art << '\n';
         return Fehler;
     }
     const Vergleich::Unterschiede unterschiede = Vergleich::vergleichen(*a, *b);

@@ -40,15 +40,14 @@ Ergebnis<Vergleich::Stand> Dokument::fensterstand(const Dateiart& art, Editorfen
                                                              qint64(Dateilaenge) + 1);
     const Speicherergebnis gespeichert =
         art.speichertZuerst ? fenster.speichern() : fenster.vorschau();
-    if (art.speichertZuerst && gespeichert.ok()) fenster.verlauf()->imBildGespeichert();
+    if (art.speichertZuerst && gespeichert) fenster.verlauf()->imBildGespeichert();
     // A profile's name is its file's: the one Save would give it.
-    const QString name = art.benenntUm && !gespeichert.neuerDateiname.isEmpty()
-                             ? gespeichert.neuerDateiname
-                             : Dateiname;
-    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
-    if (gespeichert.ok())
-        stand =
-            Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name, art.auszug);
+    const QString name =
+        gespeichert && art.benenntUm && !gespeichert->isEmpty() ? *gespeichert : Dateiname;
+    Ergebnis<Vergleich::Stand> stand =
+        gespeichert
+            ? Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name, art.auszug)
+            : Fehlschlag(gespeichert.error());
     if (!art.speichertZuerst) {
         std::copy(bild.begin(), bild.end(), Puffer);
         Dateilaenge = qint32(bild.size() - 1);

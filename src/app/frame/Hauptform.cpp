@@ -404,13 +404,9 @@ bool Hauptform::Speichern()
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
         getippt = getippteTexte(*fenster);
-        const Speicherergebnis ergebnis = fenster->speichern();
-        if (ergebnis.ok()) {
-            // Whatever the disk says next, the image holds what the window shows.
-            fenster->verlauf()->imBildGespeichert();
-            gespeichert = ergebnis.neuerDateiname;
-        } else
-            gespeichert = Fehlschlag(ergebnis.meldung);
+        gespeichert = fenster->speichern();
+        // Whatever the disk says next, the image holds what the window shows.
+        if (gespeichert) fenster->verlauf()->imBildGespeichert();
     }
     const bool ersetzt = QFileInfo::exists(Pfad);
     const Dokument::Speicherung speicherung = m_dokument.speichern(
