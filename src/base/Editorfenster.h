@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class Feldtabelle;
 class Verlauf;
 
 // What happened when a window stored its controls into the image: the file name the image must
@@ -74,6 +75,10 @@ public:
 
     // The player's steps in this window, from Open to Close.
     Verlauf* verlauf() const { return m_verlauf; }
+    // The window's table of touched fields and its history learn of each other through here:
+    // the controls the table watches and its fills go to the history, and a field the history
+    // brings back to what the image holds is untouched in the table again.
+    void anschliessen(Feldtabelle& tabelle);
     // The kind's field description, whose setters take a step back and do it again; none for
     // a window that has none.
     virtual const Felder::Beschreibung* beschreibung() const { return nullptr; }
