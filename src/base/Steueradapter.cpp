@@ -80,53 +80,35 @@ private:
     QButtonGroup* m_gruppe;
 };
 
-class Kastenadapter final : public Steueradapter
+// A control that holds one value, told by one signal, read and set by one function each: a check
+// box, a spin box for whole numbers or decimals, a combo box. The value is what the control
+// holds, never its text.
+template <class Feld, auto Signal, auto Lesen, auto Setzen>
+class Wertadapter final : public Steueradapter
 {
 public:
-    Kastenadapter(QCheckBox* kasten, QObject* eltern)
-        : Steueradapter(kasten, eltern), m_kasten(kasten)
+    Wertadapter(Feld* feld, QObject* eltern) : Steueradapter(feld, eltern), m_feld(feld)
     {
-        connect(kasten, &QCheckBox::toggled, this, &Steueradapter::geaendert);
+        connect(feld, Signal, this, &Steueradapter::geaendert);
     }
-    QVariant wert() const override { return m_kasten->isChecked(); }
-    void setzen(const QVariant& wert) override { m_kasten->setChecked(wert.toBool()); }
-
-private:
-    QCheckBox* m_kasten;
-};
-
-// Whole numbers and decimals alike: the value is what the box holds, never its text.
-template <class Feld> class Zahladapter final : public Steueradapter
-{
-public:
-    Zahladapter(Feld* feld, QObject* eltern) : Steueradapter(feld, eltern), m_feld(feld)
-    {
-        connect(feld, &Feld::valueChanged, this, &Steueradapter::geaendert);
-    }
-    QVariant wert() const override { return m_feld->value(); }
+    QVariant wert() const override { return QVariant::fromValue((m_feld->*Lesen)()); }
     void setzen(const QVariant& wert) override
     {
-        m_feld->setValue(wert.value<decltype(m_feld->value())>());
+        (m_feld->*Setzen)(wert.value<decltype((m_feld->*Lesen)())>());
     }
 
 private:
     Feld* m_feld;
 };
 
-class Auswahladapter final : public Steueradapter
-{
-public:
-    Auswahladapter(QComboBox* auswahl, QObject* eltern)
-        : Steueradapter(auswahl, eltern), m_auswahl(auswahl)
-    {
-        connect(auswahl, &QComboBox::currentIndexChanged, this, &Steueradapter::geaendert);
-    }
-    QVariant wert() const override { return m_auswahl->currentIndex(); }
-    void setzen(const QVariant& wert) override { m_auswahl->setCurrentIndex(wert.toInt()); }
-
-private:
-    QComboBox* m_auswahl;
-};
+using Kastenadapter =
+    Wertadapter<QCheckBox, &QCheckBox::toggled, &QCheckBox::isChecked, &QCheckBox::setChecked>;
+using Zahladapter =
+    Wertadapter<QSpinBox, &QSpinBox::valueChanged, &QSpinBox::value, &QSpinBox::setValue>;
+using Dezimaladapter = Wertadapter<QDoubleSpinBox, &QDoubleSpinBox::valueChanged,
+                                   &QDoubleSpinBox::value, &QDoubleSpinBox::setValue>;
+using Auswahladapter = Wertadapter<QComboBox, &QComboBox::currentIndexChanged,
+                                   &QComboBox::currentIndex, &QComboBox::setCurrentIndex>;
 
 } // namespace
 
@@ -139,10 +121,9 @@ Steueradapter* Steueradapter::fuer(QObject* steuerelement, QObject* eltern)
         return new Gruppenadapter(gruppe, eltern);
     if (auto* kasten = qobject_cast<QCheckBox*>(steuerelement))
         return new Kastenadapter(kasten, eltern);
-    if (auto* zahl = qobject_cast<QSpinBox*>(steuerelement))
-        return new Zahladapter<QSpinBox>(zahl, eltern);
+    if (auto* zahl = qobject_cast<QSpinBox*>(steuerelement)) return new Zahladapter(zahl, eltern);
     if (auto* zahl = qobject_cast<QDoubleSpinBox*>(steuerelement))
-        return new Zahladapter<QDoubleSpinBox>(zahl, eltern);
+        return new Dezimaladapter(zahl, eltern);
     if (auto* auswahl = qobject_cast<QComboBox*>(steuerelement))
         return new Auswahladapter(auswahl, eltern);
     return nullptr;
