@@ -2,7 +2,7 @@
 
 #include "Programmlauf.h"
 #include "Testumgebung.h"
-#include "app/Platzhalter.h"
+#include "app/cli/Platzhalter.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,0 +1,57 @@
+#include "app/cli/Auszugsausgabe.h"
+
+#include "app/cli/Stapel.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Dokument.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Auszugsausgabe {
+
+Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
+{
+    const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
+    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    Dokument dokument(tabelle);
+    if (!dokument.pfadOeffnen(pfad))
+        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+    return art->auszug();
+}
+
+int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
+             const std::vector<Dateiart>& tabelle)
+{
+    const Auszug auszug = lesen(pfad, tabelle);
+    if (!auszug.satz) {
+        fehler << auszug.fehler << '\n';
+        return 1;
+    }
+    aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+int ausgeben(const QStringList& pfade, QTextStream& aus, QTextStream& fehler, bool terminal,
+             const std::vector<Dateiart>& tabelle)
+{
+    if (pfade.size() == 1) return ausgeben(pfade.first(), aus, fehler, tabelle);
+    const QStringList abgelehnt = Stapel::durchlaufen(
+        pfade, aus, fehler, {true, terminal},
+        [&tabelle](const QString& pfad, QTextStream& zeile, QTextStream& meldung) {
+            const Auszug auszug = lesen(pfad, tabelle);
+            if (!auszug.satz) {
+                meldung << auszug.fehler << '\n';
+                return false;
+            }
+            QJsonObject felder = auszug.felder();
+            felder.insert(QStringLiteral("file"), pfad);
+            zeile << QString::fromUtf8(QJsonDocument(felder).toJson(QJsonDocument::Compact))
+                  << '\n';
+            return true;
+        });
+    Stapel::abgelehnteNennen(abgelehnt, fehler);
+    return abgelehnt.isEmpty() ? 0 : 1;
+}
+
+} // namespace Auszugsausgabe
