@@ -22,11 +22,7 @@ source tools/releasebau.sh
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-release_bauen brevanto-editor
-editor=$PWD/build/release/brevanto-editor
-mkdir -p "$tmp/config" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen
+editor_bereitstellen
 
 # FILES profiles in a folder, named as the profile rule names them, so a save keeps the name.
 profile_anlegen() { # FOLDER COUNT
