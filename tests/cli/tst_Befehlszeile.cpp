@@ -162,7 +162,9 @@ void TestBefehlszeile::hilfe()
          {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
           "\nBackups:\n", "Backups/Keep",
           "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
-          "--schema <KIND>", "--dry-run",
+          "--schema <KIND>", "--dry-run", "\nMany files:\n  With more than five FILEs",
+          "\nExamples:\n", "brevanto-editor --apply - saves/*.sav\n", "| @csv'\n",
+          "brevanto-editor --diff saves-monday saves-tuesday\n",
           "\nExit status:\n  0  done; for --diff: nothing differs; for --dry-run: "
           "nothing would\n     change\n  1  --dump, --apply or --backups failed (with several "
           "FILEs: for\n     one of them at least), the reason is on standard error; for\n     "
