@@ -123,13 +123,12 @@ printf '%s' '{"money": 777, "file": "anywhere.sav"}' >"$stapel/geld.json"
 beide() { # NAME EXPECTED_STATUS WINDOWS_ARGS... -- LINUX_ARGS...
     local name=$1 erwartet=$2 code_win code_linux
     shift 2
-    local win=() linux=()
-    while [ "$1" != -- ]; do win+=("$1"); shift; done
+    local fuer_windows=()
+    while [ "$1" != -- ]; do fuer_windows+=("$1"); shift; done
     shift
-    linux=("$@")
-    (cd "$stapel/win" && wine "$windows" "${win[@]}" >"$stapel/$name.aus.win" 2>"$stapel/$name.fehler.win")
+    (cd "$stapel/win" && wine "$windows" "${fuer_windows[@]}" >"$stapel/$name.aus.win" 2>"$stapel/$name.fehler.win")
     code_win=$?
-    "$linux" "${linux[@]}" >"$stapel/$name.aus.linux" 2>"$stapel/$name.fehler.linux"
+    "$linux" "$@" >"$stapel/$name.aus.linux" 2>"$stapel/$name.fehler.linux"
     code_linux=$?
     [ $code_win -eq "$erwartet" ] && [ $code_linux -eq "$erwartet" ] ||
         falsch "$name exits $code_win under Windows and $code_linux on Linux, not $erwartet: $(cat "$stapel/$name.fehler.win")"

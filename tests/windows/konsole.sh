@@ -57,6 +57,7 @@ batch 'cd viele' \
     'echo teils=%ERRORLEVEL%>> ..\status.txt' \
     'brevanto-editor --apply ..\halter.json --dry-run *.trk > ..\probe.txt' \
     'echo probe=%ERRORLEVEL%>> ..\status.txt' \
+    'copy c.trk ..\nach-probe.trk > nul' \
     'type ..\halter.json | brevanto-editor --apply - a.trk b.trk' \
     'echo eingabe=%ERRORLEVEL%>> ..\status.txt' \
     'brevanto-editor --apply ..\halter.json *.trk fehlt.trk 2> ..\refused.txt' \
