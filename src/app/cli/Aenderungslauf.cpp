@@ -140,8 +140,9 @@ enum class Ausgang {
     Abgelehnt,    // the file or the changes were refused; the reason is said
 };
 
-// Checks the changes against FILE's record as --dump reads it; the changes to make, none when
-// nothing would change, or the refusal said on `fehler`.
+// Checks the changes against FILE's record as --dump reads it: the record and the changes to
+// make (none when nothing would change); nothing when FILE or the changes are refused, which is
+// said on `fehler`.
 std::optional<std::pair<Auszug, Aenderungen::Pruefung>>
 pruefen(const QJsonObject& gegeben, const QString& pfad, QTextStream& fehler,
         const std::vector<Dateiart>& tabelle)
@@ -201,7 +202,8 @@ Ausgang probieren(const QJsonObject& gegeben, const QString& pfad, bool kopf, QT
         Meldung::zeigen(nullptr, neuerName.error());
         return Ausgang::Abgelehnt;
     }
-    // A profile's name is its file's: the one Save would give it.
+    // The image as the window stored it; a profile's name is its file's, the one Save would
+    // give it.
     const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
                           qint64(Daten::Dateilaenge) + 1);
     const Ergebnis<Vergleich::Stand> neu = Vergleich::ausBytes(
