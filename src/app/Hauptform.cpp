@@ -11,6 +11,7 @@
 #include "app/Sicherungen.h"
 #include "app/Sicherungsdialog.h"
 #include "app/StdDialoge.h"
+#include "app/Wiederherstellung.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
@@ -430,16 +431,18 @@ bool Hauptform::Speichern()
         zuletztZeigen();
     }
     gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
+    if (speicherung.nachtrag)
+        statusBar()->showMessage(statusBar()->currentMessage() + u' ' + *speicherung.nachtrag);
     return true;
 }
 
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(original);
+    const Sicherungen::Bestand bestand = Sicherungen::erfassen(original);
     const QString hinweis = Sicherungen::indexschaden(original).value_or(
-        Sicherungen::indexnachtrag().value_or(QString()));
-    Sicherungsdialog dialog(kopien, this, hinweis);
+        Sicherungen::indexnachtrag(bestand.aufgenommen).value_or(QString()));
+    Sicherungsdialog dialog(bestand.kopien, this, hinweis);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;

@@ -1,5 +1,6 @@
 #include "app/Sicherungsdialog.h"
 
+#include "app/Kopienamen.h"
 #include "app/Kopienvergleich.h"
 #include "ui_Sicherungsdialog.h"
 

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void zuruecklesen();
     void abweichungNachDemSchreiben_data();
     void abweichungNachDemSchreiben();
+    void sperrpfade_data();
+    void sperrpfade();
     void langerName_data();
     void langerName();
     void ausschreibenMeldetKurzesSchreiben();
