@@ -1,6 +1,5 @@
 #include "app/Aufraeumen.h"
 
-#include "app/Dateizugriff.h"
 #include "app/Einstellungen.h"
 #include "app/Kopienamen.h"
 #include "app/Sicherungen.h"
@@ -37,10 +36,15 @@ qint64 gesamtZaehlen()
     return summe;
 }
 
+// Written plainly, neither synced nor read back: the count is a hint that a torn or lost write
+// only makes counted anew, and every save writes it under the lock of all, which the syncs of a
+// safe write would make every other save wait for.
 void gesamtMerken(qint64 summe)
 {
     QDir().mkpath(indexordner());
-    Dateizugriff::schreiben(gesamtdatei(), QByteArray::number(summe));
+    QFile datei(gesamtdatei());
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        datei.write(QByteArray::number(summe));
 }
 
 // The count as kept, or counted anew when none is kept.
