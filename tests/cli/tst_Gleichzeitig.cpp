@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QUuid>
 
-#include "app/Speichersperre.h"
+#include "app/files/Speichersperre.h"
 #include "base/Plattformsperre.h"
 
 #include <chrono>

@@ -3,12 +3,12 @@
 #include "Speicherregeln.h"
 #include "Vorlagen.h"
 
-#include "app/Aenderungslauf.h"
-#include "app/Aufraeumen.h"
-#include "app/Dispatch.h"
-#include "app/Sicherungen.h"
-#include "app/Sicherungsindex.h"
-#include "app/Wiederherstellung.h"
+#include "app/cli/Aenderungslauf.h"
+#include "app/files/Aufraeumen.h"
+#include "app/files/Dispatch.h"
+#include "app/files/Sicherungen.h"
+#include "app/files/Sicherungsindex.h"
+#include "app/files/Wiederherstellung.h"
 #include "base/Daten.h"
 #include "base/Vergleich.h"
 

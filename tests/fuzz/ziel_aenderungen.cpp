@@ -3,7 +3,7 @@
 
 #include "Fuzzumgebung.h"
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>
