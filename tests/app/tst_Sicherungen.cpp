@@ -10,6 +10,7 @@
 #include "app/files/Dateizugriff.h"
 #include "app/files/Kopienamen.h"
 #include "app/files/Sicherungen.h"
+#include "app/files/Sicherungsindex.h"
 #include "app/files/Speichersperre.h"
 #include "app/files/Wiederherstellung.h"
 #include "app/frame/Sicherungsdialog.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -1188,4 +1190,66 @@ void TestSicherungen::sperrpfade()
         .replace(QStringLiteral("%3"), QDir::toNativeSeparators(sperre))
         .replace(QStringLiteral("%4"), QDir::toNativeSeparators(ziel));
     QCOMPARE(gesperrt.gehalten().error(), meldung);
+}
+
+void TestSicherungen::nachtragBeimAnlegen_data()
+{
+    QTest::addColumn<QString>("weg"); // "datei": the file's index, "ordner": the index folder
+    QTest::newRow("the file's index removed") << "datei";
+    QTest::newRow("the index folder removed") << "ordner";
+}
+
+// A save after the index lost a file's copies takes them in and says how many, once.
+void TestSicherungen::nachtragBeimAnlegen()
+{
+    QFETCH(QString, weg);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 0);
+    const QString herkunft = QFileInfo(pfad).canonicalFilePath();
+    if (weg == QLatin1String("datei"))
+        QVERIFY(QFile::remove(Sicherungen::indexdatei(herkunft)));
+    else
+        QVERIFY(QDir(Sicherungen::indexordner()).removeRecursively());
+
+    ersetzen(pfad, "zwei");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 1);
+    ersetzen(pfad, "drei");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 0);
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
+    QCOMPARE(Sicherungen::indexnachtrag(1).value_or(QString()),
+             QStringLiteral("1 copies were missing from the index of the backups; they are listed "
+                            "now."));
+}
+
+void TestSicherungen::fremdesOriginal_data()
+{
+    QTest::addColumn<bool>("mitDatei"); // listed for the file, or every copy
+    QTest::newRow("the file's copies") << true;
+    QTest::newRow("every copy") << false;
+}
+
+// An index whose "original" names another file than the one it is found by is damage: its
+// copies are listed by their names, never under the other file, so no restore writes there.
+void TestSicherungen::fremdesOriginal()
+{
+    QFETCH(bool, mitDatei);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "eins");
+    const QString anderer = spiel.filePath(QStringLiteral("anderer.trk"));
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QString indexdatei = Sicherungen::indexdatei(QFileInfo(pfad).canonicalFilePath());
+    const QString kopie = QFileInfo(Sicherungen::liste(pfad).first().pfad).fileName();
+    ersetzen(indexdatei, QJsonDocument(QJsonObject{{QStringLiteral("original"), anderer},
+                                                   {QStringLiteral("copies"), QJsonArray{kopie}}})
+                             .toJson());
+
+    const QList<Sicherung> liste = Sicherungen::liste(mitDatei ? pfad : QString());
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first().original, mitDatei ? QFileInfo(pfad).canonicalFilePath() : QString());
+    QVERIFY(Sicherungen::indexschaden(mitDatei ? pfad : QString())
+                .value_or(QString())
+                .contains(QStringLiteral("which is not the file it belongs to")));
+    QVERIFY(!Sicherungen::wiederherstellen(liste.first()) || mitDatei);
+    QVERIFY(!QFileInfo::exists(anderer));
 }

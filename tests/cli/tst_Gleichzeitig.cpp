@@ -47,7 +47,7 @@ QByteArray beispiel()
 // so and waits to be killed: a holder that dies without letting go, as a save killed mid-way.
 const QByteArray HalterVariable = "BREVANTO_TEST_SPERRE_HALTEN";
 
-[[maybe_unused]] const bool halter = [] {
+[[maybe_unused]] const bool alsHalter = [] {
     const QString pfad = qEnvironmentVariable(HalterVariable.constData());
     if (pfad.isEmpty()) return false;
     const Ergebnis<Plattform::Sperre> sperre = Plattform::Sperre::nehmen(pfad, 5000);
@@ -58,16 +58,25 @@ const QByteArray HalterVariable = "BREVANTO_TEST_SPERRE_HALTEN";
     return true;
 }();
 
-// A child holding the lock at `pfad`, once it says it holds it.
-std::unique_ptr<QProcess> halterStarten(const QString& pfad)
+// A child holding the lock at `pfad`, once it says it holds it, and what it said.
+struct Halter
 {
-    auto kind = std::make_unique<QProcess>();
+    std::unique_ptr<QProcess> kind;
+    QByteArray gesagt;
+};
+
+Halter halterStarten(const QString& pfad)
+{
+    Halter halter{std::make_unique<QProcess>(), {}};
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QString::fromLatin1(HalterVariable), pfad);
-    kind->setProcessEnvironment(umgebung);
-    kind->start(QCoreApplication::applicationFilePath(), {});
-    if (!kind->waitForReadyRead(30000) || kind->readAllStandardOutput() != "held\n") return {};
-    return kind;
+    halter.kind->setProcessEnvironment(umgebung);
+    halter.kind->start(QCoreApplication::applicationFilePath(), {});
+    // Windows ends the line with \r\n.
+    while (!halter.gesagt.contains('\n') && halter.kind->waitForReadyRead(30000))
+        halter.gesagt += halter.kind->readAllStandardOutput();
+    halter.gesagt += halter.kind->readAllStandardError();
+    return halter;
 }
 
 } // namespace
@@ -183,8 +192,9 @@ void TestGleichzeitig::getoeteterHalter()
     if (leer) {
         Programmlauf::schreiben(pfad, {});
     } else {
-        const std::unique_ptr<QProcess> kind = halterStarten(pfad);
-        QVERIFY(kind);
+        const Halter halter = halterStarten(pfad);
+        const std::unique_ptr<QProcess>& kind = halter.kind;
+        QVERIFY2(halter.gesagt.trimmed() == "held", halter.gesagt.constData());
         // Held: no one else has it.
         const Ergebnis<Plattform::Sperre> besetzt = Plattform::Sperre::nehmen(pfad, 0);
         QVERIFY(besetzt && !besetzt->gehalten());
