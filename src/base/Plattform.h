@@ -34,8 +34,9 @@ bool namePasst(const QString& name, int zusatz = 0);
 QString trennzeichenKlasse();
 
 // After a rename or link in `ordner`: the folder's entries reach the disk, so that after a power
-// cut the new name, and not only the file's bytes, is there. Windows writes its renames through
-// (`MOVEFILE_WRITE_THROUGH`) and has nothing to sync here.
+// cut the new name, and not only the file's bytes, is there. Windows has no such sync of a
+// folder: there a rename is made durable by writing it through (`ersetzen`), and this does
+// nothing.
 Ergebnis<> ordnerSichern(const QString& ordner);
 
 // The file's bytes on the disk, not only in the system's cache.

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace Sicherungen {
 namespace {
@@ -47,13 +48,21 @@ void gesamtMerken(qint64 summe)
         datei.write(QByteArray::number(summe));
 }
 
-// The count as kept, or counted anew when none is kept.
-qint64 gesamt()
+// The count as kept; none while it cannot be read, as in the moment another process writes it.
+std::optional<qint64> gemerkt()
 {
     QFile datei(gesamtdatei());
     bool zahl = false;
     const qint64 summe = datei.open(QIODevice::ReadOnly) ? datei.readAll().toLongLong(&zahl) : 0;
     if (zahl && summe >= 0) return summe;
+    return std::nullopt;
+}
+
+// The count as kept, or counted anew when none is kept. Only under the lock of all: no one
+// writes it then.
+qint64 gesamt()
+{
+    if (const std::optional<qint64> summe = gemerkt()) return *summe;
     const qint64 gezaehlt = gesamtZaehlen();
     gesamtMerken(gezaehlt);
     return gezaehlt;
@@ -72,8 +81,9 @@ bool entfernen(const QString& kopie)
 void gesamtBegrenzen()
 {
     const qint64 grenze = Einstellungen::sicherungenGesamtgroesse();
-    // Looked at first without the lock, so that a save below the bound waits for no one.
-    if (gesamt() <= grenze) return;
+    // Looked at first without the lock, so that a save below the bound waits for no one; a
+    // count that cannot be read then is read again under the lock.
+    if (const std::optional<qint64> summe = gemerkt(); summe && *summe <= grenze) return;
     const Ergebnis<Plattform::Sperre> alles = allesSperren();
     if (!alles || gesamt() <= grenze) return;
     // Counted anew: copies removed by hand made the kept count too high.
