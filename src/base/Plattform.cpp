@@ -129,9 +129,21 @@ QString trennzeichenKlasse()
 #endif
 }
 
-Ergebnis<> ordnerSichern([[maybe_unused]] const QString& ordner)
+Ergebnis<> ordnerSichern(const QString& ordner)
 {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // A folder's own handle, flushed, puts its entries on the disk as a rename written through
+    // would: QSaveFile's rename, which this program does not make itself, is not written through.
+    const HANDLE griff = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(ordner).utf16()),
+        GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (griff == INVALID_HANDLE_VALUE) return Fehlschlag(qt_error_string(int(GetLastError())));
+    const bool gesichert = FlushFileBuffers(griff);
+    const DWORD fehler = GetLastError();
+    CloseHandle(griff);
+    if (!gesichert) return Fehlschlag(qt_error_string(int(fehler)));
+#else
     const int griff =
         ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (griff < 0) return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));

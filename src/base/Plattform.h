@@ -34,9 +34,8 @@ bool namePasst(const QString& name, int zusatz = 0);
 QString trennzeichenKlasse();
 
 // After a rename or link in `ordner`: the folder's entries reach the disk, so that after a power
-// cut the new name, and not only the file's bytes, is there. Windows has no such sync of a
-// folder: there a rename is made durable by writing it through (`ersetzen`), and this does
-// nothing.
+// cut the new name, and not only the file's bytes, is there: on Windows by flushing the
+// folder's own handle, for a rename not made by `ersetzen`, which writes its own through.
 Ergebnis<> ordnerSichern(const QString& ordner);
 
 // The file's bytes on the disk, not only in the system's cache.
