@@ -215,7 +215,8 @@ void TestGleichzeitig::getoeteterHalter()
 }
 
 // A crowd saving one file: each run saves, or is refused because another one's change came
-// first; none waits out the lock, and the file holds the change of a run that saved.
+// first (or, on Windows, because another one is reading the file); none waits out the lock, and
+// the file holds the change of a run that saved.
 void TestGleichzeitig::menge()
 {
     constexpr int Anzahl = 8;
@@ -237,7 +238,9 @@ void TestGleichzeitig::menge()
         if (ende.code == 0)
             gespeichert.append(1000 + i);
         else
-            QVERIFY2(ende.fehler.contains(QStringLiteral("changed by another program")),
+            // On Windows a run that is reading the file keeps the others from replacing it.
+            QVERIFY2(ende.fehler.contains(QStringLiteral("changed by another program")) ||
+                         ende.fehler.contains(QStringLiteral("in use by another program")),
                      qPrintable(ende.fehler));
     }
     QVERIFY(!gespeichert.isEmpty());
