@@ -10,8 +10,10 @@
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
 #include "base/Plattform.h"
+#include "base/Sprache.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -74,7 +76,8 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
     for (const Aenderungen::Aenderung& a : aenderungen)
         schluessel << a.schluessel;
     return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
-                      QStringLiteral(": the editor could not open the file again: ") +
+                      QCoreApplication::translate("Aenderungslauf",
+                                                  ": the editor could not open the file again: ") +
                       wieder.fehler);
 }
 
@@ -89,7 +92,8 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     const Meldung::OhneBenutzer ohneBenutzer(fehler);
     Dokument dokument(tabelle);
     if (!dokument.pfadOeffnen(pfad)) {
-        Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"),
+        Meldung::zeigen(nullptr,
+                        QCoreApplication::translate("Aenderungslauf", "Can not open the File!"),
                         QStringLiteral("Error!"));
         return false;
     }
@@ -117,6 +121,7 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
     Plattform::ohneAnzeige();
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
+    Sprache::einsetzen(Sprache::systemsprache());
     QTextStream fehler(stderr);
     fehler.setEncoding(QStringConverter::Utf8);
     return anwenden(aenderungsdatei, pfad, fehler);

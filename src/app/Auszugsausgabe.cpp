@@ -3,6 +3,7 @@
 #include "app/Dateizugriff.h"
 #include "app/Dokument.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -11,10 +12,13 @@ namespace Auszugsausgabe {
 Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    if (!art || !art->auszug)
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
     if (!dokument.pfadOeffnen(pfad))
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
     return art->auszug();
 }
 

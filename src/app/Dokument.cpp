@@ -5,6 +5,7 @@
 #include "base/Daten.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,9 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     // runs: one that waited finds the change and asks, as for any other program's.
     const Sicherungen::Dateisperre sperre(Pfad);
     if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
-    if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
+    if (fremdeDatei(Pfad))
+        return fehlschlag(
+            QCoreApplication::translate("Dokument", "a file of that name already exists"));
     // Held open by another program, the file cannot be read, so nothing says it changed; nor
     // can it be replaced, which the steps after this one report.
     if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
@@ -116,7 +119,8 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
         if (!geschrieben.error().contains(Dateizugriff::NichtZurueckgelegt)) return geschrieben;
         const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
         if (kopien.isEmpty()) return geschrieben;
-        return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
+        return Fehlschlag(geschrieben.error() +
+                          QCoreApplication::translate("Dokument", "; its backup is ") +
                           QDir::toNativeSeparators(kopien.first().pfad));
     }
     const QString alt = m_zuletzt;
@@ -171,8 +175,9 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
     if (const Ergebnis<> gesichert = Sicherungen::anlegen(alt); !gesichert) return gesichert;
     QFile datei(alt);
     if (!datei.remove())
-        return Fehlschlag(Dateizugriff::grund(alt, QStringLiteral("it cannot be removed: ") +
-                                                       datei.errorString()));
+        return Fehlschlag(Dateizugriff::grund(
+            alt, QCoreApplication::translate("Dokument", "it cannot be removed: ") +
+                     datei.errorString()));
     m_staende.remove(alt);
     return {};
 }
@@ -180,29 +185,33 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
 QString Dokument::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("As the name and the picture of the profile has changed, the file will "
-                          "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
-           QStringLiteral(".");
+    return QCoreApplication::translate(
+               "Dokument", "As the name and the picture of the profile has changed, the file will "
+                           "not be saved under the orginal filename ") +
+           q + dateiname + q + QCoreApplication::translate("Dokument", " , it will saved under ") +
+           q + neuerName + q + QStringLiteral(".");
 }
 
 QString Dokument::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
     const QChar q = QLatin1Char('"');
-    return QStringLiteral("the old file ") + q + QDir::toNativeSeparators(pfad) + q +
-           QStringLiteral(" was kept: ") + grund;
+    return QCoreApplication::translate("Dokument", "the old file ") + q +
+           QDir::toNativeSeparators(pfad) + q +
+           QCoreApplication::translate("Dokument", " was kept: ") + grund;
 }
 
 QString Dokument::fremdeAenderungFrage()
 {
-    return QStringLiteral("The file has been changed by another program since it was opened. "
-                          "Save anyway and replace it?");
+    return QCoreApplication::translate(
+        "Dokument", "The file has been changed by another program since it was opened. "
+                    "Save anyway and replace it?");
 }
 
 QString Dokument::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
     const QChar q = QLatin1Char('"');
     // Every path a player reads has the system's separators: backslashes on Windows.
-    return QStringLiteral("The File ") + q + QDir::toNativeSeparators(pfad) + q +
-           QStringLiteral("can not be saved: ") + beschreibung;
+    return QCoreApplication::translate("Dokument", "The File ") + q +
+           QDir::toNativeSeparators(pfad) + q +
+           QCoreApplication::translate("Dokument", "can not be saved: ") + beschreibung;
 }

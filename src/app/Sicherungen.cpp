@@ -4,6 +4,7 @@
 #include "app/Einstellungen.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -111,7 +112,8 @@ QStringList& gehalten()
 
 Fehlschlag sicherungsfehler(const QString& grund)
 {
-    return Fehlschlag(QStringLiteral("could not keep a backup: ") + grund);
+    return Fehlschlag(QCoreApplication::translate("Sicherungen", "could not keep a backup: ") +
+                      grund);
 }
 
 // A copy's name: the original's base name, the time stamp, the original's suffix. The index
@@ -165,16 +167,17 @@ Ergebnis<QJsonObject> jsonLesen(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        return Fehlschlag(QStringLiteral("cannot read the index %1: %2")
+        return Fehlschlag(QCoreApplication::translate("Sicherungen", "cannot read the index %1: %2")
                               .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject())
         return Fehlschlag(
-            QStringLiteral("cannot read the index %1: %2")
-                .arg(QDir::toNativeSeparators(pfad), lesefehler.error != QJsonParseError::NoError
-                                                         ? lesefehler.errorString()
-                                                         : QStringLiteral("not an object")));
+            QCoreApplication::translate("Sicherungen", "cannot read the index %1: %2")
+                .arg(QDir::toNativeSeparators(pfad),
+                     lesefehler.error != QJsonParseError::NoError
+                         ? lesefehler.errorString()
+                         : QCoreApplication::translate("Sicherungen", "not an object")));
     return dokument.object();
 }
 
@@ -196,8 +199,9 @@ Ergebnis<Eintrag> eintragLesen(const QString& datei, const QString& herkunft = {
     for (const QJsonValue& kopie : json->value(QStringLiteral("copies")).toArray())
         eintrag.kopien.append(kopie.toString());
     if (eintrag.original.isEmpty())
-        return Fehlschlag(QStringLiteral("cannot read the index %1: no original")
-                              .arg(QDir::toNativeSeparators(datei)));
+        return Fehlschlag(
+            QCoreApplication::translate("Sicherungen", "cannot read the index %1: no original")
+                .arg(QDir::toNativeSeparators(datei)));
     return eintrag;
 }
 
@@ -206,17 +210,18 @@ Ergebnis<> eintragSchreiben(const Eintrag& eintrag)
     const QString datei = indexdatei(eintrag.original);
     if (eintrag.kopien.isEmpty()) {
         if (!QFileInfo::exists(datei) || QFile::remove(datei)) return {};
-        return Fehlschlag(
-            QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
+        return Fehlschlag(QCoreApplication::translate("Sicherungen", "cannot write the index %1")
+                              .arg(QDir::toNativeSeparators(datei)));
     }
     const QJsonObject json{{QStringLiteral("original"), eintrag.original},
                            {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
     if (!QDir().mkpath(indexordner()))
-        return Fehlschlag(
-            QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
+        return Fehlschlag(QCoreApplication::translate("Sicherungen", "cannot write the index %1")
+                              .arg(QDir::toNativeSeparators(datei)));
     if (const auto f = Dateizugriff::schreiben(datei, QJsonDocument(json).toJson()); !f)
-        return Fehlschlag(QStringLiteral("cannot write the index %1: %2")
-                              .arg(QDir::toNativeSeparators(datei), f.error()));
+        return Fehlschlag(
+            QCoreApplication::translate("Sicherungen", "cannot write the index %1: %2")
+                .arg(QDir::toNativeSeparators(datei), f.error()));
     return {};
 }
 
@@ -239,7 +244,7 @@ Ergebnis<> alterIndexUebernehmen()
         if (const auto f = eintragSchreiben(*eintrag); !f) return f;
     }
     if (!QFile::remove(alterIndexpfad()))
-        return Fehlschlag(QStringLiteral("cannot write the index %1")
+        return Fehlschlag(QCoreApplication::translate("Sicherungen", "cannot write the index %1")
                               .arg(QDir::toNativeSeparators(alterIndexpfad())));
     return {};
 }
@@ -511,12 +516,14 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
 {
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
     if (!ordnerAnlegen())
-        return sicherungsfehler(QStringLiteral("cannot create the folder ") +
-                                QDir::toNativeSeparators(ordner()));
+        return sicherungsfehler(
+            QCoreApplication::translate("Sicherungen", "cannot create the folder ") +
+            QDir::toNativeSeparators(ordner()));
     const Indexsperre indexsperre;
     if (!indexsperre.gehalten())
-        return sicherungsfehler(QStringLiteral("the index %1 is in use by another save")
-                                    .arg(QDir::toNativeSeparators(indexordner())));
+        return sicherungsfehler(
+            QCoreApplication::translate("Sicherungen", "the index %1 is in use by another save")
+                .arg(QDir::toNativeSeparators(indexordner())));
     const QString herkunft = schluessel(original);
     Ergebnis<Eintrag> eintrag = eintragHolen(herkunft, suchenNoetig(herkunft));
     if (!eintrag && !ohneIndex) return sicherungsfehler(eintrag.error());
@@ -526,7 +533,7 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
         return Plattform::vonAnderemGehalten(original)
                    ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
-                   : sicherungsfehler(QStringLiteral("cannot read ") +
+                   : sicherungsfehler(QCoreApplication::translate("Sicherungen", "cannot read ") +
                                       QDir::toNativeSeparators(original));
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
@@ -551,8 +558,8 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
             eintrag->kopien.removeLast();
             eintragSchreiben(*eintrag);
         }
-        return sicherungsfehler(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(kopie), f.error()));
+        return sicherungsfehler(QCoreApplication::translate("Sicherungen", "cannot write %1: %2")
+                                    .arg(QDir::toNativeSeparators(kopie), f.error()));
     }
     // No more readable than the file itself; its owner (this user) keeps reading and pruning it.
     QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
@@ -635,16 +642,20 @@ std::optional<QString> indexschaden(const QString& original)
 {
     const Ergebnis<> ok = lesbar(schluessel(original));
     if (ok) return std::nullopt;
-    return QStringLiteral("The index of the backups is damaged, so the copies are found by their "
-                          "names: ") +
+    return QCoreApplication::translate(
+               "Sicherungen",
+               "The index of the backups is damaged, so the copies are found by their "
+               "names: ") +
            ok.error();
 }
 
 std::optional<QString> indexnachtrag()
 {
     if (aufgenommen() == 0) return std::nullopt;
-    return QStringLiteral("%1 copies were missing from the index of the backups; they are listed "
-                          "now.")
+    return QCoreApplication::translate(
+               "Sicherungen",
+               "%1 copies were missing from the index of the backups; they are listed "
+               "now.")
         .arg(aufgenommen());
 }
 
@@ -664,17 +675,20 @@ Ergebnis<> wiederherstellen(const Sicherung& s)
 Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
 {
     if (s.original.isEmpty()) {
-        m_moeglich = Fehlschlag(QStringLiteral("The index of the backups is damaged, so nothing "
-                                               "says which folder \"%1\" came from: open that "
-                                               "file, then restore its copy.")
-                                    .arg(dateinameVon(s.pfad)));
+        m_moeglich =
+            Fehlschlag(QCoreApplication::translate(
+                           "Sicherungen", "The index of the backups is damaged, so nothing "
+                                          "says which folder \"%1\" came from: open that "
+                                          "file, then restore its copy.")
+                           .arg(dateinameVon(s.pfad)));
         return;
     }
     QFile kopie(s.pfad);
     if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
     if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
-        m_moeglich = Fehlschlag(QStringLiteral("could not read the backup %1: %2")
-                                    .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
+        m_moeglich = Fehlschlag(
+            QCoreApplication::translate("Sicherungen", "could not read the backup %1: %2")
+                .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
         return;
     }
     gehalten().append(s.pfad);
@@ -693,7 +707,9 @@ Ergebnis<> Wiederherstellung::ausfuehren() const
     // Even from a damaged index the restore keeps what it replaces, by name only.
     if (const auto f = kopieren(m_sicherung.original, true); !f) return f;
     if (const auto f = Dateizugriff::schreiben(m_sicherung.original, m_bytes); !f)
-        return Fehlschlag(QStringLiteral("could not restore the backup: ") + f.error());
+        return Fehlschlag(
+            QCoreApplication::translate("Sicherungen", "could not restore the backup: ") +
+            f.error());
     return {};
 }
 
@@ -712,7 +728,8 @@ Dateisperre::Dateisperre(const QString& original)
     m_sperre = sperre(sperrname(original));
     if (!m_sperre || m_sperre->tryLock(Wartezeit)) return;
     if (m_sperre->error() == QLockFile::LockFailedError)
-        m_gehalten = Fehlschlag(QStringLiteral("another save of this file has not finished"));
+        m_gehalten = Fehlschlag(QCoreApplication::translate(
+            "Sicherungen", "another save of this file has not finished"));
     m_sperre.reset();
 }
 
