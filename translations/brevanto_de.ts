@@ -304,6 +304,12 @@ ausgibt und
 annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq eine Liste, und was darauf folgt, ein Feld jedes ihrer Einträge.
 </translation>
     </message>
+    <message>
+        <source>--schema: unknown KIND &quot;%1&quot;, expected %2
+</source>
+        <translation>--schema: unbekannte KIND &quot;%1&quot;, erwartet %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Dateizugriff</name>

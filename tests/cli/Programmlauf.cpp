@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
+Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                   const QStringList& umgebung)
 {
-    return abwarten(*beginnen(heim, argumente));
+    return abwarten(*beginnen(heim, argumente, umgebung));
 }
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
-                                                 const QStringList& argumente)
+                                                 const QStringList& argumente,
+                                                 const QStringList& zusatz)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -24,6 +26,9 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
     // Qt complains on standard error without a runtime folder; heim is the user's alone.
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+    umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    for (const QString& eintrag : zusatz)
+        umgebung.insert(eintrag.section(u'=', 0, 0), eintrag.section(u'=', 1));
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);

@@ -16,11 +16,15 @@ struct Programmlauf
     QString aus;
     QString fehler;
 
-    // Settings, data and runtime folder live in `heim`, so no run sees the user's.
-    static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente);
+    // Settings, data and runtime folder live in `heim`, so no run sees the user's. It speaks
+    // English, whatever the desktop's language, unless `umgebung` ("NAME=value", set last)
+    // says otherwise.
+    static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                const QStringList& umgebung = {});
     // The same, left running beside others; `abwarten` waits for its end.
     static std::unique_ptr<QProcess> beginnen(const QTemporaryDir& heim,
-                                              const QStringList& argumente);
+                                              const QStringList& argumente,
+                                              const QStringList& umgebung = {});
     static Programmlauf abwarten(QProcess& programm);
     // Where such a run keeps its backups. Windows finds the user's AppData without asking the
     // environment, so there it is the one of the user running the tests (under Wine: the
