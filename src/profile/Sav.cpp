@@ -180,9 +180,8 @@ const Felder::Beschreibung& felder()
                                  .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Money"))}},
                     {.muster = QStringLiteral("picture"),
                      .typ = Typ::Ganzzahl,
-                     .lesen =
-                         Felder::aus<SavSatz>(
-                             [](const SavSatz& satz, const Stellen&) { return satz.bild; }),
+                     .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
+                                                      const Stellen&) { return satz.bild; }),
                      .setzen = bildWaehlen,
                      .worte =
                          QStringLiteral(
@@ -195,9 +194,8 @@ const Felder::Beschreibung& felder()
                                  .ab = 0}},
                     {.muster = QStringLiteral("progress"),
                      .typ = Typ::Ganzzahl,
-                     .lesen =
-                         Felder::aus<SavSatz>(
-                             [](const SavSatz& satz, const Stellen&) { return satz.fortschritt; }),
+                     .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
+                                                      const Stellen&) { return satz.fortschritt; }),
                      .setzen = fortschrittWaehlen,
                      .worte =
                          QStringLiteral(

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -256,6 +257,35 @@ void TestSprache::rahmen()
     const auto* panel = qobject_cast<QMdiSubWindow*>(hauptform.hintergrund()->parentWidget());
     QVERIFY(panel);
     QCOMPARE(panel->accessibleName(), u"Mitwirkende"_s);
+}
+
+// The letter after "&" of each menu and each of its items, unique among its neighbours in
+// German too.
+void TestSprache::zugriffstasten()
+{
+    sprechen(Sprache::Deutsch);
+    Hauptform hauptform;
+    const auto taste = [](const QString& text) {
+        const qsizetype stelle = text.indexOf(u'&');
+        return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toLower() : QChar();
+    };
+    QList<const QMenu*> menues;
+    QString leiste;
+    for (const QAction* menue : hauptform.menuBar()->actions()) {
+        leiste += taste(menue->text());
+        menues << menue->menu();
+    }
+    QCOMPARE(leiste, u"dbh"_s);
+    for (qsizetype i = 0; i < menues.size(); ++i) {
+        QString tasten;
+        for (const QAction* eintrag : menues[i]->actions()) {
+            if (eintrag->isSeparator() || eintrag->objectName().startsWith("Zuletzt"_L1)) continue;
+            const QChar t = taste(eintrag->text());
+            QVERIFY2(!t.isNull() && !tasten.contains(t), qPrintable(eintrag->text()));
+            tasten += t;
+            if (eintrag->menu()) menues << eintrag->menu();
+        }
+    }
 }
 
 void TestSprache::nebenfenster_data()

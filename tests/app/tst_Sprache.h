@@ -16,6 +16,7 @@ private Q_SLOTS:
     void editorfenster();
     void rahmen_data();
     void rahmen();
+    void zugriffstasten();
     void nebenfenster_data();
     void nebenfenster();
     void qtEigeneTexte_data();
