@@ -40,18 +40,6 @@
         <translation>eine ganze Zahl ab 1 erwartet</translation>
     </message>
     <message>
-        <source>names the same catalogue %1 as </source>
-        <translation>nennt denselben Katalogeintrag %1 wie </translation>
-    </message>
-    <message>
-        <source> is not the kind of FILE, which is &quot;</source>
-        <translation> ist nicht die Art von FILE, die &quot;</translation>
-    </message>
-    <message>
-        <source>cannot be changed, it is </source>
-        <translation>kann nicht geändert werden, es ist </translation>
-    </message>
-    <message>
         <source>the window has no place for it</source>
         <translation>das Fenster hat keinen Platz dafür</translation>
     </message>
@@ -60,8 +48,20 @@
         <translation>: auf %1 Zeichen gekürzt</translation>
     </message>
     <message>
-        <source>: stored as </source>
-        <translation>: gespeichert als </translation>
+        <source>names the same catalogue %1 as %2</source>
+        <translation>nennt denselben Katalogeintrag %1 wie %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the kind of FILE, which is &quot;%2&quot;</source>
+        <translation>%1 ist nicht die Art von FILE, die &quot;%2&quot; ist</translation>
+    </message>
+    <message>
+        <source>cannot be changed, it is %1</source>
+        <translation>kann nicht geändert werden, es ist %1</translation>
+    </message>
+    <message>
+        <source>: stored as %1</source>
+        <translation>: gespeichert als %1</translation>
     </message>
 </context>
 <context>
@@ -334,10 +334,6 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
         <translation>; die alten Bytes der Datei ließen sich nicht zurückschreiben: </translation>
     </message>
     <message>
-        <source>the file cannot be read back: </source>
-        <translation>die Datei lässt sich nicht zurücklesen: </translation>
-    </message>
-    <message>
         <source>the file&apos;s name is too long for the temporary file beside it that a safe save writes first</source>
         <translation>der Name der Datei ist zu lang für die temporäre Datei daneben, die ein sicheres Speichern zuerst schreibt</translation>
     </message>
@@ -377,6 +373,10 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
         <source>the file read back holds %1 bytes instead of %2</source>
         <translation>die zurückgelesene Datei hat %1 Bytes statt %2</translation>
     </message>
+    <message>
+        <source>the file cannot be read back: %1</source>
+        <translation>die Datei lässt sich nicht zurücklesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
@@ -408,40 +408,28 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
         <translation>eine Datei dieses Namens gibt es schon</translation>
     </message>
     <message>
-        <source>; its backup is </source>
-        <translation>; ihre Sicherung ist </translation>
-    </message>
-    <message>
-        <source>it cannot be removed: </source>
-        <translation>sie lässt sich nicht entfernen: </translation>
-    </message>
-    <message>
-        <source>As the name and the picture of the profile has changed, the file will not be saved under the orginal filename </source>
-        <translation>Da sich Name und Bild des Profils geändert haben, wird die Datei nicht unter dem ursprünglichen Dateinamen </translation>
-    </message>
-    <message>
-        <source> , it will saved under </source>
-        <translation> gespeichert, sondern unter </translation>
-    </message>
-    <message>
-        <source>the old file </source>
-        <translation>die alte Datei </translation>
-    </message>
-    <message>
-        <source> was kept: </source>
-        <translation> wurde behalten: </translation>
-    </message>
-    <message>
         <source>The file has been changed by another program since it was opened. Save anyway and replace it?</source>
         <translation>Die Datei wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern und sie ersetzen?</translation>
     </message>
     <message>
-        <source>The File </source>
-        <translation>Die Datei </translation>
+        <source>%1; its backup is %2</source>
+        <translation>%1; ihre Sicherung ist %2</translation>
     </message>
     <message>
-        <source>can not be saved: </source>
-        <translation>kann nicht gespeichert werden: </translation>
+        <source>it cannot be removed: %1</source>
+        <translation>sie lässt sich nicht entfernen: %1</translation>
+    </message>
+    <message>
+        <source>As the name and the picture of the profile has changed, the file will not be saved under the orginal filename &quot;%1&quot; , it will saved under &quot;%2&quot;.</source>
+        <translation>Da sich Name und Bild des Profils geändert haben, wird die Datei nicht unter dem ursprünglichen Dateinamen &quot;%1&quot; gespeichert, sondern unter &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the old file &quot;%1&quot; was kept: %2</source>
+        <translation>die alte Datei &quot;%1&quot; wurde behalten: %2</translation>
+    </message>
+    <message>
+        <source>The File &quot;%1&quot;can not be saved: %2</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -987,16 +975,12 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
         <translation>Unbekannter Dateityp!</translation>
     </message>
     <message>
-        <source>the copy cannot be read: </source>
-        <translation>die Kopie lässt sich nicht lesen: </translation>
+        <source>the copy cannot be read: %1</source>
+        <translation>die Kopie lässt sich nicht lesen: %1</translation>
     </message>
     <message>
-        <source>the file cannot be read now (</source>
-        <translation>die Datei lässt sich jetzt nicht lesen (</translation>
-    </message>
-    <message>
-        <source>): restoring puts the copy in its place</source>
-        <translation>): Wiederherstellen setzt die Kopie an ihre Stelle</translation>
+        <source>the file cannot be read now (%1): restoring puts the copy in its place</source>
+        <translation>die Datei lässt sich jetzt nicht lesen (%1): Wiederherstellen setzt die Kopie an ihre Stelle</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1163,7 @@ Projekts.
     </message>
     <message>
         <source>Rewind</source>
-        <translation>Rückwärts</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Tuning</source>
@@ -1368,12 +1352,8 @@ Projekts.
         <translation>das Profil hat keine Marke &quot;PlayerInfo&quot;, also sagt nichts, wo seine Autos, sein Geld und sein Name liegen</translation>
     </message>
     <message>
-        <source>the profile name &quot;</source>
-        <translation>der Profilname &quot;</translation>
-    </message>
-    <message>
-        <source>&quot; would be stored empty: the system&apos;s code page or a file name cannot hold its characters</source>
-        <translation>&quot; würde leer gespeichert: die Codepage des Systems oder ein Dateiname kann seine Zeichen nicht fassen</translation>
+        <source>the profile name &quot;%1&quot; would be stored empty: the system&apos;s code page or a file name cannot hold its characters</source>
+        <translation>der Profilname &quot;%1&quot; würde leer gespeichert: die Codepage des Systems oder ein Dateiname kann seine Zeichen nicht fassen</translation>
     </message>
 </context>
 <context>
@@ -1385,10 +1365,6 @@ Projekts.
 </context>
 <context>
     <name>Sicherungen</name>
-    <message>
-        <source>could not keep a backup: </source>
-        <translation>keine Sicherung möglich: </translation>
-    </message>
     <message>
         <source>cannot read the index %1: %2</source>
         <translation>der Index %1 lässt sich nicht lesen: %2</translation>
@@ -1410,16 +1386,8 @@ Projekts.
         <translation>der Index %1 lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
-        <source>cannot create the folder </source>
-        <translation>der Ordner lässt sich nicht anlegen: </translation>
-    </message>
-    <message>
         <source>the index %1 is in use by another save</source>
         <translation>der Index %1 wird von einem anderen Speichern benutzt</translation>
-    </message>
-    <message>
-        <source>cannot read </source>
-        <translation>nicht lesbar: </translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1442,12 +1410,24 @@ Projekts.
         <translation>die Sicherung %1 ließ sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>could not restore the backup: </source>
-        <translation>die Sicherung ließ sich nicht wiederherstellen: </translation>
-    </message>
-    <message>
         <source>another save of this file has not finished</source>
         <translation>ein anderes Speichern dieser Datei ist nicht fertig</translation>
+    </message>
+    <message>
+        <source>could not keep a backup: %1</source>
+        <translation>keine Sicherung möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>could not restore the backup: %1</source>
+        <translation>die Sicherung ließ sich nicht wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1552,178 @@ Projekts.
     <message>
         <source>Untick %1</source>
         <translation>Kreuz bei %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Gear 1</source>
+        <translation>1. Gang</translation>
+    </message>
+    <message>
+        <source>Gear 2</source>
+        <translation>2. Gang</translation>
+    </message>
+    <message>
+        <source>Gear 3</source>
+        <translation>3. Gang</translation>
+    </message>
+    <message>
+        <source>Gear 4</source>
+        <translation>4. Gang</translation>
+    </message>
+    <message>
+        <source>Gear 5</source>
+        <translation>5. Gang</translation>
+    </message>
+    <message>
+        <source>Gear 6</source>
+        <translation>6. Gang</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation>Gänge</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Max Rpm</source>
+        <translation>Höchstdrehzahl</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Rückwärtsgang</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Lenkung</translation>
+    </message>
+    <message>
+        <source>Tilt Braking</source>
+        <translation>Neigung beim Bremsen</translation>
+    </message>
+    <message>
+        <source>Tilt Curve</source>
+        <translation>Neigung in der Kurve</translation>
+    </message>
+    <message>
+        <source>Tire Mass</source>
+        <translation>Reifenmasse</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <translation>Autos</translation>
+    </message>
+    <message>
+        <source>Driving Properties</source>
+        <translation>Fahreigenschaften</translation>
+    </message>
+    <message>
+        <source>Long Name</source>
+        <translation>Langname</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Besitz</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>Textures</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Hundredths</source>
+        <translation>Hundertstel</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Holds Road Back</source>
+        <translation>Haftung hinten</translation>
+    </message>
+    <message>
+        <source>Holds Road Front</source>
+        <translation>Haftung vorn</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Tire Pressure Back</source>
+        <translation>Reifendruck hinten</translation>
+    </message>
+    <message>
+        <source>Tire Pressure Front</source>
+        <translation>Reifendruck vorn</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Strecke</translation>
     </message>
 </context>
 </TS>

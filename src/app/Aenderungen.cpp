@@ -167,10 +167,9 @@ private:
         const int stelle = vorkommen.toInt(0);
         const auto gemeint = std::make_pair(name.toString(), std::max(stelle, 1));
         if (const auto frueher = m_katalog.constFind(gemeint); frueher != m_katalog.cend())
-            return fehler(schluessel, QCoreApplication::translate("Aenderungen",
-                                                                  "names the same catalogue %1 as ")
-                                              .arg(katalogart(liste)) +
-                                          frueher.value());
+            return fehler(schluessel, QCoreApplication::translate(
+                                          "Aenderungen", "names the same catalogue %1 as %2")
+                                          .arg(katalogart(liste), frueher.value()));
         m_katalog.insert(gemeint, schluessel);
         // Catalogue entries start unchosen.
         if (!gewaehlt.toBool()) return;
@@ -199,12 +198,11 @@ private:
         if (gleich(gegeben, jetzt, Typ::Text)) return;
         if (schluessel == QLatin1String("kind"))
             return fehler(schluessel,
-                          kompakt(gegeben) +
-                              QCoreApplication::translate("Aenderungen", " is not the kind of "
-                                                                         "FILE, which is \"") +
-                              m_art.art + u'"');
-        fehler(schluessel, QCoreApplication::translate("Aenderungen", "cannot be changed, it is ") +
-                               kompakt(jetzt));
+                          QCoreApplication::translate("Aenderungen",
+                                                      "%1 is not the kind of FILE, which is \"%2\"")
+                              .arg(kompakt(gegeben), m_art.art));
+        fehler(schluessel, QCoreApplication::translate("Aenderungen", "cannot be changed, it is %1")
+                               .arg(kompakt(jetzt)));
     }
 
     const Felder::Beschreibung& m_art;
@@ -305,8 +303,8 @@ QStringList abweichungen(const Felder::Beschreibung& beschreibung,
                           QCoreApplication::translate("Aenderungen", ": cut to %1 characters")
                               .arg(a.hoechstens);
         else
-            zeilen << a.schluessel + QCoreApplication::translate("Aenderungen", ": stored as ") +
-                          kompakt(gespeichert);
+            zeilen << a.schluessel + QCoreApplication::translate("Aenderungen", ": stored as %1")
+                                         .arg(kompakt(gespeichert));
     }
     return zeilen;
 }

@@ -221,8 +221,8 @@ Ergebnis<> zuruecklesen(const QString& pfad, QByteArrayView bytes)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return Fehlschlag(
-            QCoreApplication::translate("Dateizugriff", "the file cannot be read back: ") +
-            datei.errorString());
+            QCoreApplication::translate("Dateizugriff", "the file cannot be read back: %1")
+                .arg(datei.errorString()));
     return vergleichen(datei, bytes);
 }
 
@@ -404,8 +404,8 @@ Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)
         const qint64 n = quelle.read(teil.data(), teil.size());
         if (n < 0)
             return Fehlschlag(
-                QCoreApplication::translate("Dateizugriff", "the file cannot be read back: ") +
-                quelle.errorString());
+                QCoreApplication::translate("Dateizugriff", "the file cannot be read back: %1")
+                    .arg(quelle.errorString()));
         if (n == 0) break;
         const QByteArrayView neu(teil.constData(), n);
         const QByteArrayView soll = erwartet.sliced(qMin(gelesen, erwartet.size()));

@@ -119,9 +119,9 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
         if (!geschrieben.error().contains(Dateizugriff::NichtZurueckgelegt)) return geschrieben;
         const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
         if (kopien.isEmpty()) return geschrieben;
-        return Fehlschlag(geschrieben.error() +
-                          QCoreApplication::translate("Dokument", "; its backup is ") +
-                          QDir::toNativeSeparators(kopien.first().pfad));
+        return Fehlschlag(
+            QCoreApplication::translate("Dokument", "%1; its backup is %2")
+                .arg(geschrieben.error(), QDir::toNativeSeparators(kopien.first().pfad)));
     }
     const QString alt = m_zuletzt;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
@@ -176,28 +176,25 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
     QFile datei(alt);
     if (!datei.remove())
         return Fehlschlag(Dateizugriff::grund(
-            alt, QCoreApplication::translate("Dokument", "it cannot be removed: ") +
-                     datei.errorString()));
+            alt, QCoreApplication::translate("Dokument", "it cannot be removed: %1")
+                     .arg(datei.errorString())));
     m_staende.remove(alt);
     return {};
 }
 
 QString Dokument::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
 {
-    const QChar q = QLatin1Char('"');
     return QCoreApplication::translate(
                "Dokument", "As the name and the picture of the profile has changed, the file will "
-                           "not be saved under the orginal filename ") +
-           q + dateiname + q + QCoreApplication::translate("Dokument", " , it will saved under ") +
-           q + neuerName + q + QStringLiteral(".");
+                           "not be saved under the orginal filename \"%1\" , it will saved under "
+                           "\"%2\".")
+        .arg(dateiname, neuerName);
 }
 
 QString Dokument::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
-    const QChar q = QLatin1Char('"');
-    return QCoreApplication::translate("Dokument", "the old file ") + q +
-           QDir::toNativeSeparators(pfad) + q +
-           QCoreApplication::translate("Dokument", " was kept: ") + grund;
+    return QCoreApplication::translate("Dokument", "the old file \"%1\" was kept: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
 QString Dokument::fremdeAenderungFrage()
@@ -209,9 +206,7 @@ QString Dokument::fremdeAenderungFrage()
 
 QString Dokument::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
-    const QChar q = QLatin1Char('"');
     // Every path a player reads has the system's separators: backslashes on Windows.
-    return QCoreApplication::translate("Dokument", "The File ") + q +
-           QDir::toNativeSeparators(pfad) + q +
-           QCoreApplication::translate("Dokument", "can not be saved: ") + beschreibung;
+    return QCoreApplication::translate("Dokument", "The File \"%1\"can not be saved: %2")
+        .arg(QDir::toNativeSeparators(pfad), beschreibung);
 }

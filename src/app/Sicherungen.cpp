@@ -112,8 +112,8 @@ QStringList& gehalten()
 
 Fehlschlag sicherungsfehler(const QString& grund)
 {
-    return Fehlschlag(QCoreApplication::translate("Sicherungen", "could not keep a backup: ") +
-                      grund);
+    return Fehlschlag(
+        QCoreApplication::translate("Sicherungen", "could not keep a backup: %1").arg(grund));
 }
 
 // A copy's name: the original's base name, the time stamp, the original's suffix. The index
@@ -517,8 +517,8 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
     if (!ordnerAnlegen())
         return sicherungsfehler(
-            QCoreApplication::translate("Sicherungen", "cannot create the folder ") +
-            QDir::toNativeSeparators(ordner()));
+            QCoreApplication::translate("Sicherungen", "cannot create the folder %1")
+                .arg(QDir::toNativeSeparators(ordner())));
     const Indexsperre indexsperre;
     if (!indexsperre.gehalten())
         return sicherungsfehler(
@@ -533,8 +533,8 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
         return Plattform::vonAnderemGehalten(original)
                    ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
-                   : sicherungsfehler(QCoreApplication::translate("Sicherungen", "cannot read ") +
-                                      QDir::toNativeSeparators(original));
+                   : sicherungsfehler(QCoreApplication::translate("Sicherungen", "cannot read %1")
+                                          .arg(QDir::toNativeSeparators(original)));
     if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return {};
 
     const QString dateiname = QFileInfo(herkunft).fileName();
@@ -708,8 +708,8 @@ Ergebnis<> Wiederherstellung::ausfuehren() const
     if (const auto f = kopieren(m_sicherung.original, true); !f) return f;
     if (const auto f = Dateizugriff::schreiben(m_sicherung.original, m_bytes); !f)
         return Fehlschlag(
-            QCoreApplication::translate("Sicherungen", "could not restore the backup: ") +
-            f.error());
+            QCoreApplication::translate("Sicherungen", "could not restore the backup: %1")
+                .arg(f.error()));
     return {};
 }
 

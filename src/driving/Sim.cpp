@@ -14,6 +14,18 @@ using namespace SimDatei;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Acceleration"), QT_TRANSLATE_NOOP("Verlauf", "Gear 1"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 2"),       QT_TRANSLATE_NOOP("Verlauf", "Gear 3"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 4"),       QT_TRANSLATE_NOOP("Verlauf", "Gear 5"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 6"),       QT_TRANSLATE_NOOP("Verlauf", "Gears"),
+    QT_TRANSLATE_NOOP("Verlauf", "Mass"),         QT_TRANSLATE_NOOP("Verlauf", "Max Rpm"),
+    QT_TRANSLATE_NOOP("Verlauf", "Neutral"),      QT_TRANSLATE_NOOP("Verlauf", "Reverse"),
+    QT_TRANSLATE_NOOP("Verlauf", "Steering"),     QT_TRANSLATE_NOOP("Verlauf", "Tilt Braking"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tilt Curve"),   QT_TRANSLATE_NOOP("Verlauf", "Tire Mass")};
+
 SimSatz::Zahl zahl(std::optional<float> wert)
 {
     if (!wert || !std::isfinite(*wert)) return std::nullopt;

@@ -18,6 +18,15 @@ using namespace Daten;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Cars"),       QT_TRANSLATE_NOOP("Verlauf", "Driving Properties"),
+    QT_TRANSLATE_NOOP("Verlauf", "Long Name"),  QT_TRANSLATE_NOOP("Verlauf", "Money"),
+    QT_TRANSLATE_NOOP("Verlauf", "Name"),       QT_TRANSLATE_NOOP("Verlauf", "Owned"),
+    QT_TRANSLATE_NOOP("Verlauf", "Picture"),    QT_TRANSLATE_NOOP("Verlauf", "Progress"),
+    QT_TRANSLATE_NOOP("Verlauf", "Short Name"), QT_TRANSLATE_NOOP("Verlauf", "Textures")};
+
 template <class T> T* kind(Editorfenster& fenster, const QString& name)
 {
     return fenster.findChild<T*>(name);

@@ -131,10 +131,10 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // what the user typed, to be mended.
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
         return Speicherergebnis::abgelehnt(
-            QCoreApplication::translate("SaveGames", "the profile name \"") + ui->Text1->text() +
-            QCoreApplication::translate("SaveGames", "\" would be stored empty: the system's "
-                                                     "code page or a file name cannot hold "
-                                                     "its characters"));
+            QCoreApplication::translate(
+                "SaveGames", "the profile name \"%1\" would be stored empty: the system\'s code "
+                             "page or a file name cannot hold its characters")
+                .arg(ui->Text1->text()));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.

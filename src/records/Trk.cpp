@@ -11,6 +11,15 @@ using namespace Rekordlayout;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Car"),        QT_TRANSLATE_NOOP("Verlauf", "Holder"),
+    QT_TRANSLATE_NOOP("Verlauf", "Hundredths"), QT_TRANSLATE_NOOP("Verlauf", "Minutes"),
+    QT_TRANSLATE_NOOP("Verlauf", "Name"),       QT_TRANSLATE_NOOP("Verlauf", "Number"),
+    QT_TRANSLATE_NOOP("Verlauf", "Position"),   QT_TRANSLATE_NOOP("Verlauf", "Records"),
+    QT_TRANSLATE_NOOP("Verlauf", "Seconds"),    QT_TRANSLATE_NOOP("Verlauf", "Tracks")};
+
 const EintragImBild& eintrag(const TrkSatz& satz, const Felder::Stellen& stellen)
 {
     return satz.strecken[stellen[0]][stellen[1]];

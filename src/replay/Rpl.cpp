@@ -17,6 +17,25 @@ namespace RL = Replaylayout;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Car"),
+    QT_TRANSLATE_NOOP("Verlauf", "Direction"),
+    QT_TRANSLATE_NOOP("Verlauf", "Driver"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holder"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holds Road Back"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holds Road Front"),
+    QT_TRANSLATE_NOOP("Verlauf", "Hundredths"),
+    QT_TRANSLATE_NOOP("Verlauf", "Laps"),
+    QT_TRANSLATE_NOOP("Verlauf", "Minutes"),
+    QT_TRANSLATE_NOOP("Verlauf", "Position"),
+    QT_TRANSLATE_NOOP("Verlauf", "Records"),
+    QT_TRANSLATE_NOOP("Verlauf", "Seconds"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tire Pressure Back"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tire Pressure Front"),
+    QT_TRANSLATE_NOOP("Verlauf", "Track")};
+
 QJsonValue streckenname(int position)
 {
     for (const Strecke& s : Streckenliste())

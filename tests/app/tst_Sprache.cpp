@@ -12,6 +12,7 @@
 #include "base/Editorfenster.h"
 #include "base/Felder.h"
 #include "base/Sprache.h"
+#include "base/Verlauf.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -150,7 +151,7 @@ void TestSprache::editorfenster_data()
                                     << "Option2"
                                     << ""
                                     << "Rewind"
-                                    << "Rückwärts";
+                                    << "Zurück";
     QTest::newRow("replay: frame") << "replay.rpl"
                                    << "Frame3"
                                    << ""
@@ -453,8 +454,9 @@ void TestSprache::wahlBleibtGespeichert()
     QCOMPARE(Einstellungen::sprache(), u"system"_s);
 }
 
-// The words of every field and control, which tooltips, accessible names and --help show: a
-// field added without its German fails here. "Name" reads the same in both.
+// The words of every field and control, which tooltips, accessible names and --help show, and
+// the Edit menu's name of a step in it: a field added without its German fails here. "Name"
+// reads the same in both.
 void TestSprache::jedesFeldUebersetzt()
 {
     const QStringList gleich = {u"Name"_s};
@@ -471,6 +473,13 @@ void TestSprache::jedesFeldUebersetzt()
         for (const QString& w : std::as_const(worte))
             if (!w.isEmpty() && !gleich.contains(w) && Felder::uebersetzt(w) == w)
                 fehlend << art.endung + u": "_s + w;
+        // The Edit menu names a step by its field's key.
+        for (const Felder::Feld& f : b.felder) {
+            const QString schritt = Verlauf::schrittname(f.muster);
+            if (!gleich.contains(schritt) &&
+                QCoreApplication::translate("Verlauf", schritt.toUtf8().constData()) == schritt)
+                fehlend << art.endung + u": the step "_s + schritt;
+        }
     }
     QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(u'\n')));
 }
