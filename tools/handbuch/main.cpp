@@ -1,8 +1,8 @@
 // Writes the manual page with its FIELDS section made from the kinds' descriptions:
 // brevanto-handbuch VORLAGE ZIEL [SPRACHE]. The line "@FELDER@" of VORLAGE becomes the section,
 // in the language SPRACHE (English without it).
-#include "app/Dispatch.h"
-#include "app/Feldliste.h"
+#include "app/cli/Feldliste.h"
+#include "app/files/Dispatch.h"
 #include "base/Anwendung.h"
 #include "base/Sprache.h"
 
