@@ -312,6 +312,13 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
     </message>
 </context>
 <context>
+    <name>Bytefeld</name>
+    <message>
+        <source>the field at %1 leaves the image</source>
+        <translation>das Feld bei %1 verlässt das Abbild</translation>
+    </message>
+</context>
+<context>
     <name>Dateizugriff</name>
     <message>
         <source>not a regular file</source>
@@ -793,6 +800,22 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
     <message>
         <source>Pressure of tires, back</source>
         <translation>Reifendruck, hinten</translation>
+    </message>
+    <message>
+        <source>the window has no place for %1</source>
+        <translation>das Fenster hat keinen Platz für %1</translation>
+    </message>
+    <message>
+        <source>the window does not let it be changed now</source>
+        <translation>das Fenster lässt es jetzt nicht ändern</translation>
+    </message>
+    <message>
+        <source>the window does not let it be changed</source>
+        <translation>das Fenster lässt es nicht ändern</translation>
+    </message>
+    <message>
+        <source>the window&apos;s list has no item for %1</source>
+        <translation>die Liste des Fensters hat keinen Eintrag für %1</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1325,13 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>Sav</name>
+    <message>
+        <source>the window has no car there</source>
+        <translation>das Fenster hat dort kein Auto</translation>
+    </message>
+</context>
+<context>
     <name>SaveGames</name>
     <message>
         <source>Factorydriver</source>
@@ -1521,6 +1551,13 @@ Projekts.
     <message>
         <source>the text field at %1 leaves the image</source>
         <translation>das Textfeld bei %1 verlässt das Abbild</translation>
+    </message>
+</context>
+<context>
+    <name>Vergleich</name>
+    <message>
+        <source>the file is larger than the editor opens</source>
+        <translation>die Datei ist größer, als der Editor öffnet</translation>
     </message>
 </context>
 <context>

@@ -71,9 +71,11 @@ QString alsText(const QJsonValue& wert)
 Ergebnis<> bereit(const QWidget* steuerelement, const QJsonValue& wert)
 {
     if (!steuerelement)
-        return Fehlschlag(QStringLiteral("the window has no place for ") + kompakt(wert));
+        return Fehlschlag(QCoreApplication::translate("Felder", "the window has no place for %1")
+                              .arg(kompakt(wert)));
     if (!steuerelement->isEnabled())
-        return Fehlschlag(QStringLiteral("the window does not let it be changed now"));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window does not let it be changed now"));
     return {};
 }
 
@@ -148,7 +150,8 @@ Ergebnis<> eintippen(QLineEdit* box, const QJsonValue& wert)
 {
     if (Ergebnis<> f = bereit(box, wert); !f) return f;
     if (box->isReadOnly())
-        return Fehlschlag(QStringLiteral("the window does not let it be changed"));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window does not let it be changed"));
     box->selectAll();
     box->insert(alsText(wert));
     box->setModified(true);
@@ -164,7 +167,9 @@ Ergebnis<> waehlen(QListWidget* liste, int zeile, const QJsonValue& wert)
 {
     if (Ergebnis<> f = bereit(liste, wert); !f) return f;
     if (!zeileDerListe(liste, zeile))
-        return Fehlschlag(QStringLiteral("the window's list has no item for ") + kompakt(wert));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window's list has no item for %1")
+                .arg(kompakt(wert)));
     liste->setCurrentRow(zeile);
     return {};
 }
@@ -173,7 +178,10 @@ Ergebnis<> ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name
 {
     if (Ergebnis<> f = bereit(liste, an); !f) return f;
     QListWidgetItem* eintrag = zeileDerListe(liste, zeile);
-    if (!eintrag) return Fehlschlag(QStringLiteral("the window's list has no item for ") + name);
+    if (!eintrag)
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window's list has no item for %1")
+                .arg(name));
     eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
     return {};
 }

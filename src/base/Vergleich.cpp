@@ -3,6 +3,7 @@
 #include "base/Daten.h"
 #include "base/Felder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 
@@ -275,7 +276,8 @@ Stand aufnehmen(Auszug auszug, bool imBild)
 Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname, Auszug (*leser)())
 {
     if (bytes.size() > Daten::PufferGroesse)
-        return Fehlschlag(QStringLiteral("the file is larger than the editor opens"));
+        return Fehlschlag(
+            QCoreApplication::translate("Vergleich", "the file is larger than the editor opens"));
     const qint64 jetzt = qint64(Daten::Dateilaenge) + 1;
     const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
                           std::max(jetzt, qint64(bytes.size())));

@@ -8,6 +8,7 @@
 #include "profile/SaveGames.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -88,7 +89,7 @@ Ergebnis<> autoBearbeiten(Editorfenster& fenster, int eintrag,
         }
     };
     if (!profil || !profil->autoBearbeiten(eintrag, tippen))
-        return Fehlschlag(QStringLiteral("the window has no car there"));
+        return Fehlschlag(QCoreApplication::translate("Sav", "the window has no car there"));
     return {};
 }
 

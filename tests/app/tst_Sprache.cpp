@@ -385,6 +385,22 @@ void TestSprache::qtEigeneTexte()
     QCOMPARE(knoepfe.button(QDialogButtonBox::Cancel)->text(), u"Cancel"_s);
 }
 
+// A box's context menu is Qt's own too.
+void TestSprache::kontextmenue()
+{
+    const auto eintraege = [] {
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menue(box.createStandardContextMenu());
+        QStringList texte;
+        for (const QAction* eintrag : menue->actions())
+            texte << eintrag->text().section(u'\t', 0, 0);
+        return texte;
+    };
+    QVERIFY2(eintraege().contains(u"&Copy"_s), qPrintable(eintraege().join(u", "_s)));
+    sprechen(Sprache::Deutsch);
+    QVERIFY2(eintraege().contains(u"&Kopieren"_s), qPrintable(eintraege().join(u", "_s)));
+}
+
 // A message's text and title, and the close question, in the language in force.
 void TestSprache::meldung()
 {

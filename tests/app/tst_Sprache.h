@@ -21,6 +21,7 @@ private Q_SLOTS:
     void nebenfenster();
     void qtEigeneTexte_data();
     void qtEigeneTexte();
+    void kontextmenue();
     void meldung();
     void getipptesBleibt();
     void wahlBleibtGespeichert();
