@@ -1559,6 +1559,18 @@ Projekts.
         <source>the file is larger than the editor opens</source>
         <translation>die Datei ist größer, als der Editor öffnet</translation>
     </message>
+    <message>
+        <source>bytes outside the known fields: %1 differ, the first at offset %2</source>
+        <translation>Bytes außerhalb der bekannten Felder: %1 weichen ab, das erste bei Versatz %2</translation>
+    </message>
+    <message>
+        <source>: added %1</source>
+        <translation>: hinzugefügt %1</translation>
+    </message>
+    <message>
+        <source>: removed %1</source>
+        <translation>: entfernt %1</translation>
+    </message>
 </context>
 <context>
     <name>Verlauf</name>

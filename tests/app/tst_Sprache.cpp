@@ -12,6 +12,7 @@
 #include "base/Editorfenster.h"
 #include "base/Felder.h"
 #include "base/Sprache.h"
+#include "base/Vergleich.h"
 #include "base/Verlauf.h"
 
 #include <QAbstractButton>
@@ -420,6 +421,43 @@ void TestSprache::meldung()
     Dialoghilfe::antworte(QMessageBox::Cancel);
     QVERIFY(!hauptform.Schliessen());
     QCOMPARE(Dialoghilfe::gesehen().last().text, u"Änderungen speichern?"_s);
+}
+
+void TestSprache::vergleichszeilen_data()
+{
+    QTest::addColumn<int>("leser");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QStringList>("zeilen");
+    const QStringList englisch = {
+        u"money: 9000 -> 4000"_s, u"cars[3]: added \"'97 Strix\""_s,
+        u"cars[4]: removed \"'71 Targa\""_s,
+        u"bytes outside the known fields: 2 differ, the first at offset 7"_s};
+    QTest::newRow("a script, in English") << int(Vergleich::Leser::Skript) << u"en"_s << englisch;
+    // --diff's words do not follow the language.
+    QTest::newRow("a script, in German") << int(Vergleich::Leser::Skript) << u"de"_s << englisch;
+    QTest::newRow("a player, in German")
+        << int(Vergleich::Leser::Spieler) << u"de"_s
+        << QStringList{u"money: 9000 -> 4000"_s, u"cars[3]: hinzugefügt \"'97 Strix\""_s,
+                       u"cars[4]: entfernt \"'71 Targa\""_s,
+                       u"Bytes außerhalb der bekannten Felder: 2 weichen ab, das erste bei "
+                       "Versatz 7"_s};
+}
+
+// The lines of the close question's details, Show Changes and the restore dialog in the
+// player's language; the keys and values as --diff prints them.
+void TestSprache::vergleichszeilen()
+{
+    QFETCH(int, leser);
+    QFETCH(QString, sprache);
+    QFETCH(QStringList, zeilen);
+    sprechen(sprache);
+    Vergleich::Unterschiede u;
+    u.felder = {
+        {u"money"_s, 9000, 4000},
+        {u"cars[3]"_s, QJsonValue(QJsonValue::Undefined), QJsonValue(u"x"_s), u"'97 Strix"_s},
+        {u"cars[4]"_s, QJsonValue(u"y"_s), QJsonValue(QJsonValue::Undefined), u"'71 Targa"_s}};
+    u.bytes = Vergleich::Bytes{2, 7, 7};
+    QCOMPARE(Vergleich::zeilen(u, Vergleich::Leser(leser)), zeilen);
 }
 
 // Switching keeps every typed text, the box's own edit marker and the window's changed state;

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void qtEigeneTexte();
     void kontextmenue();
     void meldung();
+    void vergleichszeilen_data();
+    void vergleichszeilen();
     void getipptesBleibt();
     void wahlBleibtGespeichert();
     void jedesFeldUebersetzt();

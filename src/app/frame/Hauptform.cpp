@@ -525,7 +525,7 @@ Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
     const Ergebnis<Vergleich::Stand> vorher =
         Vergleich::ausBytes(*aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
     if (!vorher) return QStringList{tr("the file on disk cannot be read: %1").arg(vorher.error())};
-    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher));
+    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher), Vergleich::Leser::Spieler);
 }
 
 QString Hauptform::aenderungsdetails()

@@ -72,7 +72,7 @@ QString Sicherungsdialog::vergleichstext(const Sicherungen::Sicherung& s)
     if (!unterschiede) return tr("Cannot compare: %1").arg(unterschiede.error());
     if (unterschiede->keine()) return tr("Restoring this copy would change nothing.");
     return tr("Restoring this copy would change:") + u'\n' +
-           Vergleich::zeilen(*unterschiede).join(u'\n');
+           Vergleich::zeilen(*unterschiede, Vergleich::Leser::Spieler).join(u'\n');
 }
 
 void Sicherungsdialog::vergleichZeigen()
