@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Drivingproperties:</source>
-        <translation>Fahrwerte:</translation>
+        <translation>Fahreigenschaften:</translation>
     </message>
     <message>
         <source>Take over the remaining Infos of the Car :</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Drivingproperties:</source>
-        <translation>Fahrwerte:</translation>
+        <translation>Fahreigenschaften:</translation>
     </message>
     <message>
         <source>OK</source>
