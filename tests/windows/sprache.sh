@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program in the language Windows speaks, under Wine with LANG choosing it:
 #   tests/windows/sprache.sh WINDOWS_EXE TRK_SAMPLE
-# Needs the locales de_DE.UTF-8 and en_US.UTF-8 where LOCPATH says. A message on standard error
+# Wine takes its language from LANG. A message on standard error
 # and --help are German under a German locale and English under an English one; --dump prints
 # the same bytes under both.
 set -uo pipefail
