@@ -64,15 +64,17 @@ QString ausListe(const QStringList& uiSprachen)
 
 QString systemsprache()
 {
-#ifndef Q_OS_WIN
-    // QLocale reads LANGUAGE before the locale; gettext ignores it under C, and so does this.
+    // As gettext programs do: under the C locale English, whatever LANGUAGE says; LANGUAGE, a
+    // list, before the system's languages. Qt reads it on Unix only; on Windows a script that
+    // sets either gets the same.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray wert = qgetenv(variable);
         if (wert.isEmpty()) continue;
         if (wert == "C" || wert.startsWith("C.") || wert == "POSIX") return Englisch;
         break;
     }
-#endif
+    if (const QString liste = qEnvironmentVariable("LANGUAGE"); !liste.isEmpty())
+        return ausListe(liste.split(u':', Qt::SkipEmptyParts));
     return ausListe(QLocale::system().uiLanguages());
 }
 

@@ -25,7 +25,8 @@ QStringList verfuegbar();
 // them, the preferred first): the first one that is English or has a translation.
 QString ausListe(const QStringList& uiSprachen);
 // The system's language. Under the C or POSIX locale English, as gettext programs do, so
-// `LC_ALL=C` gives a script English even where LANGUAGE names another language.
+// `LC_ALL=C` gives a script English even where LANGUAGE names another language; LANGUAGE
+// (`LANGUAGE=en`) before the system's own list, on Windows too.
 QString systemsprache();
 // `wahl` as the settings keep it (System, or a language of verfuegbar()) as a language.
 QString aufgeloest(const QString& wahl);

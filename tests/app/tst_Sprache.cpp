@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -100,6 +101,7 @@ void TestSprache::cleanup()
     Testumgebung::alleSchliessen();
     Dialoghilfe::zuruecksetzen();
     qunsetenv("LC_ALL");
+    qunsetenv("LANGUAGE");
 }
 
 void TestSprache::systemsprache_data()
@@ -120,13 +122,19 @@ void TestSprache::systemsprache()
     QFETCH(QStringList, liste);
     QFETCH(QString, sprache);
     QCOMPARE(Sprache::ausListe(liste), sprache);
-#ifndef Q_OS_WIN
-    // A script's C locale gives English whatever else the system says.
+    // A script's LANGUAGE, and its C locale whatever LANGUAGE says, on every system.
+    const QByteArray lang = qgetenv("LANG");
+    const auto zurueck = qScopeGuard([&lang] { qputenv("LANG", lang); });
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "fr_FR.UTF-8");
+    if (!liste.isEmpty()) {
+        qputenv("LANGUAGE", liste.join(u':').toUtf8());
+        QCOMPARE(Sprache::systemsprache(), sprache);
+    }
     qputenv("LC_ALL", "C");
     QCOMPARE(Sprache::systemsprache(), u"en"_s);
     qputenv("LC_ALL", "POSIX");
     QCOMPARE(Sprache::systemsprache(), u"en"_s);
-#endif
 }
 
 void TestSprache::editorfenster_data()
