@@ -74,6 +74,26 @@
         <source>Can not open the File!</source>
         <translation>Die Datei kann nicht geöffnet werden!</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON at character %2: %3</source>
+        <translation>%1: fehlerhaftes JSON bei Zeichen %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: expected a JSON object</source>
+        <translation>%1: ein JSON-Objekt erwartet</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
 </context>
 <context>
     <name>Auszugsausgabe</name>
@@ -177,64 +197,12 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>Prints the fields the editor knows of FILE as JSON, without a window.</source>
-        <translation>Gibt die Felder, die der Editor in FILE kennt, als JSON aus, ohne Fenster.</translation>
-    </message>
-    <message>
         <source>Lists the backups of FILE (of every file without one), newest first: path, time, size and what restoring the copy would change in its file now (how many fields, the first two), tab-separated.</source>
         <translation>Listet die Sicherungen von FILE (ohne FILE die aller Dateien) auf, die neueste zuerst: Pfad, Zeit, Größe und was das Wiederherstellen der Kopie jetzt an ihrer Datei ändern würde (wie viele Felder, die ersten zwei), durch Tabulatoren getrennt.</translation>
     </message>
     <message>
-        <source>Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves it, without a window.</source>
-        <translation>Wendet die Änderungen in CHANGES.json (geformt wie die Ausgabe von --dump) auf FILE an und speichert die Datei, ohne Fenster.</translation>
-    </message>
-    <message>
-        <source>Takes two FILEs and prints the fields that differ from the first to the second, one line each as &quot;key: old -&gt; new&quot; in the keys of --dump, then how many bytes outside them differ. Exit status 0 when nothing differs, 1 when something does.</source>
-        <translation>Nimmt zwei FILEs und gibt die Felder aus, die sich von der ersten zur zweiten unterscheiden, je eine Zeile als &quot;key: alt -&gt; neu&quot; mit den Schlüsseln von --dump, danach wie viele Bytes außerhalb davon abweichen. Rückgabewert 0, wenn nichts abweicht, 1, wenn etwas abweicht.</translation>
-    </message>
-    <message>
         <source>Prints the JSON Schema (draft 2020-12) of what --dump prints and --apply takes for files of KIND (trk, rpl, sav or sim).</source>
         <translation>Gibt das JSON-Schema (Entwurf 2020-12) dessen aus, was --dump ausgibt und --apply annimmt, für Dateien der Art KIND (trk, rpl, sav oder sim).</translation>
-    </message>
-    <message>
-        <source>Backups:
-  Save, Restore Backup... and --apply first copy the file they replace
-  or remove into the folder
-    %1
-  Backups/Keep in the settings
-    %2
-  is how many copies of each file are kept, the newest ones (20 when
-  unset or not a count); 0 makes no more copies and removes none.
-  Backups/TotalSize is how many megabytes the copies of all files may
-  take together (1024 when unset or not a positive count): beyond it
-  the oldest go first, never the newest copy of any file.
-
-Exit status:
-  0  done; for --diff: nothing differs
-  1  --dump, --apply or --backups failed, the reason is on standard
-     error; for --diff: something differs
-  2  a usage error; for --diff also two files of two kinds or one
-     that cannot be read
-</source>
-        <translation>Sicherungen:
-  Speichern, Sicherung wiederherstellen... und --apply kopieren die Datei,
-  die sie ersetzen oder entfernen, zuerst in den Ordner
-    %1
-  Backups/Keep in den Einstellungen
-    %2
-  sagt, wie viele Kopien jeder Datei bleiben, die neuesten (20, wenn nicht
-  gesetzt oder keine Anzahl); 0 macht keine Kopien mehr und entfernt keine.
-  Backups/TotalSize sagt, wie viele Megabyte die Kopien aller Dateien
-  zusammen belegen dürfen (1024, wenn nicht gesetzt oder keine positive
-  Anzahl): darüber gehen die ältesten zuerst, nie die neueste einer Datei.
-
-Rückgabewert:
-  0  erledigt; bei --diff: nichts weicht ab
-  1  --dump, --apply oder --backups ist gescheitert, der Grund steht in der
-     Standardfehlerausgabe; bei --diff: etwas weicht ab
-  2  ein Aufruffehler; bei --diff auch zwei Dateien zweier Arten oder eine,
-     die sich nicht lesen lässt
-</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -247,14 +215,6 @@ Rückgabewert:
     <message>
         <source>and</source>
         <translation>und</translation>
-    </message>
-    <message>
-        <source>With --diff: prints a JSON array of objects with &quot;key&quot;, &quot;from&quot; and &quot;to&quot;.</source>
-        <translation>Mit --diff: gibt ein JSON-Array von Objekten mit &quot;key&quot;, &quot;from&quot; und &quot;to&quot; aus.</translation>
-    </message>
-    <message>
-        <source>The file to open: %1.</source>
-        <translation>Die zu öffnende Datei: %1.</translation>
     </message>
     <message>
         <source>or</source>
@@ -309,6 +269,122 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
 </source>
         <translation>--schema: unbekannte KIND &quot;%1&quot;, erwartet %2
 </translation>
+    </message>
+    <message>
+        <source>Prints the fields the editor knows of FILE as JSON, without a window. With several FILEs, one line of compact JSON for each (JSON Lines), with the key &quot;file&quot; added: the path as given.</source>
+        <translation>Gibt die Felder, die der Editor in FILE kennt, als JSON aus, ohne Fenster. Bei mehreren FILEs je eine Zeile kompaktes JSON (JSON Lines), mit dem zusätzlichen Schlüssel &quot;file&quot;: dem Pfad, wie er angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Applies the changes in CHANGES.json (shaped like the output of --dump, a &quot;file&quot; key ignored; - reads them from standard input) to each FILE and saves it, without a window. Each file is saved or refused on its own; with several FILEs each message starts with the file&apos;s name, and the refused files are named at the end.</source>
+        <translation>Wendet die Änderungen in CHANGES.json (geformt wie die Ausgabe von --dump, ein Schlüssel &quot;file&quot; wird übergangen; - liest sie von der Standardeingabe) auf jede FILE an und speichert sie, ohne Fenster. Jede Datei wird für sich gespeichert oder abgelehnt; bei mehreren FILEs beginnt jede Meldung mit dem Namen der Datei, und die abgelehnten Dateien werden am Ende genannt.</translation>
+    </message>
+    <message>
+        <source>Takes two FILEs and prints the fields that differ from the first to the second, one line each as &quot;key: old -&gt; new&quot; in the keys of --dump, then how many bytes outside them differ. Exit status 0 when nothing differs, 1 when something does. Given two folders, it compares the files of the editor&apos;s kinds named alike in both, each under a line &quot;NAME:&quot;; a file in one folder only is &quot;NAME: removed&quot; or &quot;NAME: added&quot;.</source>
+        <translation>Nimmt zwei FILEs und gibt die Felder aus, die sich von der ersten zur zweiten unterscheiden, je eine Zeile als &quot;key: alt -&gt; neu&quot; mit den Schlüsseln von --dump, danach wie viele Bytes außerhalb davon abweichen. Rückgabewert 0, wenn nichts abweicht, 1, wenn etwas abweicht. Bei zwei Ordnern vergleicht es die gleich benannten Dateien der Arten des Editors in beiden, jede unter einer Zeile &quot;NAME:&quot;; eine Datei, die nur in einem Ordner liegt, ist &quot;NAME: removed&quot; oder &quot;NAME: added&quot;.</translation>
+    </message>
+    <message>
+        <source>Backups:
+  Save, Restore Backup... and --apply first copy the file they replace
+  or remove into the folder
+    %1
+  Backups/Keep in the settings
+    %2
+  is how many copies of each file are kept, the newest ones (20 when
+  unset or not a count); 0 makes no more copies and removes none.
+  Backups/TotalSize is how many megabytes the copies of all files may
+  take together (1024 when unset or not a positive count): beyond it
+  the oldest go first, never the newest copy of any file.
+
+Many files:
+  With more than five FILEs and standard error on a terminal, a count
+  of the files done is shown there and cleared at the end.
+%3
+Examples:
+  The same money on every profile of a folder, first seen, then done:
+    echo &apos;{&quot;money&quot;: 99999}&apos; | brevanto-editor --apply - --dry-run saves/*.sav
+    echo &apos;{&quot;money&quot;: 99999}&apos; | brevanto-editor --apply - saves/*.sav
+  The record table of all tracks as CSV, one row per place:
+    brevanto-editor --dump tracks/*.trk | jq -r &apos;.file as $f | .tracks[]
+      | .name as $t | .records[] | [$f, $t, .position, .holder, .car,
+      &quot;\(.minutes):\(.seconds).\(.hundredths)&quot;] | @csv&apos;
+  Two save folders compared, yesterday&apos;s against today&apos;s:
+    brevanto-editor --diff saves-monday saves-tuesday
+
+Exit status:
+  0  done; for --diff: nothing differs; for --dry-run: nothing would
+     change
+  1  --dump, --apply or --backups failed (with several FILEs: for
+     one of them at least), the reason is on standard error; for
+     --diff: something differs; for --dry-run: something would
+     change
+  2  a usage error; for --diff also two files of two kinds or one
+     that cannot be read; for --dry-run a file or the changes
+     refused
+</source>
+        <translation>Sicherungen:
+  Speichern, Sicherung wiederherstellen... und --apply kopieren die Datei,
+  die sie ersetzen oder entfernen, zuerst in den Ordner
+    %1
+  Backups/Keep in den Einstellungen
+    %2
+  sagt, wie viele Kopien jeder Datei bleiben, die neuesten (20, wenn nicht
+  gesetzt oder keine Anzahl); 0 macht keine Kopien mehr und entfernt keine.
+  Backups/TotalSize sagt, wie viele Megabyte die Kopien aller Dateien
+  zusammen belegen dürfen (1024, wenn nicht gesetzt oder keine positive
+  Anzahl): darüber gehen die ältesten zuerst, nie die neueste einer Datei.
+
+Viele Dateien:
+  Bei mehr als fünf FILEs und einer Standardfehlerausgabe auf einem
+  Terminal wird dort gezählt, wie viele Dateien fertig sind; am Ende
+  verschwindet die Anzeige.
+%3
+Beispiele:
+  Dasselbe Geld auf jedem Profil eines Ordners, erst angesehen, dann getan:
+    echo &apos;{&quot;money&quot;: 99999}&apos; | brevanto-editor --apply - --dry-run saves/*.sav
+    echo &apos;{&quot;money&quot;: 99999}&apos; | brevanto-editor --apply - saves/*.sav
+  Die Rekordtabelle aller Strecken als CSV, eine Zeile je Platz:
+    brevanto-editor --dump tracks/*.trk | jq -r &apos;.file as $f | .tracks[]
+      | .name as $t | .records[] | [$f, $t, .position, .holder, .car,
+      &quot;\(.minutes):\(.seconds).\(.hundredths)&quot;] | @csv&apos;
+  Zwei Spielstand-Ordner verglichen, der von gestern mit dem von heute:
+    brevanto-editor --diff saves-monday saves-tuesday
+
+Rückgabewert:
+  0  erledigt; bei --diff: nichts weicht ab; bei --dry-run: nichts würde
+     sich ändern
+  1  --dump, --apply oder --backups ist gescheitert (bei mehreren FILEs:
+     für mindestens eine), der Grund steht in der Standardfehlerausgabe;
+     bei --diff: etwas weicht ab; bei --dry-run: etwas würde sich ändern
+  2  ein Aufruffehler; bei --diff auch zwei Dateien zweier Arten oder eine,
+     die sich nicht lesen lässt; bei --dry-run eine Datei oder die
+     Änderungen abgelehnt
+</translation>
+    </message>
+    <message>
+        <source>Wildcards:
+  * and ? in a FILE&apos;s name match the names in its folder, as
+  in cmd: --dump *.trk prints every record file there.
+</source>
+        <translation>Platzhalter:
+  * und ? im Namen einer FILE passen auf die Namen in ihrem Ordner, wie
+  in cmd: --dump *.trk gibt jede Rekorddatei dort aus.
+</translation>
+    </message>
+    <message>
+        <source>With --apply: saves nothing and prints, for each FILE, the lines --diff would print between the file now and after the changes (with several FILEs under a line &quot;FILE:&quot;). Exit status 0 when nothing would change, 1 when something would.</source>
+        <translation>Mit --apply: speichert nichts und gibt für jede FILE die Zeilen aus, die --diff zwischen der Datei jetzt und nach den Änderungen ausgäbe (bei mehreren FILEs unter einer Zeile &quot;FILE:&quot;). Rückgabewert 0, wenn sich nichts ändern würde, 1, wenn sich etwas ändern würde.</translation>
+    </message>
+    <message>
+        <source>With --diff: prints a JSON array of objects with &quot;key&quot;, &quot;from&quot; and &quot;to&quot;; for two folders each with &quot;file&quot; too, and a file in one folder only as {&quot;file&quot;, &quot;added&quot;: true} or {&quot;file&quot;, &quot;removed&quot;: true}.</source>
+        <translation>Mit --diff: gibt ein JSON-Array von Objekten mit &quot;key&quot;, &quot;from&quot; und &quot;to&quot; aus; bei zwei Ordnern jedes auch mit &quot;file&quot;, und eine Datei, die nur in einem Ordner liegt, als {&quot;file&quot;, &quot;added&quot;: true} oder {&quot;file&quot;, &quot;removed&quot;: true}.</translation>
+    </message>
+    <message>
+        <source>The file to open: %1. --dump and --apply take several.</source>
+        <translation>Die zu öffnende Datei: %1. --dump und --apply nehmen mehrere.</translation>
+    </message>
+    <message>
+        <source>--dry-run goes only with --apply.</source>
+        <translation>--dry-run geht nur mit --apply.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +892,13 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
     <message>
         <source>the window&apos;s list has no item for %1</source>
         <translation>die Liste des Fensters hat keinen Eintrag für %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschritt</name>
+    <message>
+        <source>%1/%2 files</source>
+        <translation>%1/%2 Dateien</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1630,13 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>Stapel</name>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
     <name>Textfeld</name>
     <message>
         <source>the text field at %1 leaves the image</source>
@@ -1570,6 +1660,17 @@ Projekts.
     <message>
         <source>: removed %1</source>
         <translation>: entfernt %1</translation>
+    </message>
+</context>
+<context>
+    <name>Vergleichslauf</name>
+    <message>
+        <source>%1 and %2 are not of one kind: %3 and %4</source>
+        <translation>%1 und %2 sind nicht von einer Art: %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, %2 is not: --diff compares two files or two folders</source>
+        <translation>%1 ist ein Ordner, %2 nicht: --diff vergleicht zwei Dateien oder zwei Ordner</translation>
     </message>
 </context>
 <context>

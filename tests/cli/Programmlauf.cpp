@@ -9,13 +9,17 @@
 #include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
-                                   const QStringList& umgebung)
+                                   const QByteArray& eingabe, const QStringList& umgebung)
 {
-    return abwarten(*beginnen(heim, argumente, umgebung));
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, umgebung);
+    if (!eingabe.isEmpty()) programm->write(eingabe);
+    programm->closeWriteChannel();
+    return abwarten(*programm);
 }
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
                                                  const QStringList& argumente,
+                                                 const QString& fehlerziel,
                                                  const QStringList& zusatz)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -31,6 +35,7 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
         umgebung.insert(eintrag.section(u'=', 0, 0), eintrag.section(u'=', 1));
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
+    if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
     return programm;
 }
