@@ -8,11 +8,6 @@ set -uo pipefail
 windows=$1
 probe=$2
 source "$(dirname "$0")/pruefung.sh"
-mit() { # LANG COMMAND...
-    local sprache=$1
-    shift
-    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$sprache" "$@"
-}
 
 fehlt=$(winepath -w "$arbeit/fehlt.trk")
 mit de_DE.UTF-8 wine "$windows" --dump "$fehlt" >/dev/null 2>"$arbeit/de.fehler"
