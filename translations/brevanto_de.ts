@@ -1184,6 +1184,25 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>Plattformsperre</name>
+    <message>
+        <source>no signal is free to time the wait</source>
+        <translation>kein Signal ist frei, um das Warten zu begrenzen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>Profil</name>
     <message>
         <source>the car count lies past the end</source>
@@ -1479,30 +1498,6 @@ Projekts.
 <context>
     <name>Sicherungen</name>
     <message>
-        <source>cannot read the index %1: %2</source>
-        <translation>der Index %1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>not an object</source>
-        <translation>kein Objekt</translation>
-    </message>
-    <message>
-        <source>cannot read the index %1: no original</source>
-        <translation>der Index %1 lässt sich nicht lesen: kein Original</translation>
-    </message>
-    <message>
-        <source>cannot write the index %1</source>
-        <translation>der Index %1 lässt sich nicht schreiben</translation>
-    </message>
-    <message>
-        <source>cannot write the index %1: %2</source>
-        <translation>der Index %1 lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>the index %1 is in use by another save</source>
-        <translation>der Index %1 wird von einem anderen Speichern benutzt</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
@@ -1515,18 +1510,6 @@ Projekts.
         <translation>%1 Kopien fehlten im Index der Sicherungen; sie sind jetzt aufgeführt.</translation>
     </message>
     <message>
-        <source>The index of the backups is damaged, so nothing says which folder &quot;%1&quot; came from: open that file, then restore its copy.</source>
-        <translation>Der Index der Sicherungen ist beschädigt, also sagt nichts, aus welchem Ordner &quot;%1&quot; stammt: öffnen Sie diese Datei und stellen Sie dann ihre Kopie wieder her.</translation>
-    </message>
-    <message>
-        <source>could not read the backup %1: %2</source>
-        <translation>die Sicherung %1 ließ sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>another save of this file has not finished</source>
-        <translation>ein anderes Speichern dieser Datei ist nicht fertig</translation>
-    </message>
-    <message>
         <source>could not keep a backup: %1</source>
         <translation>keine Sicherung möglich: %1</translation>
     </message>
@@ -1537,10 +1520,6 @@ Projekts.
     <message>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>could not restore the backup: %1</source>
-        <translation>die Sicherung ließ sich nicht wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1590,41 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>Sicherungsindex</name>
+    <message>
+        <source>cannot read the index %1: %2</source>
+        <translation>der Index %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>no original</source>
+        <translation>kein Original</translation>
+    </message>
+    <message>
+        <source>no copies</source>
+        <translation>keine Kopien</translation>
+    </message>
+    <message>
+        <source>it names %1, which is not the file it belongs to</source>
+        <translation>er nennt %1, nicht die Datei, zu der er gehört</translation>
+    </message>
+    <message>
+        <source>a copy&apos;s name is not a text</source>
+        <translation>der Name einer Kopie ist kein Text</translation>
+    </message>
+    <message>
+        <source>cannot write the index %1</source>
+        <translation>der Index %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+</context>
+<context>
     <name>SimDatei</name>
     <message>
         <source>This is no orginal Brevanto GT File! It includes an Error, because you have edited the File badly.</source>
@@ -1627,6 +1641,41 @@ Projekts.
     <message>
         <source>a gear count from 0 to 255 fits its byte</source>
         <translation>eine Gangzahl von 0 bis 255 passt in ihr Byte</translation>
+    </message>
+</context>
+<context>
+    <name>Speichersperre</name>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 ist ein symbolischer Link auf %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is a plain file where a folder should be</source>
+        <translation>%1 ist eine gewöhnliche Datei, wo ein Ordner sein sollte</translation>
+    </message>
+    <message>
+        <source>the lock folder %1 cannot be used: %2</source>
+        <translation>der Sperrordner %1 lässt sich nicht benutzen: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <translation>es ist ein symbolischer Link auf %1, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be used: %2</source>
+        <translation>die Sperre %1 lässt sich nicht benutzen: %2</translation>
+    </message>
+    <message>
+        <source>another save of this file has not finished</source>
+        <translation>ein anderes Speichern dieser Datei ist nicht fertig</translation>
+    </message>
+    <message>
+        <source>the index %1 is in use by another save</source>
+        <translation>der Index %1 wird von einem anderen Speichern benutzt</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1923,21 @@ Projekts.
     <message>
         <source>Track</source>
         <translation>Strecke</translation>
+    </message>
+</context>
+<context>
+    <name>Wiederherstellung</name>
+    <message>
+        <source>The index of the backups is damaged, so nothing says which folder &quot;%1&quot; came from: open that file, then restore its copy.</source>
+        <translation>Der Index der Sicherungen ist beschädigt, also sagt nichts, aus welchem Ordner &quot;%1&quot; stammt: öffnen Sie diese Datei und stellen Sie dann ihre Kopie wieder her.</translation>
+    </message>
+    <message>
+        <source>could not read the backup %1: %2</source>
+        <translation>die Sicherung %1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>could not restore the backup: %1</source>
+        <translation>die Sicherung ließ sich nicht wiederherstellen: %1</translation>
     </message>
 </context>
 </TS>
