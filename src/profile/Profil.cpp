@@ -1,5 +1,7 @@
 #include "profile/Profil.h"
 
+#include <QCoreApplication>
+
 #include "base/Bytefeld.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
@@ -132,7 +134,7 @@ std::optional<qint64> markeSuchen(const Daten::Bild& bild)
 Ergebnis<Autos> autosLesen(qint64 posAnzahl, const Daten::Bild& bild)
 {
     if (!bild.inDatei(posAnzahl, 4))
-        return Fehlschlag(QStringLiteral("the car count lies past the end"));
+        return Fehlschlag(QCoreApplication::translate("Profil", "the car count lies past the end"));
     const int anzahl = bild.bytes[posAnzahl];
     Autos gelesen;
     gelesen.autos.reserve(std::min(anzahl, AutolisteGroesse));
@@ -141,10 +143,12 @@ Ergebnis<Autos> autosLesen(qint64 posAnzahl, const Daten::Bild& bild)
         const std::optional<qint64> laenge = Autosatz::laenge(bild.bytes + p, bild.laenge - p);
         if (!laenge || *laenge > AutoDaten::SatzGroesse || !bild.inDatei(p, *laenge))
             return Fehlschlag(
-                QStringLiteral("car %1 does not fit its entry or the file").arg(i + 1));
+                QCoreApplication::translate("Profil", "car %1 does not fit its entry or the file")
+                    .arg(i + 1));
         // The window's table takes no more.
         if (i >= AutolisteGroesse)
-            return Fehlschlag(QStringLiteral("more cars than the table holds"));
+            return Fehlschlag(
+                QCoreApplication::translate("Autotabelle", "more cars than the table holds"));
         gelesen.autos.append(
             Autosatz::eintrag(QByteArray(reinterpret_cast<const char*>(bild.bytes + p), *laenge)));
         p += *laenge;
@@ -155,13 +159,15 @@ Ergebnis<Autos> autosLesen(qint64 posAnzahl, const Daten::Bild& bild)
 
 Ergebnis<Werte> werteLesen(qint64 posGeld, const Daten::Bild& bild)
 {
-    if (!bild.inDatei(posGeld, 8)) return Fehlschlag(QStringLiteral("the money lies past the end"));
+    if (!bild.inDatei(posGeld, 8))
+        return Fehlschlag(QCoreApplication::translate("Profil", "the money lies past the end"));
     Werte werte;
     werte.geld = *Bytefeld::lesen<quint32>(posGeld, bild);
     werte.bild = bild.bytes[posGeld + 4];
     const unsigned char* ende = bild.bytes + bild.laenge;
     const unsigned char* null = std::find(bild.bytes + posGeld + 8, ende, 0);
-    if (null == ende) return Fehlschlag(QStringLiteral("the name has no end"));
+    if (null == ende)
+        return Fehlschlag(QCoreApplication::translate("Profil", "the name has no end"));
     werte.posRest = (null - bild.bytes) + 1;
     return werte;
 }
@@ -173,7 +179,8 @@ Ergebnis<Befund> lesen(const Daten::Bild& bild)
     if (!posAnzahl) return befund;
     // A save writes the mission bytes before anything else: a marker there would be lost.
     if (*posAnzahl - marke().size() < MissionenEnde)
-        return Fehlschlag(QStringLiteral("the marker lies among the mission blocks"));
+        return Fehlschlag(
+            QCoreApplication::translate("Profil", "the marker lies among the mission blocks"));
     Ergebnis<Autos> autos = autosLesen(*posAnzahl, bild);
     if (!autos) return Fehlschlag(autos.error());
     const Ergebnis<Werte> werte = werteLesen(autos->ende, bild);
@@ -207,7 +214,7 @@ void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
 
 QString passtNicht()
 {
-    return QStringLiteral("the profile does not fit in memory");
+    return QCoreApplication::translate("Profil", "the profile does not fit in memory");
 }
 
 Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
@@ -216,7 +223,8 @@ Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
 {
     if (!lage.vollstaendig() || !inDatei(lage.PosAnzahl, 4) || !inDatei(lage.PosGeld, 8) ||
         lage.PosRest <= lage.PosGeld + 8 || lage.PosRest > dateigroesse())
-        return Fehlschlag(QStringLiteral("nothing says where the profile's parts lie"));
+        return Fehlschlag(
+            QCoreApplication::translate("Profil", "nothing says where the profile's parts lie"));
     // The name with its zero byte.
     const QByteArray nameBytes =
         name ? Textfeld::kodieren(*name).append('\0')
