@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -39,28 +41,35 @@ public:
     Werte werte;
 };
 
-// What `--dump` prints for one file: its known fields, or the message that refuses it.
-struct Auszug
+// A file's known fields as its kind read them. Shared: a record read once is kept by every
+// comparison that holds it, and copying one would cost as much as reading it.
+class Datensatz
 {
-    std::shared_ptr<const Satz> satz; // null: the file is refused
-    QString fehler;                   // why it is refused
-
-    // The record is filled where it lives: a copy of it would cost as much as reading it.
+public:
+    // The record is filled where it lives.
     template <class Werte, class Fuellen>
-    static Auszug aus(const Felder::Beschreibung& beschreibung, Fuellen fuellen)
+    static Datensatz aus(const Felder::Beschreibung& beschreibung, Fuellen fuellen)
     {
         auto satz = std::make_shared<SatzAus<Werte>>(beschreibung);
         fuellen(satz->werte);
-        return {std::move(satz), {}};
+        return Datensatz(std::move(satz));
     }
-    static Auszug abgelehnt(QString meldung) { return {nullptr, std::move(meldung)}; }
 
-    // The record as `--dump` prints it; empty when refused.
+    const Satz& satz() const { return *m_satz; }
+    const Felder::Beschreibung& beschreibung() const { return m_satz->beschreibung(); }
+    // The record as `--dump` prints it.
     QJsonObject felder() const;
 
-    friend bool operator==(const Auszug& a, const Auszug& b)
+    friend bool operator==(const Datensatz& a, const Datensatz& b)
     {
-        if (a.fehler != b.fehler || bool(a.satz) != bool(b.satz)) return false;
-        return !a.satz || a.satz->gleich(*b.satz);
+        return a.m_satz->gleich(*b.m_satz);
     }
+
+private:
+    explicit Datensatz(std::shared_ptr<const Satz> satz) : m_satz(std::move(satz)) {}
+
+    std::shared_ptr<const Satz> m_satz; // never null
 };
+
+// What `--dump` prints for one file: its known fields, or the message that refuses it.
+using Auszug = Ergebnis<Datensatz>;

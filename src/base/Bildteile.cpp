@@ -7,13 +7,13 @@
 
 void Bildteile::feld(qint64 offset, qint64 laenge)
 {
-    const qint64 ende = std::min(offset + laenge, qint64(Daten::Dateilaenge) + 1);
+    const qint64 ende = std::min(offset + laenge, m_bild.laenge);
     if (offset >= 0 && ende > offset) bekannt.append({offset, ende - offset});
 }
 
 void Bildteile::text(qint64 offset, int breite)
 {
-    const qint64 zeichen = Textfeld::bytes(offset, breite).size();
+    const qint64 zeichen = Textfeld::bytes(offset, breite, m_bild).size();
     feld(offset, std::min<qint64>(zeichen + 1, breite));
 }
 

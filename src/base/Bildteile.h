@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/Daten.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <utility>
 
 // Where in the image a kind keeps the fields it knows, so a comparison can tell the bytes
 // outside them. Parts of variable place (a profile's cars) are named sections: bytes are
@@ -10,6 +14,9 @@
 // make every later byte differ.
 struct Bildteile
 {
+    // The parts of the file in `bild`.
+    explicit Bildteile(Daten::Bild bild = Daten::Bild::puffer()) : m_bild(std::move(bild)) {}
+
     struct Bereich
     {
         qint64 anfang = 0;
@@ -32,4 +39,7 @@ struct Bildteile
     // bytes past the zero pass through unread.
     void text(qint64 offset, int breite);
     void abschnitt(const QString& name, qint64 anfang, qint64 laenge);
+
+private:
+    Daten::Bild m_bild;
 };

@@ -21,10 +21,11 @@ inline Fehlschlag ausserhalb(qint64 offset)
         QCoreApplication::translate("Bytefeld", "the field at %1 leaves the image").arg(offset));
 }
 
-template <typename T> std::optional<T> lesen(qint64 offset)
+template <typename T>
+std::optional<T> lesen(qint64 offset, const Daten::Bild& bild = Daten::Bild::puffer())
 {
-    if (!Daten::imBild(offset, qint64(sizeof(T)))) return std::nullopt;
-    return qFromLittleEndian<T>(Daten::Puffer + offset);
+    if (!bild.imBild(offset, qint64(sizeof(T)))) return std::nullopt;
+    return qFromLittleEndian<T>(bild.bytes + offset);
 }
 
 template <typename T> Ergebnis<> schreiben(qint64 offset, T wert)
@@ -35,18 +36,19 @@ template <typename T> Ergebnis<> schreiben(qint64 offset, T wert)
 }
 
 // The 24-bit count of a race time.
-inline std::optional<quint32> lesen24(qint64 offset)
+inline std::optional<quint32> lesen24(qint64 offset,
+                                      const Daten::Bild& bild = Daten::Bild::puffer())
 {
-    if (!Daten::imBild(offset, 3)) return std::nullopt;
+    if (!bild.imBild(offset, 3)) return std::nullopt;
     unsigned char vier[4] = {};
-    std::copy_n(Daten::Puffer + offset, 3, vier);
+    std::copy_n(bild.bytes + offset, 3, vier);
     return qFromLittleEndian<quint32>(vier);
 }
 
 // The bit pattern is kept unchanged: not-a-number payloads and denormals too.
-inline std::optional<float> single(qint64 offset)
+inline std::optional<float> single(qint64 offset, const Daten::Bild& bild = Daten::Bild::puffer())
 {
-    const auto muster = lesen<quint32>(offset);
+    const auto muster = lesen<quint32>(offset, bild);
     if (!muster) return std::nullopt;
     return std::bit_cast<float>(*muster);
 }

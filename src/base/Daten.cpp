@@ -27,4 +27,24 @@ bool inDatei(qint64 offset, qint64 laenge)
            imBild(offset, laenge);
 }
 
+bool Bild::imBild(qint64 offset, qint64 n) const
+{
+    return offset >= 0 && n >= 0 && offset <= groesse - n;
+}
+
+bool Bild::inDatei(qint64 offset, qint64 n) const
+{
+    return offset >= 0 && n >= 0 && offset + n <= laenge && imBild(offset, n);
+}
+
+Bild Bild::puffer()
+{
+    return {Puffer, PufferGroesse, qint64(Dateilaenge) + 1, Dateiname};
+}
+
+Bild Bild::aus(QByteArrayView datei, const QString& name)
+{
+    return {reinterpret_cast<const unsigned char*>(datei.data()), datei.size(), datei.size(), name};
+}
+
 } // namespace Daten

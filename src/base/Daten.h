@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +40,27 @@ extern QString neuerDateiname;
 bool imBild(qint64 offset, qint64 laenge);
 // True when [offset, offset + laenge) lies inside the current file's own bytes.
 bool inDatei(qint64 offset, qint64 laenge);
+
+// A file's bytes as the layout code reads them: the image Puffer of the open file, or the bytes
+// of another file, so two files are read side by side without either becoming the document.
+// A view: the bytes stay the caller's.
+struct Bild
+{
+    const unsigned char* bytes = nullptr;
+    qint64 groesse = 0; // how many bytes may be read: all of Puffer, or the other file's own
+    qint64 laenge = 0;  // the file's own bytes
+    QString dateiname;  // what a kind takes from the file's name (a profile's player name)
+
+    // True when [offset, offset + n) lies inside the readable bytes.
+    bool imBild(qint64 offset, qint64 n) const;
+    // True when [offset, offset + n) lies inside the file's own bytes.
+    bool inDatei(qint64 offset, qint64 n) const;
+
+    // The open file in Puffer, with Dateilaenge and Dateiname.
+    static Bild puffer();
+    // `datei` under the name `name`: nothing past its end can be read.
+    static Bild aus(QByteArrayView datei, const QString& name);
+};
 
 // The failure record. Our own functions return what happened; only the single conversions
 // (BytesZuSingle, SingleZuBytes) record here an offset outside the image.

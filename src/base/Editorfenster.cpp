@@ -1,6 +1,7 @@
 #include "base/Editorfenster.h"
 
 #include "base/Einheiten.h"
+#include "base/Feldtabelle.h"
 #include "base/Meldung.h"
 #include "base/Verlauf.h"
 
@@ -25,6 +26,14 @@ std::unique_ptr<Editorfenster> Editorfenster::oeffnen(std::unique_ptr<Editorfens
     }
     neu->verlauf()->leeren();
     return neu;
+}
+
+void Editorfenster::anschliessen(Feldtabelle& tabelle)
+{
+    connect(&tabelle, &Feldtabelle::beobachtet, m_verlauf, &Verlauf::beobachten);
+    connect(&tabelle, &Feldtabelle::gleichstand, m_verlauf, &Verlauf::gleichstand);
+    connect(&tabelle, &Feldtabelle::fuellungGeaendert, m_verlauf, &Verlauf::fuellungSetzen);
+    connect(m_verlauf, &Verlauf::unberuehrtGeworden, &tabelle, &Feldtabelle::unberuehrt);
 }
 
 QSize Editorfenster::bildschirmgroesse() const

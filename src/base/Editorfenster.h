@@ -10,34 +10,14 @@
 #include <memory>
 #include <optional>
 
+class Feldtabelle;
 class Verlauf;
 
-// What happened when a window stored its controls into the image.
-struct Speicherergebnis
-{
-    enum class Art {
-        Gespeichert, // the image holds the window's values and may be written
-        Abgelehnt,   // nothing may be written; `meldung` says why, for Save's failure message
-    };
-
-    Art art = Art::Gespeichert;
-    QString meldung;
-    // The file name the image must be written under, in the folder it was loaded from; empty
-    // when it stays where it is. Only a kind that may rename its file sets it.
-    QString neuerDateiname;
-
-    static Speicherergebnis gespeichert(const QString& neuerDateiname = {})
-    {
-        return {Art::Gespeichert, {}, neuerDateiname};
-    }
-    // `neuerDateiname`: the name the refused save asked for, for the frame's message.
-    static Speicherergebnis abgelehnt(const QString& meldung, const QString& neuerDateiname = {})
-    {
-        return {Art::Abgelehnt, meldung, neuerDateiname};
-    }
-
-    bool ok() const { return art == Art::Gespeichert; }
-};
+// What happened when a window stored its controls into the image: the file name the image must
+// be written under, in the folder it was loaded from (empty when it stays where it is; only a
+// kind that may rename its file gives one), or why nothing may be written, for Save's failure
+// message.
+using Speicherergebnis = Ergebnis<QString>;
 
 // The window of one kind of file. The frame creates it from the kind's dispatch row, fills it,
 // puts it on screen and owns it; the window knows nothing of menus, Save or the frame.
@@ -95,6 +75,10 @@ public:
 
     // The player's steps in this window, from Open to Close.
     Verlauf* verlauf() const { return m_verlauf; }
+    // The window's table of touched fields and its history learn of each other through here:
+    // the controls the table watches and its fills go to the history, and a field the history
+    // brings back to what the image holds is untouched in the table again.
+    void anschliessen(Feldtabelle& tabelle);
     // The kind's field description, whose setters take a step back and do it again; none for
     // a window that has none.
     virtual const Felder::Beschreibung* beschreibung() const { return nullptr; }

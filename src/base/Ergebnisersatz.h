@@ -42,6 +42,11 @@ public:
     }
     const QString& error() const { return std::get<1>(m_inhalt); }
 
+    friend bool operator==(const Ergebnis& a, const Ergebnis& b)
+    {
+        return a.m_inhalt == b.m_inhalt;
+    }
+
 private:
     std::variant<T, QString> m_inhalt;
 };

@@ -242,7 +242,7 @@ QString kompakt(const QJsonValue& wert)
 
 } // namespace Felder
 
-QJsonObject Auszug::felder() const
+QJsonObject Datensatz::felder() const
 {
-    return satz ? satz->beschreibung().json(*satz) : QJsonObject();
+    return beschreibung().json(satz());
 }

@@ -136,9 +136,9 @@ struct Beschreibung
     std::vector<Liste> listen;
     std::vector<Steuerelement> steuerelemente = {};
     std::vector<Feld> felder;
-    // Where the image holds the fields, for telling the bytes outside them; read from the
-    // image as the kind's reader left it. Empty: no byte is known.
-    std::function<Bildteile()> teile = {};
+    // Where a file's image holds the fields, for telling the bytes outside them. Empty: no
+    // byte is known.
+    std::function<Bildteile(const Daten::Bild&)> teile = {};
 
     const Feld* feld(const QString& muster) const;
     const Liste* liste(const QString& muster) const;

@@ -1,30 +1,37 @@
 #include "base/Feldtabelle.h"
 
 #include "base/Editorfenster.h"
-#include "base/Verlauf.h"
+#include "base/Steueradapter.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QLineEdit>
-#include <QListWidget>
 
-Feldtabelle::Feldtabelle(Editorfenster* fenster) : QObject(fenster), m_fenster(fenster) {}
+Feldtabelle::Feldtabelle(Editorfenster* fenster) : QObject(fenster), m_fenster(fenster)
+{
+    fenster->anschliessen(*this);
+}
+
+Steueradapter* Feldtabelle::adapter(QObject* steuerelement)
+{
+    if (Steueradapter* bekannt = m_adapter.value(steuerelement)) return bekannt;
+    Steueradapter* neu = Steueradapter::fuer(steuerelement, this);
+    if (!neu) return nullptr;
+    m_adapter.insert(steuerelement, neu);
+    connect(neu, &Steueradapter::geaendert, this, [this, neu] {
+        if (m_fuellt) return;
+        neu->beruehrt();
+        m_fenster->alsGeaendertMarkieren();
+    });
+    Q_EMIT beobachtet(neu);
+    return neu;
+}
 
 void Feldtabelle::zeigen(QLineEdit* box, const QString& text, qint64 offset)
 {
-    if (!m_boxen.contains(box)) {
-        connect(box, &QLineEdit::textEdited, this, [this] { m_fenster->alsGeaendertMarkieren(); });
-        m_fenster->verlauf()->beobachten(box, this);
-    }
+    adapter(box);
     box->setText(text);
     box->setModified(false);
     m_boxen.insert(box, offset);
-    if (offset >= 0) m_fenster->verlauf()->gleichstand(box);
-}
-
-bool Feldtabelle::bearbeitet(const QLineEdit* box) const
-{
-    return box->isModified();
+    if (offset >= 0) Q_EMIT gleichstand(box);
 }
 
 qint64 Feldtabelle::offset(const QLineEdit* box) const
@@ -32,52 +39,40 @@ qint64 Feldtabelle::offset(const QLineEdit* box) const
     return m_boxen.value(box, -1);
 }
 
-void Feldtabelle::beobachten(QListWidget* liste)
+void Feldtabelle::beobachten(QObject* steuerelement)
 {
-    m_beruehrt.insert(liste, false);
-    m_fenster->verlauf()->beobachten(liste, this);
-    connect(liste, &QListWidget::currentRowChanged, this, [this, liste] { beruehrt(liste); });
-    connect(liste, &QListWidget::itemChanged, this, [this, liste] { beruehrt(liste); });
-    // Ctrl+click takes the selection away without moving the current row: a pick all the same.
-    connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste] { beruehrt(liste); });
-}
-
-void Feldtabelle::beobachten(QButtonGroup* gruppe)
-{
-    m_beruehrt.insert(gruppe, false);
-    m_fenster->verlauf()->beobachten(gruppe, this);
-    connect(gruppe, &QButtonGroup::buttonToggled, this, [this, gruppe] { beruehrt(gruppe); });
+    if (Steueradapter* neu = adapter(steuerelement)) neu->unberuehrt();
 }
 
 bool Feldtabelle::bearbeitet(const QObject* steuerelement) const
 {
-    return m_beruehrt.value(steuerelement, false);
+    if (const Steueradapter* bekannt = m_adapter.value(steuerelement)) return bekannt->bearbeitet();
+    // A box the window never showed a text in is still the user's to edit.
+    if (const auto* box = qobject_cast<const QLineEdit*>(steuerelement)) return box->isModified();
+    return false;
 }
 
-void Feldtabelle::unberuehrt(const QObject* steuerelement)
+void Feldtabelle::unberuehrt(QObject* steuerelement)
 {
-    if (!m_beruehrt.contains(steuerelement)) return;
-    m_beruehrt.insert(steuerelement, false);
-    m_fenster->verlauf()->gleichstand(steuerelement);
-}
-
-void Feldtabelle::beruehrt(const QObject* steuerelement)
-{
-    if (m_fuellt) return;
-    m_beruehrt.insert(steuerelement, true);
-    m_fenster->alsGeaendertMarkieren();
+    Steueradapter* bekannt = m_adapter.value(steuerelement);
+    if (!bekannt) return;
+    bekannt->unberuehrt();
+    Q_EMIT gleichstand(steuerelement);
 }
 
 Feldtabelle::Fuellung::Fuellung(Feldtabelle& tabelle)
     : m_tabelle(tabelle), m_vorher(tabelle.m_fuellt)
 {
     m_tabelle.m_fuellt = true;
-    if (!m_vorher)
-        for (auto it = m_tabelle.m_beruehrt.begin(); it != m_tabelle.m_beruehrt.end(); ++it)
-            it.value() = false;
+    if (!m_vorher) {
+        for (Steueradapter* adapter : std::as_const(m_tabelle.m_adapter))
+            adapter->fuellungBeginnt();
+        Q_EMIT m_tabelle.fuellungGeaendert(true);
+    }
 }
 
 Feldtabelle::Fuellung::~Fuellung()
 {
     m_tabelle.m_fuellt = m_vorher;
+    if (!m_vorher) Q_EMIT m_tabelle.fuellungGeaendert(false);
 }

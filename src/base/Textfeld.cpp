@@ -161,14 +161,14 @@ Ergebnis<> schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const Q
     return {};
 }
 
-QString lesen(qint64 offset, int breite)
+QString lesen(qint64 offset, int breite, const Daten::Bild& bild)
 {
-    return lesen(Daten::Puffer, Daten::PufferGroesse, offset, breite);
+    return lesen(bild.bytes, bild.groesse, offset, breite);
 }
 
-QByteArrayView bytes(qint64 offset, int breite)
+QByteArrayView bytes(qint64 offset, int breite, const Daten::Bild& bild)
 {
-    return feld(Daten::Puffer, Daten::PufferGroesse, offset, breite);
+    return feld(bild.bytes, bild.groesse, offset, breite);
 }
 
 Ergebnis<> schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite)

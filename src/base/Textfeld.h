@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Daten.h"
 #include "base/Ergebnis.h"
 
 #include <QByteArray>
@@ -41,10 +42,11 @@ QString lesen(const unsigned char* bild, qint64 groesse, qint64 offset, int brei
 Ergebnis<> schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const QString& text,
                      Abschluss abschluss, int breite = 0);
 
-// The same on the file image Puffer.
-QString lesen(qint64 offset, int breite);
-// The field's bytes in Puffer that `lesen` decodes.
-QByteArrayView bytes(qint64 offset, int breite);
+// The same on a file's image, Puffer unless told.
+QString lesen(qint64 offset, int breite, const Daten::Bild& bild = Daten::Bild::puffer());
+// The field's bytes that `lesen` decodes.
+QByteArrayView bytes(qint64 offset, int breite, const Daten::Bild& bild = Daten::Bild::puffer());
+// Writes into Puffer.
 Ergebnis<> schreiben(qint64 offset, const QString& text, Abschluss abschluss, int breite = 0);
 
 // A field's bytes held in place, for records read in bulk: no allocation until the text is
@@ -52,10 +54,10 @@ Ergebnis<> schreiben(qint64 offset, const QString& text, Abschluss abschluss, in
 template <int Breite> class Rohtext
 {
 public:
-    static Rohtext lesen(qint64 offset)
+    static Rohtext lesen(qint64 offset, const Daten::Bild& bild = Daten::Bild::puffer())
     {
         Rohtext r;
-        const QByteArrayView b = bytes(offset, Breite);
+        const QByteArrayView b = bytes(offset, Breite, bild);
         std::copy(b.begin(), b.end(), r.m_bytes.begin());
         r.m_laenge = b.size();
         return r;

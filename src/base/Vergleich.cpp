@@ -254,15 +254,15 @@ QString bytezeile(const Bytes& bytes, Leser leser)
 
 } // namespace
 
-Stand aufnehmen(Auszug auszug, bool imBild)
+Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
 {
     Stand stand{std::move(auszug), {}, {}, {}};
-    if (!stand.auszug.satz) return stand;
-    const qint64 laenge = qint64(Daten::Dateilaenge) + 1;
-    const char* bild = reinterpret_cast<const char*>(Daten::Puffer);
+    if (!stand.auszug) return stand;
+    const qint64 laenge = datei.laenge;
+    const char* bild = reinterpret_cast<const char*>(datei.bytes);
     stand.bild = imBild ? QByteArray::fromRawData(bild, laenge) : QByteArray(bild, laenge);
-    const Felder::Beschreibung& art = stand.auszug.satz->beschreibung();
-    Bildteile teile = art.teile ? art.teile() : Bildteile();
+    const Felder::Beschreibung& art = stand.auszug->beschreibung();
+    Bildteile teile = art.teile ? art.teile(datei) : Bildteile(datei);
     std::sort(teile.bekannt.begin(), teile.bekannt.end(),
               [](const Bildteile::Bereich& x, const Bildteile::Bereich& y) {
                   return x.anfang < y.anfang;
@@ -282,40 +282,30 @@ Stand aufnehmen(Auszug auszug, bool imBild)
     return stand;
 }
 
-Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname, Auszug (*leser)())
+Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname,
+                         Auszug (*leser)(const Daten::Bild&))
 {
+    // What Open would refuse is not compared either.
     if (bytes.size() > Daten::PufferGroesse)
         return Fehlschlag(
             QCoreApplication::translate("Vergleich", "the file is larger than the editor opens"));
-    const qint64 jetzt = qint64(Daten::Dateilaenge) + 1;
-    const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
-                          std::max(jetzt, qint64(bytes.size())));
-    const qint32 laenge = Daten::Dateilaenge;
-    const QString name = Daten::Dateiname;
-    std::copy(bytes.begin(), bytes.end(), Daten::Puffer);
-    Daten::Dateilaenge = qint32(bytes.size() - 1);
-    Daten::Dateiname = dateiname;
-    Auszug auszug = leser();
-    Ergebnis<Stand> stand = auszug.satz ? Ergebnis<Stand>(aufnehmen(std::move(auszug)))
-                                        : Ergebnis<Stand>(Fehlschlag(auszug.fehler));
-    std::copy(bild.begin(), bild.end(), Daten::Puffer);
-    Daten::Dateilaenge = laenge;
-    Daten::Dateiname = name;
-    return stand;
+    const Daten::Bild bild = Daten::Bild::aus(bytes, dateiname);
+    Auszug auszug = leser(bild);
+    if (!auszug) return Fehlschlag(auszug.error());
+    return aufnehmen(std::move(auszug), false, bild);
 }
 
 bool gleicheArt(const Stand& von, const Stand& nach)
 {
-    return von.auszug.satz && nach.auszug.satz &&
-           &von.auszug.satz->beschreibung() == &nach.auszug.satz->beschreibung();
+    return von.auszug && nach.auszug && &von.auszug->beschreibung() == &nach.auszug->beschreibung();
 }
 
 Unterschiede vergleichen(const Stand& von, const Stand& nach)
 {
     if (!gleicheArt(von, nach)) return {};
-    const Felder::Beschreibung& art = von.auszug.satz->beschreibung();
+    const Felder::Beschreibung& art = von.auszug->beschreibung();
     Feldvergleich felder(art);
-    felder.wert(art.json(*von.auszug.satz), art.json(*nach.auszug.satz), {}, {});
+    felder.wert(art.json(von.auszug->satz()), art.json(nach.auszug->satz()), {}, {});
     return {felder.zeilen, bytesVergleichen(von, nach, felder.zuordnung)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Auszug.h"
 #include "base/Bildteile.h"
+#include "base/Daten.h"
 #include "base/Ergebnis.h"
 
 #include <QByteArray>
@@ -28,13 +29,16 @@ struct Stand
     QList<Bildteile::Abschnitt> abschnitte;
 };
 
-// The file now in the image, as the kind's reader gave `auszug` of it. `imBild`: its bytes are
-// not copied but stay those of the image, for the last file read before comparing.
-Stand aufnehmen(Auszug auszug, bool imBild = false);
-// `bytes` as the kind's reader `leser` takes them under the file name `dateiname`: read in the
-// image for the moment, which is then put back as it was, with Dateilaenge and Dateiname. The
-// reader's refusal otherwise.
-Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname, Auszug (*leser)());
+// The file in `bild` (the open file unless told), as the kind's reader gave `auszug` of it.
+// `imBild`: its bytes are not copied but stay those of the image, for the last file read before
+// comparing.
+Stand aufnehmen(Auszug auszug, bool imBild = false,
+                const Daten::Bild& bild = Daten::Bild::puffer());
+// `bytes` as the kind's reader `leser` takes them under the file name `dateiname`, read where
+// they are: the open file's image and the document state stay as they were. The reader's
+// refusal otherwise.
+Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname,
+                         Auszug (*leser)(const Daten::Bild&));
 
 // One field that differs. A list entry that only one file has is added or removed as a whole:
 // `von` or `nach` is then undefined.

@@ -1,7 +1,7 @@
 #include "base/Verlauf.h"
 
 #include "base/Editorfenster.h"
-#include "base/Feldtabelle.h"
+#include "base/Steueradapter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +45,7 @@ public:
           nachher(std::move(danach))
     {
         ziel = box;
+        steuerelement = box;
     }
 
     void anwenden(bool vor) override
@@ -67,17 +68,14 @@ public:
         // A window that pages shows the field in another box now, perhaps.
         for (auto it = m_verlauf.m_texte.cbegin(); it != m_verlauf.m_texte.cend(); ++it)
             if (m_verlauf.m_fenster->ort(it.key()) == m_ort) {
-                m_box = const_cast<QLineEdit*>(it.key());
+                m_box = it.key();
                 break;
             }
         ziel = m_box;
+        steuerelement = m_box.data();
     }
 
-    void unberuehrt() override
-    {
-        if (m_box) m_box->setModified(false);
-        m_verlauf.m_fenster->unberuehrtGesetzt(m_ort);
-    }
+    void unberuehrt() override { m_verlauf.m_fenster->unberuehrtGesetzt(m_ort); }
 
     bool setzt(const QLineEdit* box, const Felder::Ort& ort) const
     {
@@ -100,10 +98,11 @@ namespace {
 class Zeilenwirkung final : public Verlauf::Wirkung
 {
 public:
-    Zeilenwirkung(QListWidget* liste, Feldtabelle* tabelle, int vorher, int nachher)
-        : m_liste(liste), m_tabelle(tabelle), m_vorher(vorher), m_nachher(nachher)
+    Zeilenwirkung(QListWidget* liste, int vorher, int nachher)
+        : m_liste(liste), m_vorher(vorher), m_nachher(nachher)
     {
         ziel = liste;
+        steuerelement = liste;
     }
 
     void anwenden(bool vor) override
@@ -117,14 +116,8 @@ public:
         if (QListWidgetItem* eintrag = m_liste->currentItem()) m_liste->scrollToItem(eintrag);
     }
 
-    void unberuehrt() override
-    {
-        if (m_liste && m_tabelle) m_tabelle->unberuehrt(m_liste);
-    }
-
 private:
     QPointer<QListWidget> m_liste;
-    QPointer<Feldtabelle> m_tabelle;
     int m_vorher;
     int m_nachher;
 };
@@ -161,10 +154,11 @@ private:
 class Knopfwirkung final : public Verlauf::Wirkung
 {
 public:
-    Knopfwirkung(QButtonGroup* gruppe, Feldtabelle* tabelle, int vorher, int nachher)
-        : m_gruppe(gruppe), m_tabelle(tabelle), m_vorher(vorher), m_nachher(nachher)
+    Knopfwirkung(QButtonGroup* gruppe, int vorher, int nachher)
+        : m_gruppe(gruppe), m_vorher(vorher), m_nachher(nachher)
     {
         ziel = gruppe->button(nachher);
+        steuerelement = gruppe;
     }
 
     void anwenden(bool vor) override
@@ -183,16 +177,32 @@ public:
         m_gruppe->setExclusive(true);
     }
 
-    void unberuehrt() override
+private:
+    QPointer<QButtonGroup> m_gruppe;
+    int m_vorher;
+    int m_nachher;
+};
+
+// A value set in any other type of control, through its adapter.
+class Wertwirkung final : public Verlauf::Wirkung
+{
+public:
+    Wertwirkung(Steueradapter* adapter, QVariant vorher, QVariant nachher)
+        : m_adapter(adapter), m_vorher(std::move(vorher)), m_nachher(std::move(nachher))
     {
-        if (m_gruppe && m_tabelle) m_tabelle->unberuehrt(m_gruppe);
+        steuerelement = adapter->steuerelement();
+        ziel = qobject_cast<QWidget*>(steuerelement);
+    }
+
+    void anwenden(bool vor) override
+    {
+        if (m_adapter) m_adapter->setzen(vor ? m_nachher : m_vorher);
     }
 
 private:
-    QPointer<QButtonGroup> m_gruppe;
-    QPointer<Feldtabelle> m_tabelle;
-    int m_vorher;
-    int m_nachher;
+    QPointer<Steueradapter> m_adapter;
+    QVariant m_vorher;
+    QVariant m_nachher;
 };
 
 class Funktionswirkung final : public Verlauf::Wirkung
@@ -347,7 +357,10 @@ void Verlauf::schrittAusfuehren(const Schritt& schritt, bool vor)
                 m_version.insert(wirkung.feld, version);
             else
                 m_version.remove(wirkung.feld);
-            if (version == m_imBild.value(wirkung.feld, 0)) wirkung.unberuehrt();
+            if (version == m_imBild.value(wirkung.feld, 0)) {
+                wirkung.unberuehrt();
+                if (wirkung.steuerelement) Q_EMIT unberuehrtGeworden(wirkung.steuerelement);
+            }
         }
         if (wirkung.ziel) ziel = wirkung.ziel;
     };
@@ -378,14 +391,45 @@ QString Verlauf::schluessel(const QObject* steuerelement) const
     return schluessel(m_fenster->ort(steuerelement));
 }
 
-bool Verlauf::nimmtAuf(const Feldtabelle* tabelle) const
+bool Verlauf::nimmtAuf() const
 {
-    return !m_wendetAn && !(tabelle && tabelle->fuellt());
+    return !m_wendetAn && !m_fuellt;
 }
 
-void Verlauf::beobachten(QLineEdit* box, const Feldtabelle* tabelle)
+void Verlauf::beobachten(Steueradapter* adapter)
 {
-    Q_UNUSED(tabelle);
+    QObject* steuerelement = adapter->steuerelement();
+    if (auto* box = qobject_cast<QLineEdit*>(steuerelement))
+        boxBeobachten(box);
+    else if (auto* liste = qobject_cast<QListWidget*>(steuerelement))
+        listeBeobachten(liste);
+    else if (auto* gruppe = qobject_cast<QButtonGroup*>(steuerelement))
+        gruppeBeobachten(gruppe);
+    else
+        wertBeobachten(adapter);
+}
+
+void Verlauf::wertBeobachten(Steueradapter* adapter)
+{
+    m_werte.insert(adapter, adapter->wert());
+    connect(adapter, &Steueradapter::geaendert, this, [this, adapter] { wertwechsel(adapter); });
+    connect(adapter, &QObject::destroyed, this, [this, adapter] { m_werte.remove(adapter); });
+}
+
+void Verlauf::wertwechsel(Steueradapter* adapter)
+{
+    const QVariant nachher = adapter->wert();
+    const QVariant vorher = std::exchange(m_werte[adapter], nachher);
+    if (vorher == nachher || !nimmtAuf()) return;
+    const Felder::Ort ort = m_fenster->ort(adapter->steuerelement());
+    auto wirkung = std::make_shared<Wertwirkung>(adapter, vorher, nachher);
+    wirkung->feld = schluessel(ort);
+    aufnehmen(ort.leer() ? adapter->steuerelement()->objectName() : schrittname(ort.muster),
+              wirkung);
+}
+
+void Verlauf::boxBeobachten(QLineEdit* box)
+{
     m_texte.insert(box, box->text());
     // Qt tells of an edit before the change it makes.
     connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
@@ -400,7 +444,7 @@ void Verlauf::beobachten(QLineEdit* box, const Feldtabelle* tabelle)
     box->installEventFilter(this);
 }
 
-void Verlauf::beobachten(QListWidget* liste, Feldtabelle* tabelle)
+void Verlauf::listeBeobachten(QListWidget* liste)
 {
     const auto kreuze = [liste] {
         QList<bool> an;
@@ -410,12 +454,11 @@ void Verlauf::beobachten(QListWidget* liste, Feldtabelle* tabelle)
     };
     m_kreuze.insert(liste, kreuze());
     connect(liste, &QListWidget::currentRowChanged, this,
-            [this, liste, tabelle, zeile = liste->currentRow()](int neu) mutable {
-                zeilenwechsel(liste, tabelle, std::exchange(zeile, neu), neu);
+            [this, liste, zeile = liste->currentRow()](int neu) mutable {
+                zeilenwechsel(liste, std::exchange(zeile, neu), neu);
             });
-    connect(liste, &QListWidget::itemChanged, this, [this, liste, tabelle](QListWidgetItem* e) {
-        kreuzwechsel(liste, tabelle, liste->row(e));
-    });
+    connect(liste, &QListWidget::itemChanged, this,
+            [this, liste](QListWidgetItem* e) { kreuzwechsel(liste, liste->row(e)); });
     // Rows come and go with the cars of a profile: their ticks with them, as they were made.
     connect(liste->model(), &QAbstractItemModel::rowsInserted, this,
             [this, liste](const QModelIndex&, int erste, int letzte) {
@@ -434,11 +477,11 @@ void Verlauf::beobachten(QListWidget* liste, Feldtabelle* tabelle)
             [this, liste, kreuze] { m_kreuze.insert(liste, kreuze()); });
 }
 
-void Verlauf::beobachten(QButtonGroup* gruppe, Feldtabelle* tabelle)
+void Verlauf::gruppeBeobachten(QButtonGroup* gruppe)
 {
     m_knoepfe.insert(gruppe, gruppe->checkedId());
     connect(gruppe, &QButtonGroup::idToggled, this,
-            [this, gruppe, tabelle](int id, bool an) { knopfwechsel(gruppe, tabelle, id, an); });
+            [this, gruppe](int id, bool an) { knopfwechsel(gruppe, id, an); });
 }
 
 void Verlauf::gleichstand(const QObject* steuerelement)
@@ -459,6 +502,8 @@ void Verlauf::leeren()
     m_imBild.clear();
     for (auto it = m_knoepfe.begin(); it != m_knoepfe.end(); ++it)
         it.value() = it.key()->checkedId();
+    for (auto it = m_werte.begin(); it != m_werte.end(); ++it)
+        it.value() = it.key()->wert();
     Q_EMIT geaendert();
 }
 
@@ -497,28 +542,27 @@ void Verlauf::getippt(QLineEdit* box)
     m_lauf = wirkung.get();
 }
 
-void Verlauf::zeilenwechsel(QListWidget* liste, const Feldtabelle* tabelle, int vorher, int nachher)
+void Verlauf::zeilenwechsel(QListWidget* liste, int vorher, int nachher)
 {
-    if (!nimmtAuf(tabelle) || vorher == nachher) return;
+    if (!nimmtAuf() || vorher == nachher) return;
     const Felder::Ort ort = m_fenster->ort(liste);
     const Felder::Beschreibung* beschreibung = m_fenster->beschreibung();
     const Felder::Feld* feld = beschreibung ? beschreibung->feld(ort.muster) : nullptr;
     // The current row of a list of tick boxes only says which entry the next command takes.
     if (!feld || feld->typ == Felder::Typ::Wahrheit) return;
-    auto wirkung =
-        std::make_shared<Zeilenwirkung>(liste, const_cast<Feldtabelle*>(tabelle), vorher, nachher);
+    auto wirkung = std::make_shared<Zeilenwirkung>(liste, vorher, nachher);
     wirkung->feld = schluessel(ort);
     aufnehmen(schrittname(ort.muster), wirkung);
 }
 
-void Verlauf::kreuzwechsel(QListWidget* liste, const Feldtabelle* tabelle, int zeile)
+void Verlauf::kreuzwechsel(QListWidget* liste, int zeile)
 {
     QList<bool>& kreuze = m_kreuze[liste];
     QListWidgetItem* eintrag = liste->item(zeile);
     if (!eintrag || zeile >= kreuze.size()) return;
     const bool an = eintrag->checkState() == Qt::Checked;
     // A renamed entry changes too, and keeps its tick.
-    if (std::exchange(kreuze[zeile], an) == an || !nimmtAuf(tabelle)) return;
+    if (std::exchange(kreuze[zeile], an) == an || !nimmtAuf()) return;
     Felder::Ort ort = m_fenster->ort(liste);
     if (ort.leer()) return;
     ort.stellen = {zeile};
@@ -527,21 +571,20 @@ void Verlauf::kreuzwechsel(QListWidget* liste, const Feldtabelle* tabelle, int z
     aufnehmen((an ? tr("Tick %1") : tr("Untick %1")).arg(eintrag->text()), wirkung);
 }
 
-void Verlauf::knopfwechsel(QButtonGroup* gruppe, const Feldtabelle* tabelle, int id, bool an)
+void Verlauf::knopfwechsel(QButtonGroup* gruppe, int id, bool an)
 {
     int& gewaehlt = m_knoepfe[gruppe];
     // Of a change of option, the newly set button tells it all.
     if (!an) {
-        if (nimmtAuf(tabelle)) return;
+        if (nimmtAuf()) return;
         gewaehlt = gruppe->checkedId();
         return;
     }
     const int vorher = std::exchange(gewaehlt, id);
-    if (vorher == id || !nimmtAuf(tabelle)) return;
+    if (vorher == id || !nimmtAuf()) return;
     const Felder::Ort ort = m_fenster->ort(gruppe);
     if (ort.leer()) return;
-    auto wirkung =
-        std::make_shared<Knopfwirkung>(gruppe, const_cast<Feldtabelle*>(tabelle), vorher, id);
+    auto wirkung = std::make_shared<Knopfwirkung>(gruppe, vorher, id);
     wirkung->feld = schluessel(ort);
     aufnehmen(schrittname(ort.muster), wirkung);
 }

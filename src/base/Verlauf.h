@@ -1,22 +1,24 @@
 #pragma once
 
 #include "base/Felder.h"
+#include "base/Steueradapter.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 
 class Editorfenster;
-class Feldtabelle;
 class QButtonGroup;
 class QLineEdit;
 class QListWidget;
 class QUndoStack;
+
 class QWidget;
 
 // The history of one open file: every thing the player did in its window is one step, recorded
@@ -56,6 +58,8 @@ public:
         QString feld;
         // The control the player's eyes go to.
         QPointer<QWidget> ziel;
+        // The control whose touched state follows the field's; none where no control's does.
+        QPointer<QObject> steuerelement;
     };
 
     explicit Verlauf(Editorfenster* fenster);
@@ -79,12 +83,12 @@ public:
     // True while an undo or redo sets controls: a window records no step then.
     bool wendetAn() const { return m_wendetAn; }
 
-    // Feldtabelle hands over the controls it watches; `tabelle` says when the program fills.
-    void beobachten(QLineEdit* box, const Feldtabelle* tabelle);
-    void beobachten(QListWidget* liste, Feldtabelle* tabelle);
-    void beobachten(QButtonGroup* gruppe, Feldtabelle* tabelle);
+    // A control the window's table of touched fields watches.
+    void beobachten(Steueradapter* adapter);
     // The control shows what the image holds for its field.
     void gleichstand(const QObject* steuerelement);
+    // While the program fills the window, its changes are no steps.
+    void fuellungSetzen(bool fuellt) { m_fuellt = fuellt; }
 
     // The window was filled: the history starts empty, every field as the image holds it.
     void leeren();
@@ -98,6 +102,8 @@ public:
 Q_SIGNALS:
     // The names or the availability of Undo, Redo or Revert changed.
     void geaendert();
+    // An undo or redo brought the control's field back to what the image holds.
+    void unberuehrtGeworden(QObject* steuerelement);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -107,11 +113,18 @@ private:
     class Boxwirkung;
     friend class Boxwirkung;
 
+    // Typing has runs, a list ticks as well as picks and an option group may show none: each
+    // has steps of its own. Every other type of control is one value, set through its adapter.
+    void boxBeobachten(QLineEdit* box);
+    void listeBeobachten(QListWidget* liste);
+    void gruppeBeobachten(QButtonGroup* gruppe);
+    void wertBeobachten(Steueradapter* adapter);
     void getippt(QLineEdit* box);
-    void zeilenwechsel(QListWidget* liste, const Feldtabelle* tabelle, int vorher, int nachher);
-    void kreuzwechsel(QListWidget* liste, const Feldtabelle* tabelle, int zeile);
-    void knopfwechsel(QButtonGroup* gruppe, const Feldtabelle* tabelle, int id, bool an);
-    bool nimmtAuf(const Feldtabelle* tabelle) const;
+    void zeilenwechsel(QListWidget* liste, int vorher, int nachher);
+    void kreuzwechsel(QListWidget* liste, int zeile);
+    void knopfwechsel(QButtonGroup* gruppe, int id, bool an);
+    void wertwechsel(Steueradapter* adapter);
+    bool nimmtAuf() const;
     void schrittAusfuehren(const Schritt& schritt, bool vor);
     QString schluessel(const Felder::Ort& ort) const;
     QString schluessel(const QObject* steuerelement) const;
@@ -120,15 +133,18 @@ private:
     Editorfenster* m_fenster;
     QUndoStack* m_stapel;
     bool m_wendetAn = false;
+    bool m_fuellt = false;
     // The open run of typing, while it is the newest step.
     Boxwirkung* m_lauf = nullptr;
     // Each box's text as last seen: the text a run starts from.
-    QHash<const QLineEdit*, QString> m_texte;
+    QHash<QLineEdit*, QString> m_texte;
     // The box whose edit Qt has just told of; its change follows.
     const QLineEdit* m_getippt = nullptr;
     // The tick of each row of the lists with tick boxes, the chosen id of each option group.
     QHash<const QListWidget*, QList<bool>> m_kreuze;
     QHash<const QButtonGroup*, int> m_knoepfe;
+    // The value of every other watched control.
+    QHash<Steueradapter*, QVariant> m_werte;
     // The versions of the fields' values: shown now, and held by the image. A field that was
     // never changed has version 0.
     QHash<QString, quint64> m_version;

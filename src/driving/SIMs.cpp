@@ -156,9 +156,8 @@ Speicherergebnis SIMs::speichern()
     // A count the byte holds but this editor's reader refuses would make the file one it could
     // not open again: nothing is stored, and the user learns the range.
     if (gaenge && *gaenge > SimDatei::GroessteGangzahl && *gaenge <= 255)
-        return Speicherergebnis::abgelehnt(
-            tr("the gear count in the box GangZahl must be from 0 to %1")
-                .arg(SimDatei::GroessteGangzahl));
+        return Fehlschlag(tr("the gear count in the box GangZahl must be from 0 to %1")
+                              .arg(SimDatei::GroessteGangzahl));
     if (gaenge) SimDatei::gangzahlSchreiben(*gaenge);
     for (const Zahlfeld& feld : zahlfelder())
         if (m_felder->bearbeitet(feld.box))
@@ -169,7 +168,7 @@ Speicherergebnis SIMs::speichern()
     for (int i = 0; i < SimDatei::Beschleunigungswerte; ++i)
         if (m_beschlBearbeitet[i]) SimDatei::kurveSchreiben(i, BeschlWert[i]);
     gespeichertZeigen();
-    return Speicherergebnis::gespeichert();
+    return QString();
 }
 
 void SIMs::gespeichertZeigen()

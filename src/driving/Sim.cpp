@@ -94,9 +94,9 @@ Felder::Feld zahlfeld(const char* schluessel, const char* worte, const char* nam
             .anzeige = {.boxen = {QLatin1String(Box)}, .name = QString::fromUtf8(name)}};
 }
 
-Bildteile teile()
+Bildteile teile(const Daten::Bild& bild)
 {
-    Bildteile teile;
+    Bildteile teile(bild);
     teile.feld(Gangzahl, 1);
     for (int n = 0; n < Uebersetzungen; ++n)
         teile.feld(uebersetzung(n), 4);
@@ -219,22 +219,21 @@ std::unique_ptr<Editorfenster> SimNeuesFenster()
     return fenster;
 }
 
-Auszug SimAuszug()
+Auszug SimAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = pruefen(); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<SimSatz>(felder(), [](SimSatz& satz) {
-        satz.gaenge = gangzahlLesen();
+    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft) return Fehlschlag(geprueft.error());
+    return Datensatz::aus<SimSatz>(felder(), [&bild](SimSatz& satz) {
+        satz.gaenge = gangzahlLesen(bild);
         for (int n = 0; n < Uebersetzungen; ++n)
-            satz.uebersetzungen[n] = zahl(singleLesen(uebersetzung(n)));
-        satz.umin = zahl(singleLesen(UMin));
+            satz.uebersetzungen[n] = zahl(singleLesen(uebersetzung(n), bild));
+        satz.umin = zahl(singleLesen(UMin, bild));
         for (int i = 0; i < Beschleunigungswerte; ++i)
-            satz.beschleunigung[i] = zahl(kurveLesen(i));
-        satz.masse = zahl(singleLesen(Masse));
-        satz.lenkung = zahl(singleLesen(Lenkung));
-        satz.reifenmasse = zahl(singleLesen(Reifenmasse));
-        satz.neigungKurve = zahl(singleLesen(NeigungKurve));
-        satz.neigungBremsen = zahl(singleLesen(NeigungBremsen));
+            satz.beschleunigung[i] = zahl(kurveLesen(i, bild));
+        satz.masse = zahl(singleLesen(Masse, bild));
+        satz.lenkung = zahl(singleLesen(Lenkung, bild));
+        satz.reifenmasse = zahl(singleLesen(Reifenmasse, bild));
+        satz.neigungKurve = zahl(singleLesen(NeigungKurve, bild));
+        satz.neigungBremsen = zahl(singleLesen(NeigungBremsen, bild));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 #include "driving/SimDatei.h"
 
 #include <array>
@@ -28,7 +29,7 @@ struct SimSatz
 // its fields, which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> SimNeuesFenster();
 // The known fields of the image, or the refusal.
-Auszug SimAuszug();
+Auszug SimAuszug(const Daten::Bild& bild = Daten::Bild::puffer());
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& SimBeschreibung();

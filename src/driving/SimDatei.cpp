@@ -7,40 +7,39 @@
 #include "base/Meldungstexte.h"
 #include "driving/Umwandeln.h"
 
-using namespace Daten;
-
 namespace SimDatei {
 
-Ergebnis<> pruefen()
+Ergebnis<> pruefen(const Daten::Bild& bild)
 {
     // A shorter file would show, and lose the edits of, whatever an earlier file left in the
     // image past its end.
-    if (inDatei(0, Mindestlaenge) && Puffer[Pruefbyte] == 0 && Puffer[Gangzahl] <= GroessteGangzahl)
+    if (bild.inDatei(0, Mindestlaenge) && bild.bytes[Pruefbyte] == 0 &&
+        bild.bytes[Gangzahl] <= GroessteGangzahl)
         return {};
     return Fehlschlag(QCoreApplication::translate(
         "SimDatei", "This is no orginal Brevanto GT File! It includes an Error, "
                     "because you have edited the File badly."));
 }
 
-QString grund()
+QString grund(const Daten::Bild& bild)
 {
-    if (!inDatei(0, Mindestlaenge)) return Meldung::zuKurz(qint64(Dateilaenge) + 1, Mindestlaenge);
-    if (Puffer[Pruefbyte] != 0)
+    if (!bild.inDatei(0, Mindestlaenge)) return Meldung::zuKurz(bild.laenge, Mindestlaenge);
+    if (bild.bytes[Pruefbyte] != 0)
         return QCoreApplication::translate(
                    "SimDatei", "byte %1 holds %2 where a driving-properties file holds 0")
             .arg(Pruefbyte)
-            .arg(Puffer[Pruefbyte]);
-    if (Puffer[Gangzahl] > GroessteGangzahl)
+            .arg(bild.bytes[Pruefbyte]);
+    if (bild.bytes[Gangzahl] > GroessteGangzahl)
         return QCoreApplication::translate("SimDatei", "a gear count of %1 at byte %2, at most %3")
-            .arg(Puffer[Gangzahl])
+            .arg(bild.bytes[Gangzahl])
             .arg(Gangzahl)
             .arg(GroessteGangzahl);
     return {};
 }
 
-int gangzahlLesen()
+int gangzahlLesen(const Daten::Bild& bild)
 {
-    return Bytefeld::lesen<quint8>(Gangzahl).value_or(0);
+    return Bytefeld::lesen<quint8>(Gangzahl, bild).value_or(0);
 }
 
 Ergebnis<> gangzahlSchreiben(int anzahl)
@@ -51,9 +50,9 @@ Ergebnis<> gangzahlSchreiben(int anzahl)
     return Bytefeld::schreiben<quint8>(Gangzahl, quint8(anzahl));
 }
 
-std::optional<float> singleLesen(qint32 offset)
+std::optional<float> singleLesen(qint32 offset, const Daten::Bild& bild)
 {
-    return BytesZuSingle(offset);
+    return BytesZuSingle(offset, bild);
 }
 
 Ergebnis<> singleSchreiben(qint32 offset, float wert)
@@ -61,9 +60,9 @@ Ergebnis<> singleSchreiben(qint32 offset, float wert)
     return SingleZuBytes(wert, offset);
 }
 
-std::optional<float> kurveLesen(int i)
+std::optional<float> kurveLesen(int i, const Daten::Bild& bild)
 {
-    return singleLesen(beschleunigung(i));
+    return singleLesen(beschleunigung(i), bild);
 }
 
 Ergebnis<> kurveSchreiben(int i, float wert)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Daten.h"
 #include "base/Ergebnis.h"
 
 #include <QString>
@@ -38,21 +39,23 @@ constexpr qint32 beschleunigung(int i)
     return 152 + 4 * i;
 }
 
-// Whether the current image is a usable file: long enough to hold every field, the test byte 0
-// and no more than ten gears. The failure is the refusal the user is shown.
-Ergebnis<> pruefen();
+// The readers read the open file's image unless told another.
+
+// Whether the image is a usable file: long enough to hold every field, the test byte 0 and no
+// more than ten gears. The failure is the refusal the user is shown.
+Ergebnis<> pruefen(const Daten::Bild& bild = Daten::Bild::puffer());
 // Why pruefen() refuses the image, for the lines below the refusal; empty when it does not.
-QString grund();
+QString grund(const Daten::Bild& bild = Daten::Bild::puffer());
 
 // The reads and writes below are for a file that passed the test: every field lies inside it.
-int gangzahlLesen();
+int gangzahlLesen(const Daten::Bild& bild = Daten::Bild::puffer());
 // Only a count that fits its byte is stored.
 Ergebnis<> gangzahlSchreiben(int anzahl);
 // The single at one of the fields above.
-std::optional<float> singleLesen(qint32 offset);
+std::optional<float> singleLesen(qint32 offset, const Daten::Bild& bild = Daten::Bild::puffer());
 Ergebnis<> singleSchreiben(qint32 offset, float wert);
 // Point i of the acceleration curve.
-std::optional<float> kurveLesen(int i);
+std::optional<float> kurveLesen(int i, const Daten::Bild& bild = Daten::Bild::puffer());
 Ergebnis<> kurveSchreiben(int i, float wert);
 
 } // namespace SimDatei

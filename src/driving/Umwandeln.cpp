@@ -12,9 +12,9 @@ void ausserhalb()
 
 } // namespace
 
-std::optional<float> BytesZuSingle(qint32 offset)
+std::optional<float> BytesZuSingle(qint32 offset, const Daten::Bild& bild)
 {
-    const auto wert = Bytefeld::single(offset);
+    const auto wert = Bytefeld::single(offset, bild);
     if (!wert) ausserhalb();
     return wert;
 }

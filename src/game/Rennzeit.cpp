@@ -7,9 +7,9 @@
 
 namespace Rennzeit {
 
-qint32 zaehlerLesen(qint64 p)
+qint32 zaehlerLesen(qint64 p, const Daten::Bild& bild)
 {
-    return qint32(Bytefeld::lesen24(p).value_or(0));
+    return qint32(Bytefeld::lesen24(p, bild).value_or(0));
 }
 
 qint32 hundertstelAusZaehler(qint32 zaehler)

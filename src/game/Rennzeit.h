@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Daten.h"
+
 #include <QString>
 
 // A race time in the image: bytes p..p+2 hold a 24-bit count of 1/64 second, byte p+3 is 0.
@@ -22,7 +24,7 @@ namespace Rennzeit {
 constexpr qint32 GroessteAnzeige = 359999; // 59:59.99 in hundredths
 constexpr qint32 GroessterZaehler = 230399;
 
-qint32 zaehlerLesen(qint64 p);
+qint32 zaehlerLesen(qint64 p, const Daten::Bild& bild = Daten::Bild::puffer());
 // The three texts for a count, as Zeit_lesen shows them.
 Zeittexte texte(qint32 zaehler);
 qint32 hundertstelAusZaehler(qint32 zaehler);

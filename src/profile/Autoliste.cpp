@@ -4,9 +4,9 @@
 
 namespace Autosatz {
 
-qint64 laenge(const unsigned char* satz, qint64 verfuegbar)
+std::optional<qint64> laenge(const unsigned char* satz, qint64 verfuegbar)
 {
-    if (verfuegbar < ZaehlerB + 1) return -1;
+    if (verfuegbar < ZaehlerB + 1) return std::nullopt;
     return Kopf + 8 * (qint64(satz[ZaehlerA]) + qint64(satz[ZaehlerB]));
 }
 
@@ -16,12 +16,15 @@ QString textLesen(const AutoDaten& eintrag, Feld feld)
                              eintrag.Satz.size(), feld.offset, feld.breite);
 }
 
-void texteLesen(AutoDaten& eintrag)
+AutoDaten eintrag(QByteArray satz)
 {
+    AutoDaten eintrag;
+    eintrag.Satz = std::move(satz);
     eintrag.LangerName = textLesen(eintrag, LangerName);
     eintrag.KurzerName = textLesen(eintrag, KurzerName);
     eintrag.Texturen = textLesen(eintrag, Texturen);
     eintrag.Fahreigenschaften = textLesen(eintrag, Fahreigenschaften);
+    return eintrag;
 }
 
 void textSchreiben(AutoDaten& eintrag, Feld feld, const QString& text)

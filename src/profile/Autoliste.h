@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // One car of a profile's car table (`Autotabelle`).
 struct AutoDaten
 {
@@ -43,13 +45,13 @@ constexpr int ZaehlerB = 1884;
 constexpr int Kopf = 1888;
 
 // The record's length from the first bytes of its two counts: 1888 + 8 × (A + B);
-// -1 when the counts do not lie inside the `verfuegbar` bytes from `satz` on.
-qint64 laenge(const unsigned char* satz, qint64 verfuegbar);
+// none when the counts do not lie inside the `verfuegbar` bytes from `satz` on.
+std::optional<qint64> laenge(const unsigned char* satz, qint64 verfuegbar);
 
 // The text in a field of the record, up to its first zero byte.
 QString textLesen(const AutoDaten& eintrag, Feld feld);
-// Fills the four texts of the entry from its record.
-void texteLesen(AutoDaten& eintrag);
+// The entry of a table for the record `satz`, with its four texts read from it.
+AutoDaten eintrag(QByteArray satz);
 // Stores a text in its field of the record, zero-padded to the field's full width.
 void textSchreiben(AutoDaten& eintrag, Feld feld, const QString& text);
 

@@ -113,78 +113,81 @@ QList<std::pair<qint64, int>> missionsbytes()
     return orte;
 }
 
-int fortschrittLesen()
+int fortschrittLesen(const Daten::Bild& bild)
 {
     for (int mission = 1; mission <= Missionen; ++mission) {
         const qint64 flagge = blockBeginn(mission);
-        if (!inDatei(flagge, 1) || Puffer[flagge] == 0) return mission - 1;
+        if (!bild.inDatei(flagge, 1) || bild.bytes[flagge] == 0) return mission - 1;
     }
     return Missionen;
 }
 
-qint64 markeSuchen()
+std::optional<qint64> markeSuchen(const Daten::Bild& bild)
 {
-    if (dateigroesse() <= 0) return -1;
-    const QByteArrayView datei(reinterpret_cast<const char*>(Puffer), dateigroesse());
+    if (bild.laenge <= 0) return std::nullopt;
+    const QByteArrayView datei(reinterpret_cast<const char*>(bild.bytes), bild.laenge);
     const qsizetype fund = datei.indexOf(marke());
-    return fund < 0 ? -1 : fund + marke().size();
+    if (fund < 0) return std::nullopt;
+    return fund + marke().size();
 }
 
-Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl)
+Ergebnis<Autos> autosLesen(qint64 posAnzahl, const Daten::Bild& bild)
 {
-    autos.leeren();
-    if (!inDatei(posAnzahl, 4))
+    if (!bild.inDatei(posAnzahl, 4))
         return Fehlschlag(QCoreApplication::translate("Profil", "the car count lies past the end"));
-    const int anzahl = Puffer[posAnzahl];
+    const int anzahl = bild.bytes[posAnzahl];
+    Autos gelesen;
+    gelesen.autos.reserve(std::min(anzahl, AutolisteGroesse));
     qint64 p = posAnzahl + 4;
     for (int i = 0; i < anzahl; ++i) {
-        const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
-        if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge))
+        const std::optional<qint64> laenge = Autosatz::laenge(bild.bytes + p, bild.laenge - p);
+        if (!laenge || *laenge > AutoDaten::SatzGroesse || !bild.inDatei(p, *laenge))
             return Fehlschlag(
                 QCoreApplication::translate("Profil", "car %1 does not fit its entry or the file")
                     .arg(i + 1));
-        AutoDaten eintrag;
-        eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
-        Autosatz::texteLesen(eintrag);
-        if (const Ergebnis<int> angehaengt = autos.anhaengen(eintrag); !angehaengt)
-            return Fehlschlag(angehaengt.error());
-        p += laenge;
+        // The window's table takes no more.
+        if (i >= AutolisteGroesse)
+            return Fehlschlag(
+                QCoreApplication::translate("Autotabelle", "more cars than the table holds"));
+        gelesen.autos.append(
+            Autosatz::eintrag(QByteArray(reinterpret_cast<const char*>(bild.bytes + p), *laenge)));
+        p += *laenge;
     }
-    return p;
+    gelesen.ende = p;
+    return gelesen;
 }
 
-Ergebnis<Werte> werteLesen(qint64 posGeld)
+Ergebnis<Werte> werteLesen(qint64 posGeld, const Daten::Bild& bild)
 {
-    if (!inDatei(posGeld, 8))
+    if (!bild.inDatei(posGeld, 8))
         return Fehlschlag(QCoreApplication::translate("Profil", "the money lies past the end"));
     Werte werte;
-    werte.geld = *Bytefeld::lesen<quint32>(posGeld);
-    werte.bild = Puffer[posGeld + 4];
-    const unsigned char* ende = Puffer + dateigroesse();
-    const unsigned char* null =
-        std::find(static_cast<const unsigned char*>(Puffer + posGeld + 8), ende, 0);
+    werte.geld = *Bytefeld::lesen<quint32>(posGeld, bild);
+    werte.bild = bild.bytes[posGeld + 4];
+    const unsigned char* ende = bild.bytes + bild.laenge;
+    const unsigned char* null = std::find(bild.bytes + posGeld + 8, ende, 0);
     if (null == ende)
         return Fehlschlag(QCoreApplication::translate("Profil", "the name has no end"));
-    werte.posRest = (null - Puffer) + 1;
+    werte.posRest = (null - bild.bytes) + 1;
     return werte;
 }
 
-Ergebnis<Befund> lesen(Autotabelle& autos)
+Ergebnis<Befund> lesen(const Daten::Bild& bild)
 {
     Befund befund;
-    autos.leeren();
-    const qint64 posAnzahl = markeSuchen();
-    if (posAnzahl < 0) return befund;
+    const std::optional<qint64> posAnzahl = markeSuchen(bild);
+    if (!posAnzahl) return befund;
     // A save writes the mission bytes before anything else: a marker there would be lost.
-    if (posAnzahl - marke().size() < MissionenEnde)
+    if (*posAnzahl - marke().size() < MissionenEnde)
         return Fehlschlag(
             QCoreApplication::translate("Profil", "the marker lies among the mission blocks"));
-    const Ergebnis<qint64> posGeld = autosLesen(autos, posAnzahl);
-    if (!posGeld) return Fehlschlag(posGeld.error());
-    const Ergebnis<Werte> werte = werteLesen(*posGeld);
+    Ergebnis<Autos> autos = autosLesen(*posAnzahl, bild);
+    if (!autos) return Fehlschlag(autos.error());
+    const Ergebnis<Werte> werte = werteLesen(autos->ende, bild);
     if (!werte) return Fehlschlag(werte.error());
     befund.werte = *werte;
-    befund.lage = {posAnzahl, *posGeld, werte->posRest};
+    befund.lage = {*posAnzahl, autos->ende, werte->posRest};
+    befund.autos = std::move(autos->autos);
     return befund;
 }
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <utility>
 
-// The profile file on the image Puffer: mission progress, the owned cars, money, picture and
-// the player name, and the rebuild that writes them back. Nothing here reads past the end of
-// the file that is open, nor writes outside the image.
+// The profile file on an image, the open file's Puffer unless told: mission progress, the owned
+// cars, money, picture and the player name, and the rebuild that writes them back. Nothing here
+// reads past the end of the file that is open, nor writes outside the image.
 namespace Profil {
 
 constexpr int Missionen = 34;
@@ -37,13 +37,19 @@ constexpr qint64 MissionenEnde = 245 + 240 * Missionen;
 // some missions, as offset and length.
 QList<std::pair<qint64, int>> missionsbytes();
 // The index of the first mission whose completion flag is 0; 34 when all are set.
-int fortschrittLesen();
-// The offset just after the first PlayerInfo marker; -1 when the file has none.
-qint64 markeSuchen();
-// Reads the owned cars into the table from the count at posAnzahl and gives the offset after
-// the last one. Fails when a record runs past the file's end, is longer than an entry holds,
-// or there are more cars than entries.
-Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl);
+int fortschrittLesen(const Daten::Bild& bild = Daten::Bild::puffer());
+// The offset just after the first PlayerInfo marker; none when the file has none.
+std::optional<qint64> markeSuchen(const Daten::Bild& bild = Daten::Bild::puffer());
+
+// The owned cars from the count at posAnzahl on, and the offset after the last one.
+struct Autos
+{
+    QList<AutoDaten> autos;
+    qint64 ende = 0;
+};
+// Fails when a record runs past the file's end, is longer than an entry holds, or there are
+// more cars than a table holds.
+Ergebnis<Autos> autosLesen(qint64 posAnzahl, const Daten::Bild& bild = Daten::Bild::puffer());
 
 struct Werte
 {
@@ -53,19 +59,20 @@ struct Werte
 };
 // Money and picture number at posGeld, and the end of the name behind them. Fails when they or
 // the name's zero byte lie past the file's end.
-Ergebnis<Werte> werteLesen(qint64 posGeld);
+Ergebnis<Werte> werteLesen(qint64 posGeld, const Daten::Bild& bild = Daten::Bild::puffer());
 
 // What the reader found in the image.
 struct Befund
 {
     Lage lage; // incomplete when the file has no marker
     Werte werte;
+    QList<AutoDaten> autos; // the owned cars; none without a marker
 };
-// Finds the marker, reads the owned cars into the table (none without a marker), then money,
-// picture and the end of the name. Fails, saying why, for a damaged profile: a marker among the
-// mission blocks (a save would write missions over it), a record or the name running past the
-// file's end, or more cars than the table holds.
-Ergebnis<Befund> lesen(Autotabelle& autos);
+// Finds the marker, reads the owned cars (none without a marker), then money, picture and the
+// end of the name. Fails, saying why, for a damaged profile: a marker among the mission blocks
+// (a save would write missions over it), a record or the name running past the file's end, or
+// more cars than the table holds.
+Ergebnis<Befund> lesen(const Daten::Bild& bild = Daten::Bild::puffer());
 
 // Marks missions 1 to fortschritt completed and all later ones not completed.
 void missionenSchreiben(int fortschritt);

@@ -97,11 +97,10 @@ const QStringList Autodialoge = {QStringLiteral("Auto1"), QStringLiteral("Auto2"
 
 // The head up to the car count, each car, money to name, and the rest: sections, as the cars
 // and the name move what follows them.
-Bildteile teile()
+Bildteile teile(const Daten::Bild& bild)
 {
-    Bildteile teile;
-    const auto autos = std::make_unique<Autotabelle>();
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
+    Bildteile teile(bild);
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(bild);
     if (!befund || !befund->lage.vollstaendig()) return teile;
     const Profil::Lage& lage = befund->lage;
     teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
@@ -109,8 +108,8 @@ Bildteile teile()
         teile.feld(offset, laenge);
     teile.feld(lage.PosAnzahl, 4);
     qint64 p = lage.PosAnzahl + 4;
-    for (int i = 0; i < autos->Autoanzahl(); ++i) {
-        const qint64 laenge = autos->Autoliste(i).Satz.size();
+    for (int i = 0; i < befund->autos.size(); ++i) {
+        const qint64 laenge = befund->autos[i].Satz.size();
         teile.abschnitt(QStringLiteral("cars[%1]").arg(i), p, laenge);
         for (const Autosatz::Feld f : {Autosatz::LangerName, Autosatz::KurzerName,
                                        Autosatz::Texturen, Autosatz::Fahreigenschaften})
@@ -120,7 +119,7 @@ Bildteile teile()
     teile.abschnitt(QStringLiteral("values"), lage.PosGeld, lage.PosRest - lage.PosGeld);
     teile.feld(lage.PosGeld, 5);
     teile.feld(lage.PosGeld + 8, lage.PosRest - lage.PosGeld - 8);
-    teile.abschnitt(QStringLiteral("rest"), lage.PosRest, qint64(Dateilaenge) + 1 - lage.PosRest);
+    teile.abschnitt(QStringLiteral("rest"), lage.PosRest, bild.laenge - lage.PosRest);
     return teile;
 }
 
@@ -316,23 +315,19 @@ std::unique_ptr<Editorfenster> SavNeuesFenster()
     return fenster;
 }
 
-Auszug SavAuszug()
+Auszug SavAuszug(const Daten::Bild& bild)
 {
-    // Without a window: a table of its own.
-    const auto autos = std::make_unique<Autotabelle>();
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(*autos);
-    if (!befund || !befund->lage.vollstaendig()) return Auszug::abgelehnt(Meldung::nichtKorrekt());
-    return Auszug::aus<SavSatz>(felder(), [&befund, &autos](SavSatz& satz) {
-        satz = {Profil::nameAusDateiname(Dateiname),
+    const Ergebnis<Profil::Befund> befund = Profil::lesen(bild);
+    if (!befund || !befund->lage.vollstaendig()) return Fehlschlag(Meldung::nichtKorrekt());
+    return Datensatz::aus<SavSatz>(felder(), [&befund, &bild](SavSatz& satz) {
+        satz = {Profil::nameAusDateiname(bild.dateiname),
                 befund->werte.geld,
                 befund->werte.bild,
-                Profil::fortschrittLesen(),
+                Profil::fortschrittLesen(bild),
                 {}};
-        satz.autos.reserve(autos->Autoanzahl());
-        for (int i = 0; i < autos->Autoanzahl(); ++i) {
-            const AutoDaten& a = autos->Autoliste(i);
+        satz.autos.reserve(befund->autos.size());
+        for (const AutoDaten& a : befund->autos)
             satz.autos.append({a.LangerName, a.KurzerName, a.Texturen, a.Fahreigenschaften});
-        }
     });
 }
 

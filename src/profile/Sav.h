@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 
 #include <QList>
 #include <memory>
@@ -35,7 +36,7 @@ struct SavSatz
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> SavNeuesFenster();
 // The known fields of the profile in the image, or the refusal.
-Auszug SavAuszug();
+Auszug SavAuszug(const Daten::Bild& bild = Daten::Bild::puffer());
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& SavBeschreibung();

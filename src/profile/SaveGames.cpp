@@ -56,10 +56,13 @@ Ergebnis<> SaveGames::fuellen()
     ui->Level->setCurrentRow(Profil::fortschrittLesen());
     m_felder->zeigen(ui->Text1, Profil::nameAusDateiname(Daten::Dateiname));
 
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(*m_autos);
+    m_autos->leeren();
+    const Ergebnis<Profil::Befund> befund = Profil::lesen();
     m_ablehnungsgrund = befund ? QString() : befund.error();
     // A damaged profile gets no window: nothing of it may be shown as read, nor saved.
     if (!befund) return Fehlschlag(Meldung::nichtKorrekt());
+    for (const AutoDaten& eigenes : befund->autos)
+        if (!m_autos->anhaengen(eigenes)) return Fehlschlag(Meldung::nichtKorrekt());
     const int eigene = m_autos->Autoanzahl();
     if (!katalogAnhaengen(*m_autos)) return Fehlschlag(Meldung::nichtKorrekt());
     for (int i = 0; i < m_autos->Autoanzahl(); ++i)
@@ -119,7 +122,7 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
     // the user must learn that the edits did not reach the file.
     if (!lage.vollstaendig()) {
-        return Speicherergebnis::abgelehnt(QCoreApplication::translate(
+        return Fehlschlag(QCoreApplication::translate(
             "SaveGames", "the profile has no \"PlayerInfo\" marker, so nothing says where its "
                          "cars, money and name lie"));
     }
@@ -130,11 +133,11 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // the profile would have no name and its file none but the picture digit. The box keeps
     // what the user typed, to be mended.
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
-        return Speicherergebnis::abgelehnt(
-            QCoreApplication::translate(
-                "SaveGames", "the profile name \"%1\" would be stored empty: the system\'s code "
-                             "page or a file name cannot hold its characters")
-                .arg(ui->Text1->text()));
+        return Fehlschlag(QCoreApplication::translate(
+                              "SaveGames",
+                              "the profile name \"%1\" would be stored empty: the system\'s code "
+                              "page or a file name cannot hold its characters")
+                              .arg(ui->Text1->text()));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.
@@ -152,10 +155,10 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     const Ergebnis<Profil::Lage> neu =
         Profil::neuAufbauen(*m_autos, lage, angekreuzt(), geld, bild,
                             nameBearbeitet ? std::optional(name) : std::nullopt);
-    if (!neu) return Speicherergebnis::abgelehnt(neu.error(), dateiname);
+    if (!neu) return Fehlschlag(neu.error());
     lage = *neu;
     if (zeigen) gespeichertZeigen(name);
-    return Speicherergebnis::gespeichert(dateiname);
+    return dateiname;
 }
 
 void SaveGames::gespeichertZeigen(const QString& name)

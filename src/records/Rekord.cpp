@@ -191,7 +191,7 @@ Speicherergebnis Rekord::speichern()
     for (int zeile = 1; zeile <= Zeilen; ++zeile)
         textSpeichern(autoBox(zeile));
     Zeiten_speichern();
-    return Speicherergebnis::gespeichert();
+    return QString();
 }
 
 void Rekord::Zeiten_speichern()

@@ -40,29 +40,29 @@ qint64 mindestlaenge()
     return zeitOffset(Strecken, Zeilen) + ZeitBreite;
 }
 
-Ergebnis<> pruefen()
+Ergebnis<> pruefen(const Daten::Bild& bild)
 {
-    if (Daten::inDatei(0, mindestlaenge())) return {};
+    if (bild.inDatei(0, mindestlaenge())) return {};
     return Fehlschlag(Meldung::nichtKorrekt());
 }
 
-QString grund()
+QString grund(const Daten::Bild& bild)
 {
-    return Meldung::zuKurz(qint64(Daten::Dateilaenge) + 1, mindestlaenge());
+    return Meldung::zuKurz(bild.laenge, mindestlaenge());
 }
 
-EintragImBild eintragLesen(int strecke, int zeile)
+EintragImBild eintragLesen(int strecke, int zeile, const Daten::Bild& bild)
 {
-    return {Textfeld::Rohtext<NamenBreite>::lesen(namenOffset(strecke, zeile)),
-            Textfeld::Rohtext<AutoBreite>::lesen(autoOffset(strecke, zeile)),
-            Rennzeit::zaehlerLesen(zeitOffset(strecke, zeile))};
+    return {Textfeld::Rohtext<NamenBreite>::lesen(namenOffset(strecke, zeile), bild),
+            Textfeld::Rohtext<AutoBreite>::lesen(autoOffset(strecke, zeile), bild),
+            Rennzeit::zaehlerLesen(zeitOffset(strecke, zeile), bild)};
 }
 
-Seite seiteLesen(int strecke)
+Seite seiteLesen(int strecke, const Daten::Bild& bild)
 {
     Seite seite;
     for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-        const EintragImBild e = eintragLesen(strecke, zeile);
+        const EintragImBild e = eintragLesen(strecke, zeile, bild);
         seite[zeile - 1] = {e.name.text(), e.autoname.text(), Rennzeit::texte(e.zaehler)};
     }
     return seite;

@@ -28,9 +28,10 @@ qint64 zeitOffset(int strecke, int zeile);
 // A file must hold every field the window shows, on all 14 tracks: the last is the time of
 // Corsica's eighth position. A shorter file is refused; the failure is the message.
 qint64 mindestlaenge();
-Ergebnis<> pruefen();
+// The layout's readers read the open file's image unless told another.
+Ergebnis<> pruefen(const Daten::Bild& bild = Daten::Bild::puffer());
 // Why pruefen() refuses the image, for the lines below the refusal.
-QString grund();
+QString grund(const Daten::Bild& bild = Daten::Bild::puffer());
 
 struct Eintrag
 {
@@ -49,9 +50,9 @@ struct EintragImBild
     qint32 zaehler = 0;
     bool operator==(const EintragImBild&) const = default;
 };
-EintragImBild eintragLesen(int strecke, int zeile);
+EintragImBild eintragLesen(int strecke, int zeile, const Daten::Bild& bild = Daten::Bild::puffer());
 // The eight entries of a track as a window shows them.
-Seite seiteLesen(int strecke);
+Seite seiteLesen(int strecke, const Daten::Bild& bild = Daten::Bild::puffer());
 
 // The writers take what the user gave, or none for a field left as it was shown, which keeps
 // its bytes.

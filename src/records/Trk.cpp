@@ -46,9 +46,9 @@ template <int Feld> Ergebnis<> tippen(Editorfenster& fenster, const Felder::Aend
         return Felder::eintippen(rekord->zeitBoxen(zeile)[Feld - 2], a.wert);
 }
 
-Bildteile teile()
+Bildteile teile(const Daten::Bild& bild)
 {
-    Bildteile teile;
+    Bildteile teile(bild);
     for (int strecke = 1; strecke <= Strecken; ++strecke)
         for (int zeile = 1; zeile <= Zeilen; ++zeile) {
             teile.text(namenOffset(strecke, zeile), NamenBreite);
@@ -177,14 +177,13 @@ std::unique_ptr<Editorfenster> TrkNeuesFenster()
     return fenster;
 }
 
-Auszug TrkAuszug()
+Auszug TrkAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = pruefen(); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<TrkSatz>(felder(), [](TrkSatz& satz) {
+    if (const Ergebnis<> geprueft = pruefen(bild); !geprueft) return Fehlschlag(geprueft.error());
+    return Datensatz::aus<TrkSatz>(felder(), [&bild](TrkSatz& satz) {
         for (int strecke = 1; strecke <= Strecken; ++strecke)
             for (int zeile = 1; zeile <= Zeilen; ++zeile)
-                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile);
+                satz.strecken[strecke - 1][zeile - 1] = eintragLesen(strecke, zeile, bild);
     });
 }
 

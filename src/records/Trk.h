@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 #include "records/Rekordlayout.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ struct TrkSatz
 // The records kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> TrkNeuesFenster();
-Auszug TrkAuszug();
+Auszug TrkAuszug(const Daten::Bild& bild = Daten::Bild::puffer());
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& TrkBeschreibung();

@@ -114,12 +114,14 @@ void Replay::zahlenZeigen()
         m_felder->zeigen(tuning[i], QString::number(RL::tuning(i)), RL::TuningOffsets.at(i));
 }
 
-void Replay::streckeZeigen(int position)
+void Replay::streckeZeigen(std::optional<int> position)
 {
     // Set through the view, not setCurrentRow: a list whose current row was not set so makes its
-    // first row current when tabbed into, and that would count as the user's pick.
-    ui->List1->setCurrentIndex(ui->List1->model()->index(position, 0));
-    if (QListWidgetItem* eintrag = ui->List1->item(position)) ui->List1->scrollToItem(eintrag);
+    // first row current when tabbed into, and that would count as the user's pick. No position
+    // gives no current row.
+    const int zeile = position.value_or(-1);
+    ui->List1->setCurrentIndex(ui->List1->model()->index(zeile, 0));
+    if (QListWidgetItem* eintrag = ui->List1->item(zeile)) ui->List1->scrollToItem(eintrag);
 }
 
 void Replay::richtungZeigen()
@@ -131,10 +133,11 @@ void Replay::richtungZeigen()
     ui->Richtung->setExclusive(true);
 }
 
-int Replay::gewaehlteStrecke() const
+std::optional<int> Replay::gewaehlteStrecke() const
 {
     const auto gewaehlt = ui->List1->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : ui->List1->row(gewaehlt.first());
+    if (gewaehlt.isEmpty()) return std::nullopt;
+    return ui->List1->row(gewaehlt.first());
 }
 
 void Replay::speichernWennBearbeitet(QLineEdit* box,
@@ -162,7 +165,7 @@ Speicherergebnis Replay::speichern()
         speichernWennBearbeitet(tuning[i],
                                 [i](const QString& t) { return RL::tuningSchreiben(i, t); });
     richtungSpeichern();
-    return Speicherergebnis::gespeichert();
+    return QString();
 }
 
 // Only the times the user edited are written, into both tables; the boxes then show what the

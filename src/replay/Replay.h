@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Replay;
@@ -51,7 +52,7 @@ private:
     void texteZeigen();
     void zeitenZeigen();
     void zahlenZeigen();
-    void streckeZeigen(int position);
+    void streckeZeigen(std::optional<int> position);
     void richtungZeigen();
 
     // Stores the box through `schreiben` only when the user edited it.
@@ -60,7 +61,7 @@ private:
     void zeitenSpeichern();
     void richtungSpeichern();
 
-    int gewaehlteStrecke() const;
+    std::optional<int> gewaehlteStrecke() const;
 
     std::unique_ptr<Ui::Replay> ui;
     Feldtabelle* m_felder;

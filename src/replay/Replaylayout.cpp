@@ -18,9 +18,9 @@ constexpr quint8 GroessteRunden = 255;
 
 // A file too short for every field is refused and never filled, so a reader only meets fields
 // inside it.
-int wort(qint64 offset)
+int wort(qint64 offset, const Daten::Bild& bild)
 {
-    return Bytefeld::lesen<quint16>(offset).value_or(0);
+    return Bytefeld::lesen<quint16>(offset, bild).value_or(0);
 }
 
 // The box then shows what the field holds: the cut text, "?" for what the code page lacks.
@@ -33,15 +33,15 @@ QString textSchreiben(qint64 offset, const QString& eingabe, int hoechstens)
 
 } // namespace
 
-Ergebnis<> pruefen()
+Ergebnis<> pruefen(const Daten::Bild& bild)
 {
-    if (Daten::inDatei(0, Mindestlaenge)) return {};
+    if (bild.inDatei(0, Mindestlaenge)) return {};
     return Fehlschlag(Meldung::nichtKorrekt());
 }
 
-QString grund()
+QString grund(const Daten::Bild& bild)
 {
-    return Meldung::zuKurz(qint64(Daten::Dateilaenge) + 1, Mindestlaenge);
+    return Meldung::zuKurz(bild.laenge, Mindestlaenge);
 }
 
 qint64 ersteZeit(int k)
@@ -64,32 +64,32 @@ qint64 rekordauto(int k)
     return RekordautoOffset + 32 * (k - 1);
 }
 
-QString fahrer()
+QString fahrer(const Daten::Bild& bild)
 {
-    return Textfeld::lesen(FahrerOffset, FahrerLesen);
+    return Textfeld::lesen(FahrerOffset, FahrerLesen, bild);
 }
 
-QString autoname()
+QString autoname(const Daten::Bild& bild)
 {
-    return Textfeld::lesen(AutoOffset, AutoLesen);
+    return Textfeld::lesen(AutoOffset, AutoLesen, bild);
 }
 
-int runden()
+int runden(const Daten::Bild& bild)
 {
-    return wort(RundenOffset);
+    return wort(RundenOffset, bild);
 }
 
-int strecke()
+std::optional<int> strecke(const Daten::Bild& bild)
 {
-    const QString kennung = Textfeld::lesen(StreckeOffset, StreckeLesen);
+    const QString kennung = Textfeld::lesen(StreckeOffset, StreckeLesen, bild);
     for (const Strecke& s : Streckenliste())
         if (s.rplKennung == kennung) return s.rplPosition;
-    return -1;
+    return std::nullopt;
 }
 
-Richtung richtung()
+Richtung richtung(const Daten::Bild& bild)
 {
-    switch (Bytefeld::lesen<quint8>(RichtungOffset).value_or(0)) {
+    switch (Bytefeld::lesen<quint8>(RichtungOffset, bild).value_or(0)) {
     case 0:
         return Richtung::Vorwaerts;
     case 1:
@@ -99,19 +99,19 @@ Richtung richtung()
     }
 }
 
-int tuning(int i)
+int tuning(int i, const Daten::Bild& bild)
 {
-    return wort(TuningOffsets.at(i));
+    return wort(TuningOffsets.at(i), bild);
 }
 
-QString halterName(int k)
+QString halterName(int k, const Daten::Bild& bild)
 {
-    return Textfeld::lesen(halter(k), HalterLesen);
+    return Textfeld::lesen(halter(k), HalterLesen, bild);
 }
 
-QString rekordautoName(int k)
+QString rekordautoName(int k, const Daten::Bild& bild)
 {
-    return Textfeld::lesen(rekordauto(k), RekordautoLesen);
+    return Textfeld::lesen(rekordauto(k), RekordautoLesen, bild);
 }
 
 Zeittexte zeit(int k)
@@ -149,7 +149,7 @@ QString rundenSchreiben(const QString& eingabe)
     return QString::number(anzahl);
 }
 
-void streckeSchreiben(int position)
+void streckeSchreiben(std::optional<int> position)
 {
     QString kennung = Streckenliste().front().rplKennung;
     for (const Strecke& s : Streckenliste())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Daten.h"
 #include "base/Ergebnis.h"
 #include "game/Rennzeit.h"
 
@@ -38,11 +39,13 @@ constexpr int StreckeLesen = 12, StreckeBreite = 10;
 // shorter file would show, and silently lose the edits of, bytes it does not have.
 constexpr qint64 Mindestlaenge = AutoOffset + AutoHoechstens + 1;
 
+// The readers read the open file's image unless told another.
+
 // Whether the file holds every field the window shows; the failure is the message that
 // refuses it.
-Ergebnis<> pruefen();
+Ergebnis<> pruefen(const Daten::Bild& bild = Daten::Bild::puffer());
 // Why pruefen() refuses the image, for the lines below the refusal.
-QString grund();
+QString grund(const Daten::Bild& bild = Daten::Bild::puffer());
 
 // Position k = 1..8 of the record table.
 qint64 ersteZeit(int k);
@@ -52,22 +55,22 @@ qint64 rekordauto(int k);
 
 enum class Richtung { Vorwaerts, Rueckwaerts, Keine };
 
-QString fahrer();
-QString autoname();
-int runden();
-// The list position (0..14) of the stored identifier, or -1 when none matches.
-int strecke();
-Richtung richtung();
-int tuning(int i);
-QString halterName(int k);
-QString rekordautoName(int k);
+QString fahrer(const Daten::Bild& bild = Daten::Bild::puffer());
+QString autoname(const Daten::Bild& bild = Daten::Bild::puffer());
+int runden(const Daten::Bild& bild = Daten::Bild::puffer());
+// The list position (0..14) of the stored identifier; none when no track's matches.
+std::optional<int> strecke(const Daten::Bild& bild = Daten::Bild::puffer());
+Richtung richtung(const Daten::Bild& bild = Daten::Bild::puffer());
+int tuning(int i, const Daten::Bild& bild = Daten::Bild::puffer());
+QString halterName(int k, const Daten::Bild& bild = Daten::Bild::puffer());
+QString rekordautoName(int k, const Daten::Bild& bild = Daten::Bild::puffer());
 Zeittexte zeit(int k);
 
 QString fahrerSchreiben(const QString& text);
 QString autonameSchreiben(const QString& text);
 QString rundenSchreiben(const QString& text);
-// -1 stores the first track's identifier.
-void streckeSchreiben(int position);
+// None, or a position no track has, stores the first track's identifier.
+void streckeSchreiben(std::optional<int> position);
 void richtungSchreiben(bool rueckwaerts);
 QString tuningSchreiben(int i, const QString& text);
 QString halterSchreiben(int k, const QString& text);

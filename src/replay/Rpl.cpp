@@ -36,10 +36,10 @@ namespace {
     QT_TRANSLATE_NOOP("Verlauf", "Tire Pressure Front"),
     QT_TRANSLATE_NOOP("Verlauf", "Track")};
 
-QJsonValue streckenname(int position)
+QJsonValue streckenname(std::optional<int> position)
 {
     for (const Strecke& s : Streckenliste())
-        if (s.rplPosition == position) return s.name;
+        if (position == s.rplPosition) return s.name;
     return QJsonValue::Null;
 }
 
@@ -119,9 +119,9 @@ Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
     return Rennzeit::texte(satz.rekorde[s[0]].zaehler);
 }
 
-Bildteile teile()
+Bildteile teile(const Daten::Bild& bild)
 {
-    Bildteile teile;
+    Bildteile teile(bild);
     teile.feld(RL::RundenOffset, 2);
     teile.feld(RL::RichtungOffset, 4);
     teile.feld(RL::StreckeOffset, RL::StreckeLesen);
@@ -351,21 +351,21 @@ std::unique_ptr<Editorfenster> RplNeuesFenster()
     return fenster;
 }
 
-Auszug RplAuszug()
+Auszug RplAuszug(const Daten::Bild& bild)
 {
-    if (const Ergebnis<> geprueft = RL::pruefen(); !geprueft)
-        return Auszug::abgelehnt(geprueft.error());
-    return Auszug::aus<RplSatz>(felder(), [](RplSatz& satz) {
-        satz.fahrer = RL::fahrer();
-        satz.autoname = RL::autoname();
-        satz.runden = RL::runden();
-        satz.strecke = RL::strecke();
-        satz.richtung = RL::richtung();
+    if (const Ergebnis<> geprueft = RL::pruefen(bild); !geprueft)
+        return Fehlschlag(geprueft.error());
+    return Datensatz::aus<RplSatz>(felder(), [&bild](RplSatz& satz) {
+        satz.fahrer = RL::fahrer(bild);
+        satz.autoname = RL::autoname(bild);
+        satz.runden = RL::runden(bild);
+        satz.strecke = RL::strecke(bild);
+        satz.richtung = RL::richtung(bild);
         for (int i = 0; i < int(satz.tuning.size()); ++i)
-            satz.tuning[i] = RL::tuning(i);
+            satz.tuning[i] = RL::tuning(i, bild);
         for (int k = 1; k <= RL::Positionen; ++k)
-            satz.rekorde[k - 1] = {RL::halterName(k), RL::rekordautoName(k),
-                                   Rennzeit::zaehlerLesen(RL::ersteZeit(k))};
+            satz.rekorde[k - 1] = {RL::halterName(k, bild), RL::rekordautoName(k, bild),
+                                   Rennzeit::zaehlerLesen(RL::ersteZeit(k), bild)};
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 #include "replay/Replaylayout.h"
 
 #include <memory>
+#include <optional>
 
 class Editorfenster;
 namespace Felder {
@@ -25,7 +27,7 @@ struct RplSatz
     QString fahrer;
     QString autoname;
     int runden = 0;
-    int strecke = -1; // the list position, -1 for an identifier the list lacks
+    std::optional<int> strecke; // the list position; none for an identifier the list lacks
     Replaylayout::Richtung richtung = Replaylayout::Richtung::Keine;
     std::array<int, 4> tuning{};
     std::array<RplRekord, Replaylayout::Positionen> rekorde;
@@ -35,7 +37,7 @@ struct RplSatz
 // The replay kind as the frame sees it: its window and the window-less record of its fields,
 // which also says how the window takes each of them.
 std::unique_ptr<Editorfenster> RplNeuesFenster();
-Auszug RplAuszug();
+Auszug RplAuszug(const Daten::Bild& bild = Daten::Bild::puffer());
 // The description of its fields: how the kind's window takes each one, for its history, and
 // what `--dump`, `--apply`, `--diff` and `--schema` read.
 const Felder::Beschreibung& RplBeschreibung();

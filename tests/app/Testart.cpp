@@ -19,7 +19,7 @@ QPointer<Testfenster> g_offen;
 struct Werte
 {
     QString text;
-    int laenge = 0;
+    qint64 laenge = 0;
     bool operator==(const Werte&) const = default;
 };
 
@@ -48,10 +48,10 @@ const Felder::Beschreibung& felder()
     return beschreibung;
 }
 
-Auszug auszug()
+Auszug auszug(const Daten::Bild& bild)
 {
-    return Auszug::aus<Werte>(felder(), [](Werte& w) {
-        w = {Textfeld::lesen(0, 4), Daten::Dateilaenge + 1};
+    return Datensatz::aus<Werte>(felder(), [&bild](Werte& w) {
+        w = {Textfeld::lesen(0, 4, bild), bild.laenge};
     });
 }
 } // namespace
@@ -94,9 +94,9 @@ Speicherergebnis Testfenster::speichern()
 {
     ++Testart::schreiberAufrufe;
     if (Testart::schreiberVerweigert)
-        return Speicherergebnis::abgelehnt(QStringLiteral("a file of that name already exists"));
+        return Fehlschlag(QStringLiteral("a file of that name already exists"));
     Textfeld::schreiben(0, box->text().left(4), Textfeld::Abschluss::Aufgefuellt, 4);
     // As every writer: the box shows what was stored.
     if (box->text().size() > 4) box->setText(box->text().left(4));
-    return Speicherergebnis::gespeichert();
+    return QString();
 }

@@ -130,7 +130,7 @@ void TestAenderungsanzeige::anzeigenOhneSpeichern()
     QCOMPARE(Testumgebung::dateiLesen(pfad), beispiel(QStringLiteral("3Ace.sav")));
 
     QVERIFY(hauptform.Speichern());
-    QCOMPARE(Auszugsausgabe::lesen(pfad).felder().value(QStringLiteral("money")).toInt(), 777);
+    QCOMPARE(Auszugsausgabe::lesen(pfad)->felder().value(QStringLiteral("money")).toInt(), 777);
     Dialoghilfe::antworte(QMessageBox::Ok);
     zeigen->trigger();
     QCOMPARE(Dialoghilfe::gesehen().value(1).ausfuehrlich, QString());

@@ -566,19 +566,26 @@ void TestBedienung::tabfolgeWieGelesen()
     QVERIFY(fallOeffnen(hauptform, ordner, fall));
     Editorfenster* fenster = hauptform.editor();
     QVERIFY(fenster);
+    // Every control of the window Tab stops at, whatever its type; the part of a control that
+    // hands its focus on (a spin box's text) is that control's.
     const auto bedienbar = [fenster](QWidget* w) {
         return fenster->isAncestorOf(w) && w->isVisibleTo(fenster) && w->isEnabled() &&
-               (w->focusPolicy() & Qt::TabFocus) && w->objectName() != u"Focuskrieger"_s &&
-               (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                qobject_cast<QAbstractItemView*>(w));
+               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+               w->objectName() != u"Focuskrieger"_s;
     };
-    QList<QWidget*> folge;
-    for (QWidget* w = fenster->nextInFocusChain(); w != fenster && folge.size() < 500;
-         w = w->nextInFocusChain())
-        if (bedienbar(w)) folge << w;
-    QVERIFY(folge.size() >= 5);
+    QList<QWidget*> eigene;
     for (QWidget* w : fenster->findChildren<QWidget*>())
-        if (bedienbar(w)) QVERIFY2(folge.contains(w), qPrintable(w->objectName()));
+        if (bedienbar(w)) eigene << w;
+    QVERIFY(!eigene.isEmpty());
+    // The chain is a ring through the whole frame; once round is enough.
+    const qsizetype ring = hauptform.findChildren<QWidget*>().size() + 1;
+    QList<QWidget*> folge;
+    qsizetype schritte = 0;
+    for (QWidget* w = fenster->nextInFocusChain(); w != fenster && schritte < ring;
+         w = w->nextInFocusChain(), ++schritte)
+        if (bedienbar(w)) folge << w;
+    for (QWidget* w : std::as_const(eigene))
+        QVERIFY2(folge.count(w) == 1, qPrintable(w->objectName()));
 
     const auto rahmen = [fenster](QWidget* w) -> QWidget* {
         for (QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())

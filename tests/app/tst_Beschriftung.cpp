@@ -23,6 +23,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(Beschriftungsfall)
+
 namespace {
 
 // A control a user reads or works, as the accessibility tree shows it.
@@ -133,65 +135,33 @@ void TestBeschriftung::cleanup()
 
 void TestBeschriftung::fenster_data()
 {
-    QTest::addColumn<QString>("endung");
-    QTest::addColumn<QString>("knopf"); // the button of the window that opens a dialog
-    QTest::addColumn<int>("anzahl");    // the controls a screen reader finds
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("worte");
+    QTest::addColumn<Beschriftungsfall>("fall");
+    for (const Beschriftungsfall& fall : beschriftungsfaelle())
+        QTest::newRow(qPrintable(fall.name)) << fall;
+}
 
-    const QString zeitWorte = QStringLiteral("Seconds of the record time, 0 to 59");
-    QTest::newRow("records") << "trk" << QString() << 42 << "Text22"
-                             << "Track record 2: seconds" << zeitWorte;
-    QTest::newRow("records: the track") << "trk" << QString() << 42 << "Text1"
-                                        << "Track"
-                                        << "Name of the track whose records are shown";
-    QTest::newRow("replay") << "rpl" << QString() << 50 << "Text7"
-                            << "Track record 2: seconds" << zeitWorte;
-    QTest::newRow("replay: track list") << "rpl" << QString() << 50 << "List1"
-                                        << "Track"
-                                        << "Track the replay was driven on";
-    QTest::newRow("replay: direction") << "rpl" << QString() << 50 << "Option2"
-                                       << "Rewind"
-                                       << "Direction the track was driven in: forward or rewind";
-    QTest::newRow("profile") << "sav" << QString() << 15 << "Text2"
-                             << "Money"
-                             << "Money, 0 to 4,294,967,295";
-    QTest::newRow("profile: picture") << "sav" << QString() << 15 << "OptionBild0"
-                                      << "Picture 0"
-                                      << "Picture of the player, 0 to 8; its digit begins the "
-                                         "file name";
-    QTest::newRow("add car") << "sav"
-                             << "Command1" << 8 << "Text5"
-                             << "Short name"
-                             << "Short name of the car, at most 24 characters";
-    QTest::newRow("add car: source") << "sav"
-                                     << "Command1" << 8 << "List1"
-                                     << "Car to take over"
-                                     << "The car whose other information the new car takes over";
-    QTest::newRow("edit car") << "sav"
-                              << "Command2" << 7 << "Text4"
-                              << "Long name: year"
-                              << "Year of the car's long name, 3 characters such as '98";
-    // The focus catcher is not among the 21.
-    QTest::newRow("driving") << "sim" << QString() << 21 << "Text1"
-                             << "Mass in kg"
-                             << "Mass of the car in kilograms";
-    QTest::newRow("driving: curve") << "sim" << QString() << 21 << "ScrollBeschl"
-                                    << "Points of the acceleration curve"
-                                    << "Moves the four acceleration boxes along the curve";
+// A kind's window is checked only where its rows say what to look for: each kind has some.
+void TestBeschriftung::jedeArtHatFaelle()
+{
+    for (const Dateiart& a : Dispatch::tabelle()) {
+        const QList<Beschriftungsfall> faelle = beschriftungsfaelle();
+        QVERIFY2(std::any_of(faelle.cbegin(), faelle.cend(),
+                             [&a](const Beschriftungsfall& f) { return f.endung == a.endung; }),
+                 qPrintable(a.endung));
+    }
 }
 
 // Every control has a name of its own within its window, and every one that holds a value says
 // what it holds, in its tooltip and its description alike.
 void TestBeschriftung::fenster()
 {
-    QFETCH(QString, endung);
-    QFETCH(QString, knopf);
-    QFETCH(int, anzahl);
-    QFETCH(QString, box);
-    QFETCH(QString, name);
-    QFETCH(QString, worte);
+    QFETCH(Beschriftungsfall, fall);
+    const QString& endung = fall.endung;
+    const QString& knopf = fall.knopf;
+    const int anzahl = fall.anzahl;
+    const QString& box = fall.box;
+    const QString& name = fall.beschriftung;
+    const QString& worte = fall.worte;
 
     Editorfenster* editor = oeffnen(endung);
     QVERIFY(editor);

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void cleanup();
     void fenster_data();
     void fenster();
+    void jedeArtHatFaelle();
     void nebenfenster_data();
     void nebenfenster();
     void jedesFeldHatWorte();

@@ -410,7 +410,7 @@ void TestHauptform::speichernVorDemOeffnen()
 void TestHauptform::fehlschlagenderSpeichervorgang()
 {
     MitOffenerDatei f;
-    QVERIFY(f.hauptform.editor()->speichern().ok());
+    QVERIFY(f.hauptform.editor()->speichern().has_value());
     Ergebnis<> geschrieben;
 #ifdef Q_OS_WIN
     // Windows has no file size limit; a file the game holds open cannot be replaced either.

@@ -290,7 +290,7 @@ void TestVerlauf::schrittHinUndZurueck()
     QCOMPARE(leer.first, geoeffnet.first);
     QVERIFY(leer.second == geoeffnet.second);
     const Auszug vorher = auszug(geoeffnet);
-    QVERIFY2(vorher.satz, qPrintable(vorher.fehler));
+    QVERIFY2(vorher, qPrintable(vorher ? QString() : vorher.error()));
     QVERIFY(!(auszug(geaendert) == vorher));
     QCOMPARE(zurueck.first, geoeffnet.first);
     QVERIFY(auszug(zurueck) == vorher);

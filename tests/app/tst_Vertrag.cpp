@@ -84,9 +84,9 @@ void TestVertrag::jedesFeldHatSeinSteuerelement()
     Editorfenster* fenster = hauptform.editor();
     QVERIFY(fenster);
     const Auszug auszug = Auszugsausgabe::lesen(Daten::Pfad);
-    QVERIFY2(auszug.satz, qPrintable(auszug.fehler));
-    const Felder::Beschreibung& beschreibung = auszug.satz->beschreibung();
-    const QJsonObject werte = beschreibung.json(*auszug.satz, true);
+    QVERIFY2(auszug, qPrintable(auszug ? QString() : auszug.error()));
+    const Felder::Beschreibung& beschreibung = auszug->beschreibung();
+    const QJsonObject werte = beschreibung.json(auszug->satz(), true);
 
     int geprueft = 0;
     for (const Felder::Feld& feld : beschreibung.felder) {

@@ -131,4 +131,28 @@ QList<Vertragsfall> rplVertragsfaelle()
 
 namespace {
 const Register<Vertragsfall>::Anmeldung anmeldung(rplVertragsfaelle());
+
+const Register<Beschriftungsfall>::Anmeldung beschriftung(QList<Beschriftungsfall>{
+    {QStringLiteral("replay"),
+     QStringLiteral("rpl"),
+     {},
+     50,
+     QStringLiteral("Text7"),
+     QStringLiteral("Track record 2: seconds"),
+     QStringLiteral("Seconds of the record time, 0 to 59")},
+    {QStringLiteral("replay: track list"),
+     QStringLiteral("rpl"),
+     {},
+     50,
+     QStringLiteral("List1"),
+     QStringLiteral("Track"),
+     QStringLiteral("Track the replay was driven on")},
+    {QStringLiteral("replay: direction"),
+     QStringLiteral("rpl"),
+     {},
+     50,
+     QStringLiteral("Option2"),
+     QStringLiteral("Rewind"),
+     QStringLiteral("Direction the track was driven in: forward or rewind")},
+});
 } // namespace

@@ -58,4 +58,30 @@ QList<Vertragsfall> vertragsfaelleSav()
 
 namespace {
 const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleSav());
+
+const Register<Beschriftungsfall>::Anmeldung beschriftung(QList<Beschriftungsfall>{
+    {QStringLiteral("profile"),
+     QStringLiteral("sav"),
+     {},
+     15,
+     QStringLiteral("Text2"),
+     QStringLiteral("Money"),
+     QStringLiteral("Money, 0 to 4,294,967,295")},
+    {QStringLiteral("profile: picture"),
+     QStringLiteral("sav"),
+     {},
+     15,
+     QStringLiteral("OptionBild0"),
+     QStringLiteral("Picture 0"),
+     QStringLiteral("Picture of the player, 0 to 8; its digit begins the file name")},
+    {QStringLiteral("add car"), QStringLiteral("sav"), QStringLiteral("Command1"), 8,
+     QStringLiteral("Text5"), QStringLiteral("Short name"),
+     QStringLiteral("Short name of the car, at most 24 characters")},
+    {QStringLiteral("add car: source"), QStringLiteral("sav"), QStringLiteral("Command1"), 8,
+     QStringLiteral("List1"), QStringLiteral("Car to take over"),
+     QStringLiteral("The car whose other information the new car takes over")},
+    {QStringLiteral("edit car"), QStringLiteral("sav"), QStringLiteral("Command2"), 7,
+     QStringLiteral("Text4"), QStringLiteral("Long name: year"),
+     QStringLiteral("Year of the car's long name, 3 characters such as '98")},
+});
 } // namespace

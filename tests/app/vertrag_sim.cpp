@@ -76,4 +76,22 @@ QList<Vertragsfall> vertragSim()
 
 namespace {
 const Register<Vertragsfall>::Anmeldung anmeldung(vertragSim());
+
+// The focus catcher is not among the 21.
+const Register<Beschriftungsfall>::Anmeldung beschriftung(QList<Beschriftungsfall>{
+    {QStringLiteral("driving"),
+     QStringLiteral("sim"),
+     {},
+     21,
+     QStringLiteral("Text1"),
+     QStringLiteral("Mass in kg"),
+     QStringLiteral("Mass of the car in kilograms")},
+    {QStringLiteral("driving: curve"),
+     QStringLiteral("sim"),
+     {},
+     21,
+     QStringLiteral("ScrollBeschl"),
+     QStringLiteral("Points of the acceleration curve"),
+     QStringLiteral("Moves the four acceleration boxes along the curve")},
+});
 } // namespace

@@ -75,4 +75,21 @@ QList<Vertragsfall> vertragsfaelleTrk()
 
 namespace {
 const Register<Vertragsfall>::Anmeldung anmeldung(vertragsfaelleTrk());
+
+const Register<Beschriftungsfall>::Anmeldung beschriftung(QList<Beschriftungsfall>{
+    {QStringLiteral("records"),
+     QStringLiteral("trk"),
+     {},
+     42,
+     QStringLiteral("Text22"),
+     QStringLiteral("Track record 2: seconds"),
+     QStringLiteral("Seconds of the record time, 0 to 59")},
+    {QStringLiteral("records: the track"),
+     QStringLiteral("trk"),
+     {},
+     42,
+     QStringLiteral("Text1"),
+     QStringLiteral("Track"),
+     QStringLiteral("Name of the track whose records are shown")},
+});
 } // namespace

@@ -74,3 +74,24 @@ void TestErgebnisersatz::ohneWert()
     QVERIFY(!nein);
     QCOMPARE(nein.error(), QStringLiteral("3 is odd"));
 }
+
+void TestErgebnisersatz::gleich_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("gleich");
+    QTest::newRow("two values alike") << 4 << 4 << true;
+    QTest::newRow("two values apart") << 4 << 8 << false;
+    QTest::newRow("a value and a failure") << 4 << 7 << false;
+    QTest::newRow("two failures alike") << 7 << 7 << true;
+    QTest::newRow("two failures apart") << 7 << 9 << false;
+}
+
+// Records of files compare as values or as their refusals, as std::expected does.
+void TestErgebnisersatz::gleich()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(bool, gleich);
+    QCOMPARE(halbieren(a) == halbieren(b), gleich);
+}

@@ -11,4 +11,6 @@ private Q_SLOTS:
     void wert();
     void fehlschlag();
     void ohneWert();
+    void gleich_data();
+    void gleich();
 };

@@ -635,7 +635,7 @@ void TestSIMs::neuFuellen()
     QCOMPARE(feld("Besch1")->text(), u"100"_s);
     QCOMPARE(fenster->beschlText(6), u"1.234568"_s);
     QCOMPARE(fenster->findChild<Linie*>(u"Linie6"_s)->y2(), SIMs::graphY(1.23456791f));
-    QVERIFY(fenster->speichern().ok());
+    QVERIFY(fenster->speichern().has_value());
     QCOMPARE(Testumgebung::bildAuslesen(zweites.size()), zweites);
 }
 

@@ -101,8 +101,8 @@ void TestSimDatei::brauchbar()
     const Ergebnis<> geprueft = SimDatei::pruefen();
     QCOMPARE(bool(geprueft), brauchbar);
     const Auszug auszug = SimAuszug();
-    QCOMPARE(auszug.fehler.isEmpty(), brauchbar);
-    if (!brauchbar) QCOMPARE(auszug.fehler, geprueft.error());
+    QCOMPARE(bool(auszug), brauchbar);
+    if (!brauchbar) QCOMPARE(auszug.error(), geprueft.error());
 }
 
 void TestSimDatei::auszug()
@@ -116,7 +116,7 @@ void TestSimDatei::auszug()
 
     // Through the printed text, as a reader of the dump gets it.
     const QJsonObject f =
-        QJsonDocument::fromJson(QJsonDocument(SimAuszug().felder()).toJson()).object();
+        QJsonDocument::fromJson(QJsonDocument(SimAuszug()->felder()).toJson()).object();
     QCOMPARE(f.value(u"kind"_s).toString(), u"sim"_s);
     QCOMPARE(f.value(u"gears"_s).toInt(), 4);
     QCOMPARE(f.value(u"reverse"_s).toDouble(), 0.5);

@@ -2,7 +2,9 @@
 # Every C++ file of ours follows the checked-in .clang-format: lists the files that do not.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-dateien=$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' 'tools/*.h' 2>/dev/null ||
+# Files not yet added count too: a new file is where an unformatted change is most likely.
+dateien=$(git ls-files --cached --others --exclude-standard 'src/*.cpp' 'src/*.h' 'tests/*.cpp' \
+  'tests/*.h' 'tools/*.cpp' 'tools/*.h' 2>/dev/null ||
   find src tests tools -name '*.cpp' -o -name '*.h')
 abweichend=()
 for datei in $dateien; do

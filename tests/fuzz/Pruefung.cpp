@@ -29,8 +29,8 @@ void dateiSetzen(const Dateiart& art, const QString& name)
 
 QString text(const Auszug& auszug)
 {
-    if (!auszug.fehler.isEmpty()) return QStringLiteral("refused: ") + auszug.fehler;
-    return QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Compact));
+    if (!auszug) return QStringLiteral("refused: ") + auszug.error();
+    return QString::fromUtf8(QJsonDocument(auszug->felder()).toJson(QJsonDocument::Compact));
 }
 
 bool dateiUnveraendert(QByteArrayView datei)
@@ -83,7 +83,7 @@ struct Speicherung
 Speicherung speichern(Editorfenster& fenster)
 {
     Speicherung s{fenster.speichern(), {}};
-    if (s.ergebnis.ok()) s.bytes = Fuzzbild::auslesen();
+    if (s.ergebnis) s.bytes = Fuzzbild::auslesen();
     return s;
 }
 
@@ -94,7 +94,8 @@ QString abweichung(const QString& was, const QString& eins, const QString& zwei)
 
 QString ergebnisText(const Speicherergebnis& e)
 {
-    return QStringLiteral("%1 %2 %3").arg(int(e.art)).arg(e.meldung, e.neuerDateiname);
+    return e ? QStringLiteral("stored as \"%1\"").arg(*e)
+             : QStringLiteral("refused: %1").arg(e.error());
 }
 
 // The same file with the other tail, opened after the other template: the window shows and
@@ -128,7 +129,7 @@ QString wiederOeffnen(const Dateiart& art, Editorfenster& fenster, const Oeffnun
     // The window last showed this same input, so what it shows does not depend on the inputs
     // before it.
     Fuzzbild::laden(gespeichert.bytes, 0);
-    const QString neuerName = gespeichert.ergebnis.neuerDateiname;
+    const QString neuerName = gespeichert.ergebnis.value_or(QString());
     dateiSetzen(art, neuerName.isEmpty() ? regel.dateiname : neuerName);
     const Oeffnung wieder = oeffnen(fenster);
     if (wieder.abgelehnt || wieder.meldung != erste.meldung)
@@ -144,13 +145,19 @@ QString lesen(const Dateiart& art, QByteArrayView datei)
 {
     Daten::Dateiname = Speicherregeln::regel(art.endung)->dateiname;
     if (!Fuzzbild::laden(datei, 0)) return {};
-    const Auszug null = art.auszug();
+    const Auszug null = art.auszug(Daten::Bild::puffer());
     if (!dateiUnveraendert(datei)) return QStringLiteral("reading changed the file's bytes");
     Fuzzbild::laden(datei, 0xA5);
-    const Auszug a5 = art.auszug();
+    const Auszug a5 = art.auszug(Daten::Bild::puffer());
     if (null != a5)
         return abweichung(QStringLiteral("the record with 0x00 and 0xA5 past the end"), text(null),
                           text(a5));
+    // The comparisons read a file where it lies, not in the image: the same record, whatever
+    // the image holds.
+    const Auszug fuerSich = art.auszug(Daten::Bild::aus(datei, Daten::Dateiname));
+    if (null != fuerSich)
+        return abweichung(QStringLiteral("the record in the image and on its own"), text(null),
+                          text(fuerSich));
     return {};
 }
 
@@ -165,16 +172,16 @@ QString rundlauf(const Dateiart& art, Editorfenster& fenster, QByteArrayView dat
     if (erste.abgelehnt) return randUnabhaengig(art, fenster, datei, erste, {});
 
     const Speicherung gespeichert = speichern(fenster);
-    if (gespeichert.ergebnis.ok()) {
+    if (gespeichert.ergebnis) {
         const QByteArray alt = datei.toByteArray();
-        if (const QString d = regel.pruefen(alt, gespeichert.bytes, regel.dateiname,
-                                            gespeichert.ergebnis.neuerDateiname);
+        if (const QString d =
+                regel.pruefen(alt, gespeichert.bytes, regel.dateiname, *gespeichert.ergebnis);
             !d.isEmpty())
             return QStringLiteral("a save without edits: ") + d;
         // As the frame does after writing, then the user saves once more.
-        fenster.geschrieben(Daten::Ladeverzeichnis + (gespeichert.ergebnis.neuerDateiname.isEmpty()
+        fenster.geschrieben(Daten::Ladeverzeichnis + (gespeichert.ergebnis->isEmpty()
                                                           ? regel.dateiname
-                                                          : gespeichert.ergebnis.neuerDateiname));
+                                                          : *gespeichert.ergebnis));
         const Speicherung zweite = speichern(fenster);
         if (ergebnisText(zweite.ergebnis) != ergebnisText(gespeichert.ergebnis))
             return abweichung(QStringLiteral("the second save's result"),
@@ -184,7 +191,7 @@ QString rundlauf(const Dateiart& art, Editorfenster& fenster, QByteArrayView dat
     }
     if (const QString d = randUnabhaengig(art, fenster, datei, erste, gespeichert); !d.isEmpty())
         return d;
-    if (!gespeichert.ergebnis.ok()) return {};
+    if (!gespeichert.ergebnis) return {};
     return wiederOeffnen(art, fenster, erste, gespeichert);
 }
 

@@ -144,6 +144,29 @@ def dialogLesen(app, titel, anzahl, schliessen):
     return fehler
 
 
+def beenden(app, lauf, wer):
+    """Ends the run through File > Exit, as a user does, answering No to "Save Changes?", so the
+    sanitizers report what it leaked at its end: a run that is killed reports nothing."""
+    def geendet():
+        if lauf.poll() is not None:
+            return True
+        for fenster in kinder(app):
+            if fenster.getRole() == pyatspi.ROLE_ALERT and fenster.name == "Save Changes?":
+                nein = suchen(fenster, pyatspi.ROLE_PUSH_BUTTON, "No")
+                if nein:
+                    druecken(nein)
+        return False
+    try:
+        druecken(warten(lambda: menupunkt(app, "File", "Exit"), "the menu item File, Exit"))
+        warten(geendet, "the editor to end")
+    except RuntimeError as grund:
+        return [f"{wer}: {grund}"]
+    if lauf.returncode != 0:
+        return [f"{wer}: the editor ended with status {lauf.returncode}: a sanitizer's report "
+                "is above"]
+    return []
+
+
 def menuLesen(editor):
     umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     lauf = subprocess.Popen([editor], env=umgebung)
@@ -156,9 +179,11 @@ def menuLesen(editor):
             druecken(warten(lambda: menupunkt(app, menuname, eintrag),
                             f"the menu item {menuname}, {eintrag}"))
             fehler += dialogLesen(app, f"{menuname}, {eintrag}", anzahl, "OK")
+        fehler += beenden(app, lauf, "the Help menu")
     finally:
-        lauf.kill()
-        lauf.wait()
+        if lauf.poll() is None:
+            lauf.kill()
+            lauf.wait()
     return fehler
 
 
@@ -185,9 +210,11 @@ def lesen(editor, probe, erwartet, dialoge):
                            "the button " + knopfname)
             druecken(knopf)
             fehler += dialogLesen(app, f"{name}, {knopfname}", anzahl, "Cancel")
+        fehler += beenden(app, lauf, name)
     finally:
-        lauf.kill()
-        lauf.wait()
+        if lauf.poll() is None:
+            lauf.kill()
+            lauf.wait()
     return fehler
 
 

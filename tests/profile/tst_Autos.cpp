@@ -96,15 +96,16 @@ QString box(QWidget* dialog, const char* name)
 // The car records as the last save wrote them into the image.
 QList<QByteArray> gespeicherteAutos()
 {
-    const qint64 posAnzahl = Profil::markeSuchen();
-    if (posAnzahl < 0) return {};
+    const std::optional<qint64> posAnzahl = Profil::markeSuchen();
+    if (!posAnzahl) return {};
     QList<QByteArray> autos;
-    qint64 p = posAnzahl + 4;
-    for (int i = 0; i < Daten::Puffer[posAnzahl]; ++i) {
-        const qint64 laenge = Autosatz::laenge(Daten::Puffer + p, Daten::Dateilaenge + 1 - p);
-        if (laenge < 0) return {};
-        autos << Testumgebung::bildAuslesen(p + laenge).mid(p);
-        p += laenge;
+    qint64 p = *posAnzahl + 4;
+    for (int i = 0; i < Daten::Puffer[*posAnzahl]; ++i) {
+        const std::optional<qint64> laenge =
+            Autosatz::laenge(Daten::Puffer + p, Daten::Dateilaenge + 1 - p);
+        if (!laenge) return {};
+        autos << Testumgebung::bildAuslesen(p + *laenge).mid(p);
+        p += *laenge;
     }
     return autos;
 }
@@ -361,7 +362,7 @@ void TestAutos::neuesAutoWirdGespeichert()
     QCOMPARE(liste()->item(vorher)->text(), QStringLiteral("'00 911 Test"));
     QCOMPARE(liste()->item(vorher)->checkState(), Qt::Checked);
 
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 2);
     QCOMPARE(autos[0], eigenesAuto());
@@ -418,11 +419,11 @@ void TestAutos::bearbeitetesAutoErstAngekreuztInDatei()
     QCOMPARE(liste()->item(letztes)->checkState(), Qt::Unchecked);
     QCOMPARE(g_fenster->autos().Autoliste(letztes).Fahreigenschaften, QStringLiteral("GT2street"));
 
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     QCOMPARE(gespeicherteAutos().size(), 0);
 
     liste()->item(letztes)->setCheckState(Qt::Checked);
-    QVERIFY(g_fenster->speichern().ok());
+    QVERIFY(g_fenster->speichern().has_value());
     const QList<QByteArray> autos = gespeicherteAutos();
     QCOMPARE(autos.size(), 1);
     QCOMPARE(ohneTexte(autos[0]), ohneTexte(katalogauto));

@@ -33,7 +33,7 @@ void TestKatalog::blockEntsprichtTabelle()
     QCOMPARE(block.size(), Katalog::Blockgroesse);
     qint64 p = 0;
     for (const Katalog::Zeile& zeile : Katalog::Tabelle) {
-        const qint64 laenge = Autosatz::laenge(roh(block) + p, block.size() - p);
+        const qint64 laenge = Autosatz::laenge(roh(block) + p, block.size() - p).value_or(-1);
         QVERIFY2(laenge >= 2032 && laenge <= 2160, zeile.fahreigenschaften);
         QCOMPARE(zeile.start, p);
         QCOMPARE(zeile.ende, p + laenge - 1);

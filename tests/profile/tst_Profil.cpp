@@ -17,11 +17,22 @@ Autotabelle& autos()
     return tabelle;
 }
 
+// Reads the profile in the image into the table, as the window does.
+Ergebnis<Profil::Befund> tabelleLesen()
+{
+    autos().leeren();
+    Ergebnis<Profil::Befund> befund = Profil::lesen();
+    if (befund)
+        for (const AutoDaten& eintrag : befund->autos)
+            if (!autos().anhaengen(eintrag)) return Fehlschlag(QStringLiteral("the table is full"));
+    return befund;
+}
+
 // Reads a profile from the image as the window does; the positions it finds.
 Profil::Lage lesen(const QByteArray& datei)
 {
     Testumgebung::bildLaden(datei);
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(autos());
+    const Ergebnis<Profil::Befund> befund = tabelleLesen();
     return befund ? befund->lage : Profil::Lage{};
 }
 
@@ -294,7 +305,7 @@ void TestProfil::fehlerhaftesProfil()
     QFETCH(QByteArray, datei);
     QFETCH(bool, beschaedigt);
     Testumgebung::bildLaden(datei);
-    const Ergebnis<Profil::Befund> befund = Profil::lesen(autos());
+    const Ergebnis<Profil::Befund> befund = tabelleLesen();
     QCOMPARE(!befund, beschaedigt);
     // A damaged profile says what is wrong with it.
     if (!befund) QVERIFY(!befund.error().isEmpty());

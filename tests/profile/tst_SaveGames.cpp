@@ -449,12 +449,12 @@ void TestSaveGames::auszug()
     Testumgebung::bildLaden(Profilbau::beispielprofil());
     Daten::Dateiname = QStringLiteral("0Ace.sav");
     const Auszug auszug = SavAuszug();
-    QVERIFY(auszug.fehler.isEmpty());
-    QCOMPARE(auszug.felder()[QStringLiteral("name")].toString(), QStringLiteral("Ace"));
-    QCOMPARE(auszug.felder()[QStringLiteral("money")].toInteger(), 1500);
-    QCOMPARE(auszug.felder()[QStringLiteral("picture")].toInt(), 3);
-    QCOMPARE(auszug.felder()[QStringLiteral("progress")].toInt(), 5);
-    const QJsonArray autos = auszug.felder()[QStringLiteral("cars")].toArray();
+    QVERIFY(auszug);
+    QCOMPARE(auszug->felder()[QStringLiteral("name")].toString(), QStringLiteral("Ace"));
+    QCOMPARE(auszug->felder()[QStringLiteral("money")].toInteger(), 1500);
+    QCOMPARE(auszug->felder()[QStringLiteral("picture")].toInt(), 3);
+    QCOMPARE(auszug->felder()[QStringLiteral("progress")].toInt(), 5);
+    const QJsonArray autos = auszug->felder()[QStringLiteral("cars")].toArray();
     QCOMPARE(autos.size(), 3);
     QCOMPARE(autos[1].toObject()[QStringLiteral("shortName")].toString(),
              QStringLiteral("Strix S"));
@@ -462,9 +462,9 @@ void TestSaveGames::auszug()
              QStringLiteral("strixS24"));
 
     Testumgebung::bildLaden(Profilbau::beispielprofil().left(9000));
-    QCOMPARE(SavAuszug().fehler, NichtKorrekt);
+    QCOMPARE(SavAuszug().error(), NichtKorrekt);
     Testumgebung::bildLaden(markeInDenMissionen());
-    QCOMPARE(SavAuszug().fehler, NichtKorrekt);
+    QCOMPARE(SavAuszug().error(), NichtKorrekt);
 }
 
 // One window filled again for another profile forgets the first one: its cars, its picture,
@@ -503,8 +503,8 @@ void TestSaveGames::erneutFuellen()
     QCOMPARE(autos->item(0)->text(), QStringLiteral("'88 Merlin Turbo Cabriolet"));
 
     const Speicherergebnis ergebnis = fenster->speichern();
-    QVERIFY(ergebnis.ok());
-    QCOMPARE(ergebnis.neuerDateiname, QStringLiteral("0Bob.sav"));
+    QVERIFY(ergebnis);
+    QCOMPARE(*ergebnis, QStringLiteral("0Bob.sav"));
     werte.bild = 0;
     QCOMPARE(Testumgebung::bildAuslesen(Daten::Dateilaenge + 1), Profilbau::profil(werte));
 }

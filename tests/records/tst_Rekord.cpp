@@ -290,7 +290,7 @@ void TestRekord::speichernZeigtGespeichertes()
     tippen(fenster->zeitBoxen(4)[1], QStringLiteral("zwei"));
     QVERIFY(fenster->geaendert());
 
-    QVERIFY(fenster->speichern().ok());
+    QVERIFY(fenster->speichern().has_value());
     QCOMPARE(zeit(3), (QStringList{QStringLiteral("1"), QStringLiteral("02"),
                                    QStringLiteral("01")})); // count 3969
     QCOMPARE(zeit(4),
@@ -331,7 +331,7 @@ void TestRekord::textGekuerzt()
     tippen(box, getippt);
     QVERIFY(box->isModified());
 
-    QVERIFY(fenster->speichern().ok());
+    QVERIFY(fenster->speichern().has_value());
     QCOMPARE(box->text(), gezeigt);
     const qint64 offset = auto_ ? autoOffset(1, 2) : namenOffset(1, 2);
     QCOMPARE(bytes(offset, feld.size()), feld);
@@ -371,7 +371,7 @@ void TestRekord::getipptStattVerglichen()
     }
     QCOMPARE(fenster->geaendert(), neuGetippt);
 
-    QVERIFY(fenster->speichern().ok());
+    QVERIFY(fenster->speichern().has_value());
     QCOMPARE(bytes(namenOffset(1, 6), 20), name);
     QCOMPARE(bytes(zeitOffset(1, 6), 4), zeitfeld);
 }
@@ -394,7 +394,7 @@ void TestRekord::erneutFuellen()
     QVERIFY(!fenster->geaendert());
 
     // Nothing of the previous file counts as an edit: the long name stays whole.
-    QVERIFY(fenster->speichern().ok());
+    QVERIFY(fenster->speichern().has_value());
     QCOMPARE(bytes(namenOffset(1, 6), 20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
 }
 
@@ -433,8 +433,9 @@ void TestRekord::zuKurz()
     QCOMPARE(Testumgebung::dateiLesen(pfad).size(), laenge);
 
     const Auszug auszug = TrkAuszug();
-    QCOMPARE(auszug.fehler, abgelehnt ? QStringLiteral("This File is not correct!") : QString());
-    QCOMPARE(auszug.felder().isEmpty(), abgelehnt);
+    QCOMPARE(auszug ? QString() : auszug.error(),
+             abgelehnt ? QStringLiteral("This File is not correct!") : QString());
+    QCOMPARE(!auszug, abgelehnt);
 
     if (!abgelehnt) {
         Dialoghilfe::antworte(QMessageBox::No);

@@ -127,7 +127,7 @@ void TestRekordlayout::auszug()
     Daten::Dateilaenge = qint32(mindestlaenge() - 1);
     setzen(namenOffset(14, 8), QByteArray("Corsa\0", 6));
     setzen(zeitOffset(14, 8), QByteArray("\xDD\x14\x00\x00", 4));
-    const QJsonObject felder = TrkAuszug().felder();
+    const QJsonObject felder = TrkAuszug()->felder();
     QCOMPARE(felder[QStringLiteral("kind")].toString(), QStringLiteral("trk"));
     const QJsonArray strecken = felder[QStringLiteral("tracks")].toArray();
     QCOMPARE(strecken.size(), 14);
@@ -168,5 +168,5 @@ void TestRekordlayout::auszugVergleich()
     QCOMPARE(vorher, TrkAuszug());
     Daten::Puffer[offset] ^= 0x01;
     QCOMPARE(TrkAuszug() == vorher, gleich);
-    QVERIFY(!(Auszug::abgelehnt(QStringLiteral("no")) == vorher));
+    QVERIFY(!(Auszug(Fehlschlag(QStringLiteral("no"))) == vorher));
 }

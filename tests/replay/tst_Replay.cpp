@@ -66,7 +66,7 @@ Replay* fenster()
 
 void speichern()
 {
-    QVERIFY(fenster()->speichern().ok());
+    QVERIFY(fenster()->speichern().has_value());
 }
 
 template <typename T = QLineEdit> T* control(const QString& name)
@@ -517,12 +517,12 @@ void TestReplay::kurzeDateiAbgelehnt()
         QCOMPARE(Dialoghilfe::meldungen(),
                  QStringList{QStringLiteral("This File is not correct!")});
         QCOMPARE(Dialoghilfe::gesehen().first().titel, QString());
-        QCOMPARE(auszug.fehler, QStringLiteral("This File is not correct!"));
-        QVERIFY(auszug.felder().isEmpty());
+        QVERIFY(!auszug);
+        QCOMPARE(auszug.error(), QStringLiteral("This File is not correct!"));
     } else {
-        QVERIFY(auszug.fehler.isEmpty());
+        QVERIFY(auszug);
         QCOMPARE(control(QStringLiteral("tName"))->text(), QString());
-        QCOMPARE(auszug.felder()[QStringLiteral("driver")].toString(), QString());
+        QCOMPARE(auszug->felder()[QStringLiteral("driver")].toString(), QString());
     }
 }
 
@@ -556,7 +556,7 @@ void TestReplay::auszug()
     setzen(bild, 176, QByteArray("\x40\0\0\0", 4));
     Testumgebung::bildLaden(bild);
 
-    QJsonObject felder = RplAuszug().felder();
+    QJsonObject felder = RplAuszug()->felder();
     QCOMPARE(felder[QStringLiteral("kind")].toString(), QStringLiteral("rpl"));
     QCOMPARE(felder[QStringLiteral("driver")].toString(), QStringLiteral("Mika"));
     QCOMPARE(felder[QStringLiteral("laps")].toInt(), 300);
@@ -577,7 +577,7 @@ void TestReplay::auszug()
     setzen(bild, 92, mitNull("canyon"));
     setzen(bild, 72, QByteArray("\1", 1));
     Testumgebung::bildLaden(bild);
-    felder = RplAuszug().felder();
+    felder = RplAuszug()->felder();
     QCOMPARE(felder[QStringLiteral("track")].toString(), QStringLiteral("Corsica"));
     QCOMPARE(felder[QStringLiteral("direction")].toString(), QStringLiteral("rewind"));
 }

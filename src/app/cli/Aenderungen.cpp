@@ -227,13 +227,13 @@ QJsonValue nachschlagen(const QJsonObject& auszug, const QString& muster, const 
 
 Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher)
 {
-    if (!vorher.satz) return {{}, {vorher.fehler}};
-    const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
+    if (!vorher) return {{}, {vorher.error()}};
+    const Felder::Beschreibung& beschreibung = vorher->beschreibung();
     Pruefer pruefer(beschreibung);
     // A line of a dump of several files names its file; it may go back to any file.
     QJsonObject ohneDatei = gegeben;
     ohneDatei.remove(QStringLiteral("file"));
-    pruefer.objekt(ohneDatei, beschreibung.json(*vorher.satz, true), {}, {}, {});
+    pruefer.objekt(ohneDatei, beschreibung.json(vorher->satz(), true), {}, {}, {});
     return pruefer.ergebnis;
 }
 

@@ -85,16 +85,16 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
                               const QList<Aenderungen::Aenderung>& aenderungen)
 {
     const Speicherergebnis ergebnis = fenster.speichern();
-    if (!ergebnis.ok()) return Fehlschlag(ergebnis.meldung);
-    const Auszug wieder = art.auszug();
-    if (wieder.satz) return ergebnis.neuerDateiname;
+    if (!ergebnis) return Fehlschlag(ergebnis.error());
+    const Auszug wieder = art.auszug(Daten::Bild::puffer());
+    if (wieder) return *ergebnis;
     QStringList schluessel;
     for (const Aenderungen::Aenderung& a : aenderungen)
         schluessel << a.schluessel;
     return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
                       QCoreApplication::translate("Aenderungslauf",
                                                   ": the editor could not open the file again: ") +
-                      wieder.fehler);
+                      wieder.error());
 }
 
 // Opens FILE in an unseen window and puts the changes into it as a user would; none when the
@@ -161,8 +161,8 @@ pruefen(const QJsonObject& gegeben, const QString& pfad, QTextStream& fehler,
         const std::vector<Dateiart>& tabelle)
 {
     Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!vorher.satz) {
-        fehler << vorher.fehler << '\n';
+    if (!vorher) {
+        fehler << vorher.error() << '\n';
         return std::nullopt;
     }
     Aenderungen::Pruefung pruefung = Aenderungen::pruefen(gegeben, vorher);
@@ -181,11 +181,11 @@ Ausgang speichern(const QJsonObject& gegeben, const QString& pfad, QTextStream& 
     if (pruefung.aenderungen.isEmpty()) return Ausgang::Unveraendert;
 
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
+    const Felder::Beschreibung& beschreibung = vorher->beschreibung();
     if (!speichern(pfad, *art, beschreibung, pruefung.aenderungen, fehler, tabelle))
         return Ausgang::Abgelehnt;
     const Auszug nachher = Auszugsausgabe::lesen(Daten::Pfad, tabelle);
-    zeilenAusgeben(Aenderungen::abweichungen(beschreibung, pruefung.aenderungen, nachher.felder()),
+    zeilenAusgeben(Aenderungen::abweichungen(beschreibung, pruefung.aenderungen, nachher->felder()),
                    fehler);
     return Ausgang::Geaendert;
 }
@@ -206,9 +206,8 @@ Ausgang probieren(const QJsonObject& gegeben, const QString& pfad, bool kopf, QT
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     const Meldung::OhneBenutzer ohneBenutzer(fehler);
     Dokument dokument(tabelle);
-    const std::unique_ptr<Editorfenster> fenster =
-        eingetragen(dokument, pfad, *art, vorher.satz->beschreibung(), pruefung.aenderungen,
-                    ohneBenutzer, fehler);
+    const std::unique_ptr<Editorfenster> fenster = eingetragen(
+        dokument, pfad, *art, vorher->beschreibung(), pruefung.aenderungen, ohneBenutzer, fehler);
     if (!fenster) return Ausgang::Abgelehnt;
     const Ergebnis<QString> neuerName = gespeichert(*fenster, *art, pruefung.aenderungen);
     if (!neuerName) {

@@ -15,24 +15,22 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug)
-        return Auszug::abgelehnt(
-            QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
+        return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
     if (!dokument.pfadOeffnen(pfad))
-        return Auszug::abgelehnt(
-            QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
-    return art->auszug();
+        return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
+    return art->auszug(Daten::Bild::puffer());
 }
 
 int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
              const std::vector<Dateiart>& tabelle)
 {
     const Auszug auszug = lesen(pfad, tabelle);
-    if (!auszug.satz) {
-        fehler << auszug.fehler << '\n';
+    if (!auszug) {
+        fehler << auszug.error() << '\n';
         return 1;
     }
-    aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
+    aus << QString::fromUtf8(QJsonDocument(auszug->felder()).toJson(QJsonDocument::Indented));
     return 0;
 }
 
@@ -44,11 +42,11 @@ int ausgeben(const QStringList& pfade, QTextStream& aus, QTextStream& fehler, bo
         pfade, aus, fehler, {true, terminal},
         [&tabelle](const QString& pfad, QTextStream& zeile, QTextStream& meldung) {
             const Auszug auszug = lesen(pfad, tabelle);
-            if (!auszug.satz) {
-                meldung << auszug.fehler << '\n';
+            if (!auszug) {
+                meldung << auszug.error() << '\n';
                 return false;
             }
-            QJsonObject felder = auszug.felder();
+            QJsonObject felder = auszug->felder();
             felder.insert(QStringLiteral("file"), pfad);
             zeile << QString::fromUtf8(QJsonDocument(felder).toJson(QJsonDocument::Compact))
                   << '\n';

@@ -20,7 +20,7 @@ Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart
                                  bool imBild)
 {
     Auszug auszug = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!auszug.satz) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.fehler);
+    if (!auszug) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.error());
     return Vergleich::aufnehmen(std::move(auszug), imBild);
 }
 
@@ -36,10 +36,10 @@ Ergebnis<Vergleich::Unterschiede> dateienVergleichen(const QString& von, const Q
     const Ergebnis<Vergleich::Stand> b = lesen(nach, tabelle, true);
     if (!b) return Fehlschlag(b.error());
     if (!Vergleich::gleicheArt(*a, *b))
-        return Fehlschlag(QCoreApplication::translate("Vergleichslauf",
-                                                      "%1 and %2 are not of one kind: %3 and %4")
-                              .arg(von, nach, a->auszug.satz->beschreibung().art,
-                                   b->auszug.satz->beschreibung().art));
+        return Fehlschlag(
+            QCoreApplication::translate("Vergleichslauf",
+                                        "%1 and %2 are not of one kind: %3 and %4")
+                .arg(von, nach, a->auszug->beschreibung().art, b->auszug->beschreibung().art));
     return Vergleich::vergleichen(*a, *b);
 }
 

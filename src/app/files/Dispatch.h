@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Auszug.h"
+#include "base/Daten.h"
 
 #include <QString>
 
@@ -22,7 +23,9 @@ struct Dateiart
     std::unique_ptr<Editorfenster> (*erzeugen)() = nullptr;
     bool speichertZuerst = false; // the window stores into the image before "Save Changes?"
     bool benenntUm = false;       // a store may give the file a new name
-    Auszug (*auszug)() = nullptr; // the known fields of the image, for --dump; no widgets
+    // The known fields of an image (Daten::Bild::puffer() for the open file), for --dump and
+    // the comparisons; no widgets.
+    Auszug (*auszug)(const Daten::Bild&) = nullptr;
     // The kind's fields with their words, for --help, the manual page and --schema.
     const Felder::Beschreibung& (*felder)() = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "app/files/Sicherungen.h"
 #include "app/files/Speichersperre.h"
 #include "base/Daten.h"
+#include "base/Editorfenster.h"
 #include "base/Plattform.h"
+#include "base/Verlauf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,28 @@ QString Dokument::verzeichnisVon(const QString& pfad)
     if (verzeichnis.isEmpty()) verzeichnis = datei.absolutePath();
     if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
     return verzeichnis;
+}
+
+Ergebnis<Vergleich::Stand> Dokument::fensterstand(const Dateiart& art, Editorfenster& fenster)
+{
+    const QByteArray bild = art.speichertZuerst ? QByteArray()
+                                                : QByteArray(reinterpret_cast<const char*>(Puffer),
+                                                             qint64(Dateilaenge) + 1);
+    const Speicherergebnis gespeichert =
+        art.speichertZuerst ? fenster.speichern() : fenster.vorschau();
+    if (art.speichertZuerst && gespeichert) fenster.verlauf()->imBildGespeichert();
+    // A profile's name is its file's: the one Save would give it.
+    const QString name =
+        gespeichert && art.benenntUm && !gespeichert->isEmpty() ? *gespeichert : Dateiname;
+    Ergebnis<Vergleich::Stand> stand =
+        gespeichert
+            ? Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name, art.auszug)
+            : Fehlschlag(gespeichert.error());
+    if (!art.speichertZuerst) {
+        std::copy(bild.begin(), bild.end(), Puffer);
+        Dateilaenge = qint32(bild.size() - 1);
+    }
+    return stand;
 }
 
 Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad)

@@ -3,6 +3,7 @@
 #include "app/files/Dateistand.h"
 #include "app/files/Dispatch.h"
 #include "base/Ergebnis.h"
+#include "base/Vergleich.h"
 
 #include <QHash>
 #include <QString>
@@ -53,6 +54,11 @@ public:
     // removes the name this document last read or wrote when the save renamed it.
     Speicherung speichern(const Dateiart* art, const Ergebnis<QString>& gespeichert,
                           const Frage& frage);
+
+    // What Save would write for `fenster`, the open file's window of kind `art`, read as the
+    // kind reads a file. A kind that stores before the close question stores now, so the image
+    // is the window's; another's image goes back as it was, with the window untouched.
+    Ergebnis<Vergleich::Stand> fensterstand(const Dateiart& art, Editorfenster& fenster);
 
     // Close's part of the document state: no editor is open any more.
     void geschlossen();

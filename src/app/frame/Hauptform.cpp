@@ -431,13 +431,9 @@ bool Hauptform::Speichern()
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
         getippt = getippteTexte(*fenster);
-        const Speicherergebnis ergebnis = fenster->speichern();
-        if (ergebnis.ok()) {
-            // Whatever the disk says next, the image holds what the window shows.
-            fenster->verlauf()->imBildGespeichert();
-            gespeichert = ergebnis.neuerDateiname;
-        } else
-            gespeichert = Fehlschlag(ergebnis.meldung);
+        gespeichert = fenster->speichern();
+        // Whatever the disk says next, the image holds what the window shows.
+        if (gespeichert) fenster->verlauf()->imBildGespeichert();
     }
     const bool ersetzt = QFileInfo::exists(Pfad);
     const Dokument::Speicherung speicherung = m_dokument.speichern(
@@ -488,37 +484,11 @@ void Hauptform::Wiederherstellen()
     pfadLaden(gewaehlt->original);
 }
 
-Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
-{
-    // A kind that stores before the close question may store now: its image is the window's.
-    // Another's image goes back as it was, with the window untouched.
-    const QByteArray bild =
-        m_art->speichertZuerst
-            ? QByteArray()
-            : QByteArray(reinterpret_cast<const char*>(Puffer), qint64(Dateilaenge) + 1);
-    const Speicherergebnis gespeichert =
-        m_art->speichertZuerst ? fenster.speichern() : fenster.vorschau();
-    if (m_art->speichertZuerst && gespeichert.ok()) fenster.verlauf()->imBildGespeichert();
-    // A profile's name is its file's: the one Save would give it.
-    const QString name = m_art->benenntUm && !gespeichert.neuerDateiname.isEmpty()
-                             ? gespeichert.neuerDateiname
-                             : Dateiname;
-    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
-    if (gespeichert.ok())
-        stand = Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name,
-                                    m_art->auszug);
-    if (!m_art->speichertZuerst) {
-        std::copy(bild.begin(), bild.end(), Puffer);
-        Dateilaenge = qint32(bild.size() - 1);
-    }
-    return stand;
-}
-
 Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
 {
     Editorfenster* fenster = editor();
     if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(tr("no file is open"));
-    const Ergebnis<Vergleich::Stand> nachher = fensterstand(*fenster);
+    const Ergebnis<Vergleich::Stand> nachher = m_dokument.fensterstand(*m_art, *fenster);
     if (!nachher) return Fehlschlag(nachher.error());
     if (!QFileInfo::exists(Pfad))
         return QStringList{tr("the file is not on disk: Save writes it anew")};

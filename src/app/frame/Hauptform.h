@@ -96,7 +96,6 @@ private:
     void bearbeitenmenueVerbinden();
     void bearbeitenmenueZeigen();
     // The record and bytes Save would write from the window, without writing.
-    Ergebnis<Vergleich::Stand> fensterstand(Editorfenster& fenster);
     // The close question's details: the lines of what Save would change, or why there are none.
     QString aenderungsdetails();
 

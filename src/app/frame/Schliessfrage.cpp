@@ -32,7 +32,7 @@ bool Schliessfrage::eventFilter(QObject* objekt, QEvent* ereignis)
 bool Schliessfrage::darfSchliessen()
 {
     // Saying what Save would change stores the window first where the kind does.
-    if (m_speichertZuerst && !m_details && m_editor->speichern().ok())
+    if (m_speichertZuerst && !m_details && m_editor->speichern())
         m_editor->verlauf()->imBildGespeichert();
     const QString details = m_details ? m_details() : QString();
     switch (Meldung::frage(m_fenster->window(), tr("Save Changes?"), details)) {
