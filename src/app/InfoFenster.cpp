@@ -2,6 +2,7 @@
 
 #include "app/Adressen.h"
 #include "app/Link.h"
+#include "base/Einheiten.h"
 #include "ui_InfoFenster.h"
 
 #include <QScreen>
@@ -9,11 +10,12 @@
 InfoFenster::InfoFenster(QWidget* besitzer)
     : QDialog(besitzer), ui(std::make_unique<Ui::InfoFenster>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     setFixedSize(size());
     for (QLabel* label : {ui->Label2, ui->Label4, ui->Label5}) {
         QFont schrift = label->font();
-        schrift.setPointSizeF(13.5);
+        // Designer's sizes are whole points.
+        schrift.setPointSizeF(Einheiten::punkte(13.5));
         label->setFont(schrift);
     }
 

@@ -1,12 +1,13 @@
 #include "app/Kurzanleitung.h"
 
 #include "app/Adressen.h"
+#include "base/Einheiten.h"
 #include "ui_Kurzanleitung.h"
 
 Kurzanleitung::Kurzanleitung(QWidget* besitzer)
     : QDialog(besitzer), ui(std::make_unique<Ui::Kurzanleitung>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     ui->Text2->setPlainText(anleitungstext());
 
     ui->Text1->setPlainText(ui->Text2->toPlainText());

@@ -1,6 +1,7 @@
 #include "app/Sicherungsdialog.h"
 
 #include "app/Kopienvergleich.h"
+#include "base/Einheiten.h"
 #include "ui_Sicherungsdialog.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherun
                                    QWidget* besitzer, const QString& hinweis)
     : QDialog(besitzer), ui(std::make_unique<Ui::Sicherungsdialog>()), m_sicherungen(sicherungen)
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     ui->Hinweis->setText(hinweis);
     ui->Hinweis->setVisible(!hinweis.isEmpty());
     std::stable_sort(m_sicherungen.begin(), m_sicherungen.end(),

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the editor does differently on Windows, in one place: the console, the command line,
 // fonts, the platform plugin, path separators, the running editor and files held by others.
@@ -20,6 +23,9 @@ void konsoleAnhaengen();
 void ohneAnzeige();
 // Stand-ins for the faces the designed controls are measured for, where they are missing.
 void schriftenEinrichten();
+// The font the player's desktop gives programs (a theme's, a larger text size); none where it
+// gives only the system's standard.
+std::optional<QFont> desktopschrift();
 
 // Where the last directory separator of `pfad` is ('/', and on Windows '\\' too), or -1.
 qsizetype letzterTrenner(const QString& pfad);

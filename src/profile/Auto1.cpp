@@ -1,5 +1,6 @@
 #include "profile/Auto1.h"
 
+#include "base/Einheiten.h"
 #include "profile/Autoboxen.h"
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
@@ -10,7 +11,7 @@
 
 Auto1::Auto1(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto1>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     knoepfeVerbinden(ui->Command1, ui->Command2);
     Autoboxenform::zeigen(*ui, {Autotexte::LeeresJahr, {}, {}, {}, {}});
     // Item i of the list is entry i of the table, as in the profile window.
