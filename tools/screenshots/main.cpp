@@ -7,7 +7,7 @@
 #include "Register.h"
 #include "Themenschrift.h"
 
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>
