@@ -200,7 +200,12 @@ QStringList maengelIn(QWidget* fenster)
 }
 
 using Pruefung = std::function<void(QWidget*)>;
-using Oeffner = void (*)(Hauptform&, const Pruefung&);
+using Oeffner = void (*)(Hauptform&, const QString& was, const Pruefung&);
+
+void hauptfensterPruefen(Hauptform& hauptform, const QString&, const Pruefung& pruefen)
+{
+    pruefen(&hauptform);
+}
 
 void dateiPruefen(Hauptform& hauptform, const QString& name, const Pruefung& pruefen)
 {
@@ -226,7 +231,7 @@ void autodialogPruefen(Hauptform& hauptform, const QString& knopfname, const Pru
     QVERIFY(Dialoghilfe::allesBeantwortet());
 }
 
-void sicherungenPruefen(Hauptform& hauptform, const Pruefung& pruefen)
+void sicherungenPruefen(Hauptform& hauptform, const QString&, const Pruefung& pruefen)
 {
     QTemporaryDir ordner;
     const QString profil = ordner.filePath(QStringLiteral("3Ace.sav"));
@@ -248,39 +253,34 @@ void sicherungenPruefen(Hauptform& hauptform, const Pruefung& pruefen)
     pruefen(&dialog);
 }
 
+// A window of the frame's that shows itself over it.
+template <typename Dialog>
+void fensterPruefen(Hauptform& hauptform, const QString&, const Pruefung& pruefen)
+{
+    Dialog fenster(&hauptform);
+    fenster.show();
+    pruefen(&fenster);
+}
+
 struct Fenster
 {
     const char* name;
     Oeffner oeffnen;
+    // The sample file, or the profile window's button, that brings the window up.
+    const char* was;
 };
 
 const Fenster Alle[] = {
-    {"main", [](Hauptform& h, const Pruefung& p) { p(&h); }},
-    {"records",
-     [](Hauptform& h, const Pruefung& p) { dateiPruefen(h, QStringLiteral("brevanto.trk"), p); }},
-    {"replay",
-     [](Hauptform& h, const Pruefung& p) { dateiPruefen(h, QStringLiteral("replay.rpl"), p); }},
-    {"profile",
-     [](Hauptform& h, const Pruefung& p) { dateiPruefen(h, QStringLiteral("3Ace.sav"), p); }},
-    {"driving",
-     [](Hauptform& h, const Pruefung& p) { dateiPruefen(h, QStringLiteral("roadster.sim"), p); }},
-    {"addcar",
-     [](Hauptform& h, const Pruefung& p) { autodialogPruefen(h, QStringLiteral("Command1"), p); }},
-    {"editcar",
-     [](Hauptform& h, const Pruefung& p) { autodialogPruefen(h, QStringLiteral("Command2"), p); }},
-    {"info",
-     [](Hauptform& h, const Pruefung& p) {
-         InfoFenster fenster(&h);
-         fenster.show();
-         p(&fenster);
-     }},
-    {"guide",
-     [](Hauptform& h, const Pruefung& p) {
-         Kurzanleitung fenster(&h);
-         fenster.show();
-         p(&fenster);
-     }},
-    {"restore", sicherungenPruefen},
+    {"main", hauptfensterPruefen, ""},
+    {"records", dateiPruefen, "brevanto.trk"},
+    {"replay", dateiPruefen, "replay.rpl"},
+    {"profile", dateiPruefen, "3Ace.sav"},
+    {"driving", dateiPruefen, "roadster.sim"},
+    {"addcar", autodialogPruefen, "Command1"},
+    {"editcar", autodialogPruefen, "Command2"},
+    {"info", fensterPruefen<InfoFenster>, ""},
+    {"guide", fensterPruefen<Kurzanleitung>, ""},
+    {"restore", sicherungenPruefen, ""},
 };
 
 } // namespace
@@ -325,7 +325,7 @@ void TestPassung::ganz()
     QVERIFY(QTest::qWaitForWindowExposed(&hauptform));
     QStringList maengel;
     bool geprueft = false;
-    Alle[fenster].oeffnen(hauptform, [&](QWidget* w) {
+    Alle[fenster].oeffnen(hauptform, QString::fromLatin1(Alle[fenster].was), [&](QWidget* w) {
         QCoreApplication::processEvents();
         maengel = maengelIn(w);
         geprueft = true;
