@@ -55,6 +55,31 @@ void groessenAnpassen(QWidget* w, double f)
     w->setMinimumSize(vergroessert(w->minimumSize(), f));
 }
 
+// The children with a point size of their own and that size: a caption the form sets larger or
+// smaller than the rest, which keeps its proportion to the font in use. A probe size on the form
+// tells them from the ones that follow the font in use (a font that sets only the weight or
+// underline), which have grown with it already; their sizes alone cannot, when the form's size
+// is the one in use. Taken before anything grows: a child of a grown parent would grow twice.
+QList<std::pair<QWidget*, double>> eigeneGroessen(QWidget* form, const QList<QWidget*>& kinder)
+{
+    QList<std::pair<QWidget*, double>> gesetzt;
+    for (QWidget* w : kinder)
+        if (w->testAttribute(Qt::WA_SetFont) && w->font().pointSizeF() > 0)
+            gesetzt.append({w, w->font().pointSizeF()});
+    if (gesetzt.isEmpty()) return {};
+    const bool eigeneFormschrift = form->testAttribute(Qt::WA_SetFont);
+    const QFont formschrift = form->font();
+    QFont probe = formschrift;
+    probe.setPointSizeF(formschrift.pointSizeF() * 2 + 1);
+    form->setFont(probe);
+    QList<std::pair<QWidget*, double>> eigene;
+    for (const auto& [w, groesse] : std::as_const(gesetzt))
+        if (w->font().pointSizeF() == groesse) eigene.append({w, groesse});
+    // An empty font gives the form back the one it inherits.
+    form->setFont(eigeneFormschrift ? formschrift : QFont());
+    return eigene;
+}
+
 } // namespace
 
 namespace Einheiten {
@@ -110,18 +135,7 @@ void anpassen(QWidget* form)
     groessenAnpassen(form, f);
     form->resize(vergroessert(form->size(), f));
     const QList<QWidget*> kinder = form->findChildren<QWidget*>();
-    // A caption the form sets larger or smaller than the rest keeps its proportion to it. The
-    // designed sizes are taken before any changes: a child inheriting a grown parent's font
-    // would otherwise grow twice. A font that sets only its weight or underline keeps the
-    // size it inherits, which has grown already.
-    QList<std::pair<QWidget*, double>> schriften;
-    for (QWidget* w : kinder) {
-        const double entworfen = w->font().pointSizeF();
-        const QWidget* eltern = w->parentWidget();
-        if (w->testAttribute(Qt::WA_SetFont) && eltern && entworfen > 0 &&
-            entworfen != eltern->font().pointSizeF())
-            schriften.append({w, entworfen});
-    }
+    const QList<std::pair<QWidget*, double>> schriften = eigeneGroessen(form, kinder);
     for (QWidget* w : kinder) {
         if (w->isWindow()) continue;
         groessenAnpassen(w, f);

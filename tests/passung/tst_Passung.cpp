@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -367,4 +368,56 @@ void TestPassung::menues()
         menue->hide();
     }
     QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("\n"))));
+}
+
+void TestPassung::formWaechst()
+{
+    // A small form as Designer gives one: two captions side by side, a frame with a title of
+    // its own size holding a caption that inherits it and one that only sets its weight, such a
+    // caption beside the frame, and a box of a fixed size.
+    QWidget form;
+    form.resize(200, 100);
+    auto* links = new QLabel(QStringLiteral("Name:"), &form);
+    links->setGeometry(0, 16, 41, 17);
+    auto* rechts = new QLabel(QStringLiteral("Money:"), &form);
+    rechts->setGeometry(41, 16, 73, 17);
+    auto* rahmen = new QGroupBox(QStringLiteral("General"), &form);
+    rahmen->setGeometry(7, 40, 113, 57);
+    QFont zwoelf = rahmen->font();
+    zwoelf.setPointSize(12);
+    rahmen->setFont(zwoelf);
+    auto* geerbt = new QLabel(QStringLiteral("Laps:"), rahmen);
+    geerbt->setGeometry(3, 20, 50, 17);
+    // As Designer writes a font that sets only the weight.
+    QFont dick;
+    dick.setBold(true);
+    auto* fett = new QLabel(QStringLiteral("Car:"), rahmen);
+    fett->setFont(dick);
+    fett->setGeometry(3, 38, 50, 17);
+    auto* fettOben = new QLabel(QStringLiteral("Track:"), &form);
+    fettOben->setFont(dick);
+    fettOben->setGeometry(0, 0, 41, 17);
+    auto* box = new QLineEdit(&form);
+    box->setGeometry(120, 16, 57, 19);
+    box->setFixedSize(57, 19);
+
+    Einheiten::anpassen(&form);
+    const double f = Einheiten::faktor();
+    const auto mal = [f](int wert) { return int(std::lround(wert * f)); };
+
+    QCOMPARE(form.size(), QSize(mal(200), mal(100)));
+    QCOMPARE(links->geometry(), QRect(0, mal(16), mal(41), mal(33) - mal(16)));
+    // Neighbours that touched still touch: the edges are grown, not the widths.
+    QCOMPARE(rechts->x(), links->x() + links->width());
+    QCOMPARE(box->size(), QSize(mal(57), mal(19)));
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+    // The frame's own size grows once, and what it holds follows it, not grown again.
+    QCOMPARE(rahmen->font().pointSizeF(), Einheiten::punkte(12));
+    QCOMPARE(geerbt->font().pointSizeF(), rahmen->font().pointSizeF());
+    QCOMPARE(fett->font().pointSizeF(), rahmen->font().pointSizeF());
+    QVERIFY(fett->font().bold());
+    // Beside the frame a caption of the form's weight only keeps the font in use.
+    QCOMPARE(fettOben->font().pointSizeF(), QApplication::font().pointSizeF());
+    QVERIFY(fettOben->font().bold());
+    if (f == 1.0) QCOMPARE(rahmen->font().pointSizeF(), 12.0);
 }

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void ganz_data();
     void ganz();
     void menues();
+    void formWaechst();
 
 private:
     QTranslator m_uebersetzung;

@@ -31,6 +31,7 @@ void alleAufnehmen(const QString& ordner)
     }
 }
 
+#ifndef Q_OS_WIN
 // The pictures of `aus` into `ordner`, each name after `vorsilbe`.
 void umbenannt(const QString& aus, const QString& ordner, const QString& vorsilbe)
 {
@@ -40,6 +41,7 @@ void umbenannt(const QString& aus, const QString& ordner, const QString& vorsilb
         QFile::copy(aus + QLatin1Char('/') + name, ziel);
     }
 }
+#endif
 
 } // namespace
 
