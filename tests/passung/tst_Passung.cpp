@@ -8,6 +8,7 @@
 #include "app/frame/Kurzanleitung.h"
 #include "app/frame/Sicherungsdialog.h"
 #include "base/Anwendung.h"
+#include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Fokus.h"
 
@@ -420,4 +421,31 @@ void TestPassung::formWaechst()
     QCOMPARE(fettOben->font().pointSizeF(), QApplication::font().pointSizeF());
     QVERIFY(fettOben->font().bold());
     if (f == 1.0) QCOMPARE(rahmen->font().pointSizeF(), 12.0);
+}
+
+void TestPassung::boxenErreichbar_data()
+{
+    QTest::addColumn<QString>("datei");
+    for (const Fenster& f : Alle)
+        if (f.oeffnen == dateiPruefen) QTest::newRow(f.name) << QString::fromLatin1(f.was);
+}
+
+// A window whose content is taller than itself still brings every box into view, and its bar
+// reaches the last one: the paging rules are written in layout units, which grow with the font.
+void TestPassung::boxenErreichbar()
+{
+    QFETCH(QString, datei);
+    Hauptform hauptform;
+    hauptform.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hauptform));
+    QWidget* fenster = nullptr;
+    dateiPruefen(hauptform, datei, [&](QWidget* w) { fenster = w; });
+    auto* editor = qobject_cast<Editorfenster*>(fenster);
+    QVERIFY(editor);
+    for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(editor) || Fokus::verborgen(box)) continue;
+        editor->sichtbarMachen(box);
+        const QRect ort(box->mapTo(editor, QPoint(0, 0)), box->size());
+        QVERIFY2(editor->rect().contains(ort), qPrintable(box->objectName()));
+    }
 }

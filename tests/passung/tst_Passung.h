@@ -19,6 +19,8 @@ private Q_SLOTS:
     void ganz();
     void menues();
     void formWaechst();
+    void boxenErreichbar_data();
+    void boxenErreichbar();
 
 private:
     QTranslator m_uebersetzung;
