@@ -358,11 +358,11 @@ void TestPassung::menues()
         for (QAction* punkt : menue->actions()) {
             if (punkt->isSeparator() || !punkt->isVisible()) continue;
             const QRect platz = menue->actionGeometry(punkt);
-            // The entry's text and its shortcut, side by side, with the style's gap.
-            const QString text = punkt->text() + QStringLiteral("\t") +
-                                 punkt->shortcut().toString(QKeySequence::NativeText);
-            const int braucht =
-                menue->fontMetrics().horizontalAdvance(punkt->text().remove(QLatin1Char('&')));
+            // The entry's text and its shortcut stand side by side in its row.
+            const QString text = punkt->text().remove(QLatin1Char('&'));
+            const QString taste = punkt->shortcut().toString(QKeySequence::NativeText);
+            const int braucht = menue->fontMetrics().horizontalAdvance(text) +
+                                menue->fontMetrics().horizontalAdvance(taste);
             if (!menue->rect().contains(platz) || platz.width() < braucht)
                 maengel << punkt->objectName() + QStringLiteral(" is cut: ") + text;
         }
