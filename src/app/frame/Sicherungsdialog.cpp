@@ -1,5 +1,6 @@
 #include "app/frame/Sicherungsdialog.h"
 
+#include "app/files/Kopienamen.h"
 #include "app/files/Kopienvergleich.h"
 #include "base/Einheiten.h"
 #include "ui_Sicherungsdialog.h"
