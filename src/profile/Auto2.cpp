@@ -5,11 +5,13 @@
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
 
+#include "base/Sprache.h"
 #include "ui_Auto2.h"
 
 Auto2::Auto2(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto2>())
 {
     Einheiten::formLaden(*ui, this);
+    Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
     knoepfeVerbinden(ui->Command1, ui->Command2);
     const int eintrag = profil->bearbeitetesAuto();
     if (profil->autos().hat(eintrag))

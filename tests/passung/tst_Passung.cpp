@@ -11,6 +11,7 @@
 #include "base/Editorfenster.h"
 #include "base/Einheiten.h"
 #include "base/Fokus.h"
+#include "base/Sprache.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -298,13 +299,11 @@ void TestPassung::initTestCase()
         QCOMPARE(QApplication::font(), Anwendung::entworfeneSchrift());
         QCOMPARE(Einheiten::faktor(), 1.0);
     }
-    const QString sprache = qEnvironmentVariable("BREVANTO_SPRACHE");
-    if (!sprache.isEmpty() && sprache != QLatin1String("en")) {
-        QVERIFY2(m_uebersetzung.load(QLocale(sprache), QStringLiteral("brevanto"),
-                                     QStringLiteral("_"), QStringLiteral(":/i18n")),
-                 qPrintable(QStringLiteral("no translation for ") + sprache));
-        QApplication::installTranslator(&m_uebersetzung);
-    }
+    const QString sprache = qEnvironmentVariable("BREVANTO_SPRACHE", Sprache::Englisch);
+    QVERIFY2(Sprache::verfuegbar().contains(sprache),
+             qPrintable(QStringLiteral("no translation for ") + sprache));
+    Sprache::einsetzen(sprache);
+    QCOMPARE(Sprache::aktuell(), sprache);
 }
 
 void TestPassung::cleanup()

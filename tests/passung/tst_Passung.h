@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTranslator>
 
 // Every caption, label, button, frame title and menu entry whole and clear of the others, in
 // every window and dialog, with the font the run gives: the designed one, or a desktop theme's
@@ -21,7 +20,4 @@ private Q_SLOTS:
     void formWaechst();
     void boxenErreichbar_data();
     void boxenErreichbar();
-
-private:
-    QTranslator m_uebersetzung;
 };

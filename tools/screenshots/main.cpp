@@ -1,7 +1,7 @@
 // Renders every window into docs/screenshots (or the folder given as argument): offscreen, but
 // on Windows (tools/windows.sh screenshots) with the Windows platform, as its users see them;
-// on Linux each once more under a dark colour scheme, and once with a desktop theme's
-// 14-point font.
+// on Linux each once more under a dark colour scheme, in German at 100 % and at 125 %, and in
+// English with a desktop theme's 14-point font.
 #include "Aufnahme.h"
 #include "Farbschema.h"
 #include "Register.h"
@@ -9,6 +9,7 @@
 
 #include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
+#include "base/Sprache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,10 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The option that makes a run render with the theme's font; its font is chosen as Qt starts,
-// so that run is a process of its own.
-constexpr char SchriftOption[] = "--themenschrift";
 
 void alleAufnehmen(const QString& ordner)
 {
@@ -31,15 +28,36 @@ void alleAufnehmen(const QString& ordner)
     }
 }
 
-#ifndef Q_OS_WIN
-// The pictures of `aus` into `ordner`, each name after `vorsilbe`.
-void umbenannt(const QString& aus, const QString& ordner, const QString& vorsilbe)
+// Every window once more, into `ordner` with `vorsilbe` before each name.
+void alleAufnehmenAls(const QString& ordner, const QString& vorsilbe)
 {
-    for (const QString& name : QDir(aus).entryList({QStringLiteral("*.png")})) {
-        const QString ziel = ordner + QLatin1Char('/') + vorsilbe + name;
+    QTemporaryDir zwischen;
+    alleAufnehmen(zwischen.path());
+    for (const QString& name : QDir(zwischen.path()).entryList({QStringLiteral("*.png")})) {
+        const QString ziel = ordner + u'/' + vorsilbe + name;
         QFile::remove(ziel);
-        QFile::copy(aus + QLatin1Char('/') + name, ziel);
+        QFile::copy(zwischen.path() + QLatin1Char('/') + name, ziel);
     }
+}
+
+// The scale comes from the environment before the application starts, and so does the theme
+// that gives the font: a run of its own each.
+constexpr char Deutsch125[] = "--de-125";
+constexpr char Schrift14[] = "--font14";
+
+#ifndef Q_OS_WIN
+// A run of this program for `option`, with `name`=`wert` added to its environment.
+bool eigenerLauf(const QString& ordner, const char* option, const QString& name = {},
+                 const QString& wert = {})
+{
+    QProcess lauf;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (!name.isEmpty()) umgebung.insert(name, wert);
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::ForwardedChannels);
+    lauf.start(QCoreApplication::applicationFilePath(), {ordner, QString::fromLatin1(option)});
+    return lauf.waitForFinished(300000) && lauf.exitStatus() == QProcess::NormalExit &&
+           lauf.exitCode() == 0;
 }
 #endif
 
@@ -50,29 +68,39 @@ int main(int argc, char* argv[])
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    const bool themenlauf = argc > 2 && qstrcmp(argv[1], SchriftOption) == 0;
+    const bool schrift14 = argc > 2 && qstrcmp(argv[2], Schrift14) == 0;
     std::unique_ptr<QTemporaryDir> thema;
-    if (themenlauf) thema = Themenschrift::einrichten(14);
+    if (schrift14) thema = Themenschrift::einrichten(14);
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
     const QString ordner =
-        QString::fromLocal8Bit(argc > 1 ? argv[themenlauf ? 2 : 1] : "docs/screenshots");
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(ordner);
+    if (argc > 2 && qstrcmp(argv[2], Deutsch125) == 0) {
+        Sprache::einsetzen(Sprache::Deutsch);
+        alleAufnehmenAls(ordner, QStringLiteral("de-125-"));
+        return 0;
+    }
+    if (schrift14) {
+        Sprache::einsetzen(Sprache::Englisch);
+        alleAufnehmenAls(ordner, QStringLiteral("font14-"));
+        return 0;
+    }
 
     alleAufnehmen(ordner);
-    if (themenlauf) return 0;
 #ifndef Q_OS_WIN
     // The same windows under a desktop's dark colour scheme, as dark-*.png.
+    const QPalette hell = QApplication::palette();
     QApplication::setPalette(Farbschema::dunkel());
-    QTemporaryDir dunkel;
-    alleAufnehmen(dunkel.path());
-    umbenannt(dunkel.path(), ordner, QStringLiteral("dark-"));
-    // English with a theme's 14-point font, as font14-*.png; the theme is qt6ct's.
-    QTemporaryDir gross;
-    if (QProcess::execute(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(SchriftOption), gross.path()}) != 0)
+    alleAufnehmenAls(ordner, QStringLiteral("dark-"));
+    QApplication::setPalette(hell);
+    // In German, as de-*.png, and at 125 % as de-125-*.png.
+    Sprache::einsetzen(Sprache::Deutsch);
+    alleAufnehmenAls(ordner, QStringLiteral("de-"));
+    if (!eigenerLauf(ordner, Deutsch125, QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.25")))
         return 1;
-    umbenannt(gross.path(), ordner, QStringLiteral("font14-"));
+    // In English with a theme's 14-point font, as font14-*.png; the theme is qt6ct's.
+    if (!eigenerLauf(ordner, Schrift14)) return 1;
 #endif
     return 0;
 }
