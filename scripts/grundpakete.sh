@@ -7,10 +7,11 @@ PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-li
 # (the database itself, gio, and xdg-mime with the `mimetype` it asks outside a desktop session;
 # without it, xdg-mime asks `file`, which does not read the database), for the screen-reader
 # check a virtual display, a session bus, the accessibility bus and the client library Orca uses,
-# and a JSON Schema validator to check --schema against --dump with.
+# a JSON Schema validator to check --schema against --dump with, and qt6ct, a desktop theme that
+# gives the editor a larger font, as a player's desktop does, for the fit test.
 PRUEFPAKETE=(desktop-file-utils appstream clang-format shared-mime-info libglib2.0-bin xdg-utils
   libfile-mimeinfo-perl xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  python3-jsonschema)
+  python3-jsonschema qt6ct)
 # What tools/paket.sh needs beyond building: CPack's dependency scan runs dpkg-shlibdeps and file.
 PAKETBAUPAKETE=(dpkg-dev file lintian appstream-util)
 # What tools/windows.sh needs beyond building: the cross compiler, Wine with a virtual display

@@ -34,11 +34,17 @@ void einrichten(QApplication& app)
     // the rounding of the fixed geometry, and its thin subwindow border leaves the designed
     // room inside, where the Windows one cut the replay window's right edge.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // A narrow sans-serif face keeps every caption inside the small designed controls.
     Plattform::schriftenEinrichten();
+    // The player's font is honoured, never replaced: the layout grows with it instead.
+    app.setFont(Plattform::desktopschrift().value_or(entworfeneSchrift()));
+}
+
+QFont entworfeneSchrift()
+{
+    // A narrow sans-serif face keeps every caption inside the small designed controls.
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
-    app.setFont(schrift);
+    return schrift;
 }
 
 } // namespace Anwendung

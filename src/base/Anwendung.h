@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLatin1String>
 
 class QApplication;
@@ -11,7 +12,11 @@ namespace Anwendung {
 // are filed under it.
 constexpr QLatin1String Name("Brevanto-Editor");
 
+// Sets the style and the font: the one the player's desktop gives, or the designed one where
+// the desktop gives none of its own.
 void einrichten(QApplication& app);
+// The font every designed size is measured for: with it, layout units give today's pixels.
+QFont entworfeneSchrift();
 // The names settings and the data folder (the backups) are filed under; window-less runs too.
 void namenSetzen();
 // The program's pictures and blocks (icon, catalogue, ...) under ":/".

@@ -29,7 +29,7 @@ private:
 
 constexpr char Verborgen[] = "brevantoVerborgen";
 
-bool verborgen(const QObject* objekt)
+bool istVerborgen(const QObject* objekt)
 {
     return objekt->property(Verborgen).toBool();
 }
@@ -59,7 +59,7 @@ private:
         QList<QWidget*> ergebnis;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && !w->isWindow() && !verborgen(w)) ergebnis << w;
+            if (w && !w->isWindow() && !istVerborgen(w)) ergebnis << w;
         }
         return ergebnis;
     }
@@ -68,7 +68,7 @@ private:
 bool hatVerborgene(const QWidget* widget)
 {
     for (const QObject* o : widget->children())
-        if (verborgen(o)) return true;
+        if (istVerborgen(o)) return true;
     return false;
 }
 
@@ -99,6 +99,11 @@ void verbergen(QWidget* faenger)
 void umleiten(QWidget* quelle, QWidget* ziel)
 {
     quelle->installEventFilter(new Umleitung(quelle, ziel));
+}
+
+bool verborgen(const QWidget* w)
+{
+    return istVerborgen(w);
 }
 
 } // namespace Fokus

@@ -9,4 +9,6 @@ void umleiten(QWidget* quelle, QWidget* ziel);
 // Keeps a box that only catches the focus out of what screen readers see of its window: it
 // holds nothing a user could read or change.
 void verbergen(QWidget* faenger);
+// Such a box: it lies under the window's content, out of sight.
+bool verborgen(const QWidget* w);
 } // namespace Fokus

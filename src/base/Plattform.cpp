@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 
 #include <algorithm>
 
@@ -123,6 +124,20 @@ void schriftenEinrichten()
     // Windows has no Liberation Sans; Arial has the same widths, so every caption fits the same.
     QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Arial"));
 #endif
+}
+
+std::optional<QFont> desktopschrift()
+{
+    const QFont schrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+#ifdef Q_OS_WIN
+    // Every Windows gives its 9-point message font; only a larger text size is the player's.
+    if (schrift.pointSizeF() <= 9) return std::nullopt;
+#else
+    // Qt's own stand-in where no desktop theme names a font: nobody chose it.
+    if (schrift.family() == QLatin1String("Sans Serif") && schrift.pointSizeF() == 9)
+        return std::nullopt;
+#endif
+    return schrift;
 }
 
 qsizetype letzterTrenner(const QString& pfad)

@@ -3,10 +3,12 @@
 #include "base/Ergebnis.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 // What the editor does differently on Windows, in one place: the console, the command line,
 // fonts, the platform plugin, path separators and letter case, the running editor and files held
@@ -32,6 +34,9 @@ bool terminal(std::FILE* strom);
 void ohneAnzeige();
 // Stand-ins for the faces the designed controls are measured for, where they are missing.
 void schriftenEinrichten();
+// The font the player's desktop gives programs (a theme's, a larger text size); none where it
+// gives only the system's standard.
+std::optional<QFont> desktopschrift();
 
 // Whether a name in a folder, with `zusatz` more characters of a name made beside it (a
 // temporary file's ending, a copy's time stamp), fits the file system's limit of one name: 255

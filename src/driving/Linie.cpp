@@ -6,10 +6,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr double EinheitenJePixel = Einheiten::JePixel;
-}
-
 Linie::Linie(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -55,13 +51,14 @@ void Linie::setBreite(int breite)
 
 void Linie::paintEvent(QPaintEvent*)
 {
-    QPointF a(m_x1 / EinheitenJePixel, m_y1 / EinheitenJePixel);
-    QPointF b(m_x2 / EinheitenJePixel, m_y2 / EinheitenJePixel);
-    if (!abschneiden(a, b, QRectF(rect()).adjusted(-m_breite, -m_breite, m_breite, m_breite)))
-        return;
+    QPointF a(Einheiten::pixelGenau(m_x1), Einheiten::pixelGenau(m_y1));
+    QPointF b(Einheiten::pixelGenau(m_x2), Einheiten::pixelGenau(m_y2));
+    // The stroke grows with the rest of the graph.
+    const double breite = m_breite * Einheiten::faktor();
+    if (!abschneiden(a, b, QRectF(rect()).adjusted(-breite, -breite, breite, breite))) return;
     QPainter maler(this);
     QPen stift(m_farbe.isValid() ? m_farbe : palette().color(QPalette::WindowText));
-    stift.setWidth(m_breite);
+    stift.setWidthF(breite);
     stift.setCapStyle(Qt::FlatCap);
     maler.setPen(stift);
     maler.drawLine(a, b);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int EinheitenJePixel = Einheiten::JePixel;
 constexpr int Frame1Oben = 120;
 constexpr int Frame1Hoehe = 12800;
 constexpr int Zeilenschritt = 300; // layout units the content moves per step of ScrollGanz
@@ -33,7 +32,7 @@ int gerundet(double wert)
 SIMs::SIMs(QWidget* parent)
     : Editorfenster(parent), ui(std::make_unique<Ui::SIMs>()), m_felder(new Feldtabelle(this))
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     for (int k = 0; k < SichtbareWerte; ++k)
         connect(besch(k), &QLineEdit::textChanged, this, &SIMs::Beschleunigung_geaendert);
     // Both bars act once the thumb is let go (their forms turn tracking off): a drag through
@@ -247,9 +246,9 @@ void SIMs::Graph_zeichnen()
 
 void SIMs::ScrollGanz_Change()
 {
-    ui->Frame1->move(ui->Frame1->x(), Einheiten::pixel(Frame1Oben) - Zeilenschritt *
-                                                                         ui->ScrollGanz->value() /
-                                                                         EinheitenJePixel);
+    ui->Frame1->move(ui->Frame1->x(),
+                     Einheiten::pixel(Frame1Oben) -
+                         Einheiten::pixel(Zeilenschritt) * ui->ScrollGanz->value());
 }
 
 void SIMs::resizeEvent(QResizeEvent* ereignis)
@@ -262,7 +261,8 @@ void SIMs::SIMs_Resize()
 {
     // The rules are written for the window's outer size, frame and title included.
     const QWidget* aussen = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QSize groesse = (aussen ? aussen : this)->size() * EinheitenJePixel;
+    const QSize pixel = (aussen ? aussen : this)->size();
+    const QSize groesse(Einheiten::einheiten(pixel.width()), Einheiten::einheiten(pixel.height()));
     QScrollBar* bar = ui->ScrollGanz;
 
     // A window taller than the content leaves nothing to scroll; a negative range would
@@ -276,7 +276,7 @@ void SIMs::SIMs_Resize()
     const int hoehe = groesse.height() - 405;
     if (hoehe > 0) bar->resize(bar->width(), Einheiten::pixel(hoehe));
 
-    const int grosserSchritt = gerundet((bar->height() * EinheitenJePixel - 100) / 300.0);
+    const int grosserSchritt = gerundet((Einheiten::einheiten(bar->height()) - 100) / 300.0);
     if (grosserSchritt > 0) bar->setPageStep(grosserSchritt);
 }
 
@@ -315,7 +315,7 @@ void SIMs::sichtbarMachen(QWidget* steuerelement)
 {
     if (!steuerelement || !ui->Frame1->isAncestorOf(steuerelement)) return;
     // The content moves by whole steps of ScrollGanz; the box's rows must lie inside the window.
-    const int schritt = Zeilenschritt / EinheitenJePixel;
+    const int schritt = Einheiten::pixel(Zeilenschritt);
     const int oben = Einheiten::pixel(Frame1Oben) + steuerelement->mapTo(ui->Frame1, QPoint()).y();
     const int unten = oben + steuerelement->height();
     QScrollBar* bar = ui->ScrollGanz;

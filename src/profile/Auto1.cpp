@@ -1,5 +1,6 @@
 #include "profile/Auto1.h"
 
+#include "base/Einheiten.h"
 #include "profile/Autoboxen.h"
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
@@ -11,7 +12,7 @@
 
 Auto1::Auto1(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto1>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
     knoepfeVerbinden(ui->Command1, ui->Command2);
     Autoboxenform::zeigen(*ui, {Autotexte::LeeresJahr, {}, {}, {}, {}});

@@ -1,5 +1,6 @@
 #include "profile/Auto2.h"
 
+#include "base/Einheiten.h"
 #include "profile/Autoboxen.h"
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
@@ -9,7 +10,7 @@
 
 Auto2::Auto2(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto2>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
     knoepfeVerbinden(ui->Command1, ui->Command2);
     const int eintrag = profil->bearbeitetesAuto();

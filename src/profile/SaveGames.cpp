@@ -1,6 +1,7 @@
 #include "profile/SaveGames.h"
 
 #include "base/Daten.h"
+#include "base/Einheiten.h"
 #include "base/Feldtabelle.h"
 #include "base/Meldung.h"
 #include "base/Verlauf.h"
@@ -23,7 +24,7 @@ SaveGames::SaveGames(QWidget* parent)
       m_autos(std::make_unique<Autotabelle>()), m_felder(new Feldtabelle(this)),
       m_bildgruppe(new QButtonGroup(this))
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     m_bilder = {ui->ImageBild0, ui->ImageBild1, ui->ImageBild2, ui->ImageBild3, ui->ImageBild4,
                 ui->ImageBild5, ui->ImageBild6, ui->ImageBild7, ui->ImageBild8};
     for (QWidget* bild : m_bilder)

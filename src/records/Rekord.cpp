@@ -1,5 +1,6 @@
 #include "records/Rekord.h"
 
+#include "base/Einheiten.h"
 #include "base/Feldtabelle.h"
 #include "base/Fokus.h"
 #include "game/Streckenliste.h"
@@ -17,7 +18,7 @@ using namespace Rekordlayout;
 Rekord::Rekord(QWidget* parent)
     : Editorfenster(parent), ui(std::make_unique<Ui::Rekord>()), m_felder(new Feldtabelle(this))
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Rekord::HScroll1_Change);
     connect(ui->HScroll1, &QScrollBar::sliderReleased, this, &Rekord::HScroll1_Losgelassen);
     ui->HScroll1->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "replay/Replay.h"
 
+#include "base/Einheiten.h"
 #include "base/Feldtabelle.h"
 #include "game/Streckenliste.h"
 #include "replay/Replaylayout.h"
@@ -24,7 +25,7 @@ namespace RL = Replaylayout;
 Replay::Replay(QWidget* parent)
     : Editorfenster(parent), ui(std::make_unique<Ui::Replay>()), m_felder(new Feldtabelle(this))
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     streckenFuellen();
     m_felder->beobachten(ui->List1);
     m_felder->beobachten(ui->Richtung);

@@ -85,7 +85,7 @@ QStringList nichtWieGetippt(const QList<Getippt>& getippt)
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Hauptform>()), m_dokument(tabelle)
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     setCentralWidget(ui->mdiBereich);
     ui->Strich1->setSeparator(true);
     ui->Strich2->setSeparator(true);

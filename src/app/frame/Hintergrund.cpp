@@ -17,7 +17,7 @@ Hintergrund::Hintergrund(QWidget* hauptfenster, Editorsuche offenerEditor)
     : Timer1(new QTimer(this)), ui(std::make_unique<Ui::Hintergrund>()),
       m_hauptfenster(hauptfenster), m_offenerEditor(std::move(offenerEditor))
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     // Light grey with dark text and blue links in every colour scheme.
     Farben::fest(this, QColor(192, 192, 192), Qt::black);
 

@@ -2,6 +2,7 @@
 
 #include "app/frame/Adressen.h"
 #include "app/frame/Link.h"
+#include "base/Einheiten.h"
 #include "base/Sprache.h"
 #include "ui_InfoFenster.h"
 
@@ -10,11 +11,12 @@
 InfoFenster::InfoFenster(QWidget* besitzer)
     : QDialog(besitzer), ui(std::make_unique<Ui::InfoFenster>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     setFixedSize(size());
     for (QLabel* label : {ui->Label2, ui->Label4, ui->Label5}) {
         QFont schrift = label->font();
-        schrift.setPointSizeF(13.5);
+        // Designer's sizes are whole points.
+        schrift.setPointSizeF(Einheiten::punkte(13.5));
         label->setFont(schrift);
     }
 

@@ -1,13 +1,14 @@
 #include "app/frame/Kurzanleitung.h"
 
 #include "app/frame/Adressen.h"
+#include "base/Einheiten.h"
 #include "base/Sprache.h"
 #include "ui_Kurzanleitung.h"
 
 Kurzanleitung::Kurzanleitung(QWidget* besitzer)
     : QDialog(besitzer), ui(std::make_unique<Ui::Kurzanleitung>())
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     beschriften();
     Sprache::beiWechsel(this, [this] {
         ui->retranslateUi(this);

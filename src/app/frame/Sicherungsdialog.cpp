@@ -2,6 +2,7 @@
 
 #include "app/files/Kopienamen.h"
 #include "app/files/Kopienvergleich.h"
+#include "base/Einheiten.h"
 #include "base/Sprache.h"
 #include "ui_Sicherungsdialog.h"
 
@@ -17,7 +18,7 @@ Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherun
                                    QWidget* besitzer, const QString& hinweis)
     : QDialog(besitzer), ui(std::make_unique<Ui::Sicherungsdialog>()), m_sicherungen(sicherungen)
 {
-    ui->setupUi(this);
+    Einheiten::formLaden(*ui, this);
     Sprache::beiWechsel(this, [this] {
         ui->retranslateUi(this);
         vergleichZeigen();
