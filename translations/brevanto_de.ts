@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Drivingproperties:</source>
-        <translation>Fahreigenschaften:</translation>
+        <translation>Fahrdaten:</translation>
     </message>
     <message>
         <source>Take over the remaining Infos of the Car :</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Drivingproperties:</source>
-        <translation>Fahreigenschaften:</translation>
+        <translation>Fahrdaten:</translation>
     </message>
     <message>
         <source>OK</source>
