@@ -183,6 +183,8 @@ struct Eintrag
 {
     QString original;
     QStringList kopien;
+    // The reason of each copy that has one, by its name.
+    QJsonObject gruende = {};
 };
 
 // A missing index is an empty one; an unreadable one is a failure, so that no write replaces
@@ -195,6 +197,7 @@ Ergebnis<Eintrag> eintragLesen(const QString& datei, const QString& herkunft = {
     Eintrag eintrag{json->value(QStringLiteral("original")).toString(), {}};
     for (const QJsonValue& kopie : json->value(QStringLiteral("copies")).toArray())
         eintrag.kopien.append(kopie.toString());
+    eintrag.gruende = json->value(QStringLiteral("reasons")).toObject();
     if (eintrag.original.isEmpty())
         return Fehlschlag(QStringLiteral("cannot read the index %1: no original")
                               .arg(QDir::toNativeSeparators(datei)));
@@ -209,8 +212,12 @@ Ergebnis<> eintragSchreiben(const Eintrag& eintrag)
         return Fehlschlag(
             QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
     }
-    const QJsonObject json{{QStringLiteral("original"), eintrag.original},
-                           {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
+    QJsonObject json{{QStringLiteral("original"), eintrag.original},
+                     {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
+    QJsonObject gruende;
+    for (const QString& kopie : eintrag.kopien)
+        if (eintrag.gruende.contains(kopie)) gruende.insert(kopie, eintrag.gruende.value(kopie));
+    if (!gruende.isEmpty()) json.insert(QStringLiteral("reasons"), gruende);
     if (!QDir().mkpath(indexordner()))
         return Fehlschlag(
             QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)));
@@ -367,7 +374,10 @@ QList<Sicherung> sicherungen(const Eintrag& eintrag)
     QList<std::pair<QString, QString>> kopien;
     for (const QString& kopie : eintrag.kopien)
         kopien.append({kopie, eintrag.original});
-    return sicherungen(kopien);
+    QList<Sicherung> ergebnis = sicherungen(kopien);
+    for (Sicherung& s : ergebnis)
+        s.grund = eintrag.gruende.value(QFileInfo(s.pfad).fileName()).toString();
+    return ergebnis;
 }
 
 // Without a readable index: the copies in the folder, by their names. The name tells the
@@ -506,10 +516,13 @@ bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
     return datei.open(QIODevice::ReadOnly) && Dateizugriff::vergleichen(datei, bytes);
 }
 
-// Keeps a copy of the file's current bytes. `ohneIndex`: a damaged index does not stop it.
-Ergebnis<> kopieren(const QString& original, bool ohneIndex)
+// Keeps a copy of the file's current bytes, or of `gegeben` with its reason `grund`.
+// `ohneIndex`: a damaged index does not stop it.
+Ergebnis<> kopieren(const QString& original, bool ohneIndex, const QByteArray* gegeben = nullptr,
+                    const QString& grund = {})
 {
-    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return {};
+    if (Einstellungen::sicherungenBehalten() == 0) return {};
+    if (!gegeben && !QFileInfo(original).isFile()) return {};
     if (!ordnerAnlegen())
         return sicherungsfehler(QStringLiteral("cannot create the folder ") +
                                 QDir::toNativeSeparators(ordner()));
@@ -522,8 +535,10 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     if (!eintrag && !ohneIndex) return sicherungsfehler(eintrag.error());
     const QList<Sicherung> alte = eintrag ? sicherungen(*eintrag) : nachNamen(herkunft);
     QFile datei(original);
-    const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+    const QByteArray jetzt = gegeben                           ? *gegeben
+                             : datei.open(QIODevice::ReadOnly) ? datei.readAll()
+                                                               : QByteArray();
+    if (!gegeben && (!datei.isOpen() || datei.error() != QFileDevice::NoError))
         return Plattform::vonAnderemGehalten(original)
                    ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
                    : sicherungsfehler(QStringLiteral("cannot read ") +
@@ -538,6 +553,7 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
     // lists.
     if (eintrag) {
         eintrag->kopien.append(name);
+        if (!grund.isEmpty()) eintrag->gruende.insert(name, grund);
         if (const auto f = eintragSchreiben(*eintrag); !f) return sicherungsfehler(f.error());
     } else {
         // The damaged index stays as it is; the copy's name is enough for the listing by names,
@@ -555,8 +571,10 @@ Ergebnis<> kopieren(const QString& original, bool ohneIndex)
             QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(kopie), f.error()));
     }
     // No more readable than the file itself; its owner (this user) keeps reading and pruning it.
-    QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
-                                     QFileDevice::WriteOwner);
+    const QFileDevice::Permissions rechte = QFileInfo::exists(original)
+                                                ? QFile::permissions(original)
+                                                : QFileDevice::Permissions(QFileDevice::ReadOwner);
+    QFile::setPermissions(kopie, rechte | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo::exists(gesamtdatei())) gesamtMerken(gesamt() + jetzt.size());
     return {};
 }
@@ -585,6 +603,11 @@ QString ordner()
 Ergebnis<> anlegen(const QString& original)
 {
     return kopieren(original, false);
+}
+
+Ergebnis<> anlegen(const QString& original, const QByteArray& bytes, const QString& grund)
+{
+    return kopieren(original, false, &bytes, grund);
 }
 
 void aufraeumen(const QString& original)

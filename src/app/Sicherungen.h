@@ -25,6 +25,8 @@ struct Sicherung
     QString original; // where it came from
     QDateTime zeit;
     qint64 groesse = 0;
+    // Why it was kept where that is not a save's replace ("before reload"); empty otherwise.
+    QString grund = {};
 };
 
 QString ordner();
@@ -32,6 +34,9 @@ QString ordner();
 // Keeps a copy of the file's current bytes; nothing when the file does not exist, when backups
 // are off or when the newest copy of that path holds the same bytes.
 Ergebnis<> anlegen(const QString& original);
+// Keeps `bytes` as a copy of `original` that the disk does not hold (what a window showed before
+// it took the game's file), with the reason the restore dialog shows; the same bounds apply.
+Ergebnis<> anlegen(const QString& original, const QByteArray& bytes, const QString& grund);
 // Keeps the newest copies of that path, as many as the settings ask, and removes the older
 // ones.
 void aufraeumen(const QString& original);

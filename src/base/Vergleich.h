@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // What differs between two files of one kind, in the keys and values `--dump` prints, and how
 // many bytes outside the known fields. Widget-free: `--diff`, the restore dialog, the close
@@ -60,6 +61,11 @@ struct Unterschiede
 
     bool keine() const { return felder.isEmpty() && !bytes; }
 };
+
+// The entries of two lists paired: the longest run of equal entries in both, in order, and
+// between two of them the entries paired by position; the rest is added (-1, j) or removed
+// (i, -1).
+QList<std::pair<qsizetype, qsizetype>> angleichen(const QJsonArray& a, const QJsonArray& b);
 
 // Both must be read, of one kind (`gleicheArt`).
 bool gleicheArt(const Stand& von, const Stand& nach);
