@@ -8,8 +8,8 @@
 //                                                 time from its last write to the notice
 //
 // Lines: "cpu_ms=N wall_ms=N" and "notice_ms=N" for each run.
-#include "app/Hauptform.h"
-#include "app/PlattenLeiste.h"
+#include "app/frame/Hauptform.h"
+#include "app/frame/PlattenLeiste.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 
