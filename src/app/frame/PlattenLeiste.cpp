@@ -25,14 +25,16 @@ PlattenLeiste::PlattenLeiste(QWidget* parent) : QFrame(parent)
     ZusammenfuehrenKnopf->setObjectName(QStringLiteral("ZusammenfuehrenKnopf"));
     IgnorierenKnopf = new QPushButton(tr("&Ignore"), this);
     IgnorierenKnopf->setObjectName(QStringLiteral("IgnorierenKnopf"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
+    // The buttons beside the text, so the notice takes few lines of the frame's height.
+    auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(NeuLadenKnopf);
     knoepfe->addWidget(ZusammenfuehrenKnopf);
     knoepfe->addWidget(IgnorierenKnopf);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(m_text);
-    spalte->addLayout(knoepfe);
+    knoepfe->addStretch();
+    auto* zeile = new QHBoxLayout(this);
+    zeile->addWidget(m_text, 1, Qt::AlignTop);
+    zeile->addLayout(knoepfe);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     setAccessibleName(tr("File changed on disk"));
     connect(NeuLadenKnopf, &QPushButton::clicked, this, &PlattenLeiste::neuLaden);
     connect(ZusammenfuehrenKnopf, &QPushButton::clicked, this, &PlattenLeiste::zusammenfuehren);

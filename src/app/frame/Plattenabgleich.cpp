@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+#include <algorithm>
+
 using namespace Daten;
 
 namespace {
@@ -198,14 +200,19 @@ void Plattenabgleich::groesseAnpassen()
     int hoehe = 0;
     if (m_leiste->isVisibleTo(m_sub)) {
         const int breite = m_rahmen.editor() ? m_rahmen.editor()->width() : m_sub->width();
-        hoehe = m_leiste->heightForWidth(breite);
-        if (hoehe <= 0) hoehe = m_leiste->sizeHint().height();
-        if (const QLayout* spalte = m_sub->layout())
-            hoehe += spalte->spacing() > 0 ? spalte->spacing() : 0;
+        int eigene = m_leiste->layout()->totalHeightForWidth(breite);
+        if (eigene <= 0) eigene = m_leiste->sizeHint().height();
+        m_leiste->setFixedHeight(eigene);
+        hoehe = eigene + (m_sub->layout() ? std::max(0, m_sub->layout()->spacing()) : 0);
     }
     if (hoehe == m_leistenhoehe) return;
     m_sub->resize(m_sub->width(), m_sub->height() + hoehe - m_leistenhoehe);
     m_leistenhoehe = hoehe;
+    // Grown past the frame's bottom, it moves up so that the form stays in sight.
+    if (const QWidget* bereich = m_sub->parentWidget()) {
+        const int ueber = m_sub->geometry().bottom() - bereich->rect().bottom();
+        if (ueber > 0) m_sub->move(m_sub->x(), std::max(0, m_sub->y() - ueber));
+    }
 }
 
 bool Plattenabgleich::fensterSichern()
