@@ -401,6 +401,10 @@ void TestPlatte::konfliktBehaeltMeins()
                                    u", the game's "_s + Felder::kompakt(a.spielWert)),
              qPrintable(offen.text()));
     QCOMPARE(wertBei(offen.zeigt(), a.spielFeld), a.konfliktWert);
+    // A look at the file when the editor gets the focus back leaves the list.
+    offen.hauptform.plattenabgleich()->nachsehen();
+    QTest::qWait(3 * Plattenwache::Ruhezeit);
+    QVERIFY(offen.hinweis());
     offen.hauptform.findChild<QAction*>(u"RueckgaengigMNU"_s)->trigger();
     QCOMPARE(wertBei(offen.zeigt(), a.spielFeld), a.spielWert);
 }
@@ -421,6 +425,10 @@ void TestPlatte::ignorierenDannSpeichernFragt()
     spielSchreibt(schreibart, spiel, offen.pfad);
     QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
     klicken(offen.leiste()->IgnorierenKnopf);
+    QVERIFY(!offen.hinweis());
+    // Back from the game, the same write is not told again.
+    offen.hauptform.plattenabgleich()->nachsehen();
+    QTest::qWait(3 * Plattenwache::Ruhezeit);
     QVERIFY(!offen.hinweis());
     Dialoghilfe::antworte(QMessageBox::No);
     QVERIFY(!offen.hauptform.Speichern());

@@ -44,7 +44,7 @@ Plattenabgleich::Plattenabgleich(Hauptform& rahmen) : QObject(&rahmen), m_rahmen
     // times) is found when the player comes back from the game.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState zustand) {
-                if (zustand == Qt::ApplicationActive) m_wache.nachsehen();
+                if (zustand == Qt::ApplicationActive) nachsehen();
             });
 }
 
@@ -69,6 +69,8 @@ void Plattenabgleich::geoeffnet(QMdiSubWindow* sub)
             });
     }
     m_wache.beobachten(Pfad);
+    m_gemeldet.reset();
+    m_entferntGemeldet = false;
     if (m_leiste) {
         m_leiste->hide();
         groesseAnpassen();
@@ -79,6 +81,8 @@ void Plattenabgleich::gespeichert(const QString& alt)
 {
     // The window's own save is no write of the game's.
     m_wache.beobachten(Pfad);
+    m_gemeldet.reset();
+    m_entferntGemeldet = false;
     if (!alt.isEmpty() && QFileInfo(alt) != QFileInfo(Pfad) && alt != Pfad) {
         auto wache = std::make_unique<Plattenwache>();
         wache->beobachten(alt);
@@ -117,15 +121,20 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
     Editorfenster* fenster = m_rahmen.editor();
     const Dateiart* art = m_rahmen.m_art;
     if (!fenster || !art || !art->auszug || pfad != Pfad) return;
+    m_entferntGemeldet = false;
+    if (m_gemeldet == bytes) return;
     const QByteArray& bekannt = m_rahmen.m_dokument.zuletztGelesen();
     if (m_rahmen.m_dokument.zuletzt() == pfad && bytes == bekannt) {
-        // Written back as this window knows it: nothing is lost either way.
-        if (m_leiste) {
+        // Written back as this window knows it: nothing is lost either way, and a notice of
+        // an earlier write of the game's is no longer true.
+        if (m_gemeldet && m_leiste) {
             m_leiste->hide();
             groesseAnpassen();
         }
+        m_gemeldet.reset();
         return;
     }
+    m_gemeldet = bytes;
     // Every version the game writes while the file is open is kept, within the usual bounds.
     if (Sicherungen::anlegen(pfad, bytes, QStringLiteral("written by the game")))
         Sicherungen::aufraeumen(pfad);
@@ -162,7 +171,9 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
 
 void Plattenabgleich::entfernt(const QString& pfad)
 {
-    if (pfad != Pfad || !m_leiste) return;
+    if (pfad != Pfad || !m_leiste || m_entferntGemeldet) return;
+    m_entferntGemeldet = true;
+    m_gemeldet.reset();
     m_neuLadbar = false;
     m_text = QStringLiteral("The file has been deleted or renamed by another program. The window "
                             "stays open; Save writes the file again.");
@@ -255,6 +266,8 @@ Ergebnis<> Plattenabgleich::laden()
     fenster->verlauf()->leeren();
     fenster->geaendertSetzen(false);
     m_wache.beobachten(Pfad);
+    m_gemeldet.reset();
+    m_entferntGemeldet = false;
     if (m_leiste) {
         m_leiste->hide();
         groesseAnpassen();

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Hauptform;
@@ -37,6 +38,9 @@ public:
     PlattenLeiste* leiste() const { return m_leiste; }
     // The game's file is on disk now and the window's kind reads it: Merge can take it.
     bool zusammenfuehrbar() const;
+
+    // The editor got the focus back: the file is looked at, whatever the system told.
+    void nachsehen() { m_wache.nachsehen(); }
 
     // The notice's three answers.
     void neuLaden();
@@ -65,4 +69,8 @@ private:
     QString m_text;
     QStringList m_zeilen;
     bool m_neuLadbar = false;
+    // The game's bytes the player was last told of (or chose to ignore), and whether the file's
+    // going was told: a look at the same file again says nothing anew.
+    std::optional<QByteArray> m_gemeldet;
+    bool m_entferntGemeldet = false;
 };
