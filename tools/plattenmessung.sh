@@ -3,7 +3,8 @@
 #  - idle: four editors, each with one sample open (one per kind), left alone for SECONDS,
 #    against four bare programs; the processor time each used meanwhile;
 #  - notice: a second process writes the open file as the game does (replace, rewrite in place,
-#    three pieces with pauses), RUNS times each; the time from its last write to the notice.
+#    three pieces with pauses), RUNS times each; the time from its last write to the notice;
+#  - merge: the time Merge takes on the largest profile with every field edited.
 # Usage: tools/plattenmessung.sh [SECONDS [RUNS]]    (60 and 10 if not given)
 # With BREVANTO_WINE=1 the Windows build (tools/windows.sh) is measured under Wine instead.
 # Exit status: 0 when the editors' idle time stays within 1 % of a processor and every notice
@@ -79,4 +80,11 @@ for art in replace rewrite pieces held; do
     [ "$groesster" -le 1000 ] || [ "$status" -eq 2 ] || status=1
   done
 done
+echo "Merge $ort: the largest profile, every field edited:"
+if messung merge >"$tmp/merge" 2>"$tmp/merge.err"; then
+  printf '  %s\n' "$(cat "$tmp/merge")"
+else
+  cat "$tmp/merge" "$tmp/merge.err" >&2
+  status=2
+fi
 exit $status

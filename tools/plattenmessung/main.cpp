@@ -6,12 +6,21 @@
 //   brevanto-plattenmessung notice MODE RUNS FILE the game writes a copy of FILE (changed) by
 //                                                 brevanto-spielschreiber in MODE; prints the
 //                                                 time from its last write to the notice
+//   brevanto-plattenmessung merge                 the largest profile with every field edited
+//                                                 (money, progress, every car's texts) and the
+//                                                 game's money changed; prints the Merge's time
 //
-// Lines: "cpu_ms=N wall_ms=N" and "notice_ms=N" for each run.
+// Lines: "cpu_ms=N wall_ms=N", "notice_ms=N" for each run, "merge_ms=N fields=N".
+#include "Profilbau.h"
+#include "app/cli/Aenderungen.h"
+#include "app/files/Dispatch.h"
 #include "app/frame/Hauptform.h"
 #include "app/frame/PlattenLeiste.h"
+#include "app/frame/Plattenabgleich.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
+#include "base/Editorfenster.h"
+#include "base/Vergleich.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +28,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -133,6 +143,58 @@ int hinweis(QApplication& app, const QString& art, int runden, const QString& da
     return fehler == 0 ? 0 : 1;
 }
 
+bool schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           datei.write(bytes) == bytes.size();
+}
+
+int zusammenfuehren(QApplication& app)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("3Ace.sav"));
+    const QByteArray groesstes = Profilbau::groesstesProfil();
+    if (!schreiben(pfad, groesstes)) return 2;
+    Hauptform hauptform;
+    hauptform.show();
+    hauptform.pfadOeffnen(pfad);
+    Editorfenster* fenster = hauptform.editor();
+    const Dateiart* art = Dispatch::suchen(Dispatch::tabelle(), QStringLiteral("sav"));
+    if (!fenster || !art) return 2;
+    const Ergebnis<Vergleich::Stand> stand =
+        Vergleich::ausBytes(groesstes, QStringLiteral("3Ace.sav"), art->auszug);
+    if (!stand) return 2;
+    // Every field the window lets the player change, but the name and picture, which rename.
+    QJsonObject meins{{QStringLiteral("money"), 777777}, {QStringLiteral("progress"), 20}};
+    QJsonArray autos;
+    const int anzahl = int(stand->auszug.felder().value(QStringLiteral("cars")).toArray().size());
+    for (int i = 0; i < anzahl; ++i)
+        autos.append(QJsonObject{{QStringLiteral("shortName"), QStringLiteral("Mine %1").arg(i)},
+                                 {QStringLiteral("textures"), QStringLiteral("mine")}});
+    meins.insert(QStringLiteral("cars"), autos);
+    const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(meins, stand->auszug);
+    if (!pruefung.fehler.isEmpty() ||
+        !Aenderungen::eintragen(*fenster, *fenster->beschreibung(), pruefung.aenderungen))
+        return 2;
+    // The game's next save: another last byte, in the bytes after the name.
+    QByteArray spiel = groesstes;
+    spiel[spiel.size() - 1] = char(spiel.back() ^ 1);
+    if (!schreiben(pfad, spiel)) return 2;
+    auto* leiste = hauptform.editorFenster()->findChild<PlattenLeiste*>();
+    QElapsedTimer warten;
+    warten.start();
+    while (!(leiste && leiste->isVisible()) && warten.elapsed() < 10000)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    if (!leiste || !leiste->isVisible()) return 1;
+    QElapsedTimer uhr;
+    uhr.start();
+    hauptform.plattenabgleich()->zusammenfuehren();
+    std::printf("merge_ms=%lld fields=%lld\n", static_cast<long long>(uhr.elapsed()),
+                static_cast<long long>(pruefung.aenderungen.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -155,7 +217,9 @@ int main(int argc, char* argv[])
         return ruhen(app, a[2].toInt());
     }
     if (a.size() == 5 && a[1] == u"notice") return hinweis(app, a[2], a[3].toInt(), a[4]);
-    std::fprintf(stderr, "Usage: %s idle SECONDS FILE | bare SECONDS | notice MODE RUNS FILE\n",
+    if (a.size() == 2 && a[1] == u"merge") return zusammenfuehren(app);
+    std::fprintf(stderr,
+                 "Usage: %s idle SECONDS FILE | bare SECONDS | notice MODE RUNS FILE | merge\n",
                  argv[0]);
     return 2;
 }
