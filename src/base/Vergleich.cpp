@@ -14,9 +14,7 @@
 #include <vector>
 
 namespace Vergleich {
-namespace {
 
-// Numbers by value, with -0 and +0 apart: the file stores them apart.
 bool gleich(const QJsonValue& a, const QJsonValue& b)
 {
     if (a.isDouble() && b.isDouble())
@@ -24,6 +22,8 @@ bool gleich(const QJsonValue& a, const QJsonValue& b)
                std::signbit(a.toDouble()) == std::signbit(b.toDouble());
     return a == b;
 }
+
+namespace {
 
 class Feldvergleich
 {

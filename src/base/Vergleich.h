@@ -62,6 +62,10 @@ struct Unterschiede
     bool keine() const { return felder.isEmpty() && !bytes; }
 };
 
+// Two values as the file tells them apart: numbers by value, with -0 and +0 apart, since the
+// file stores them apart.
+bool gleich(const QJsonValue& a, const QJsonValue& b);
+
 // The entries of two lists paired: the longest run of equal entries in both, in order, and
 // between two of them the entries paired by position; the rest is added (-1, j) or removed
 // (i, -1).

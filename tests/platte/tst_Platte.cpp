@@ -214,6 +214,17 @@ struct Offen
     Hauptform hauptform;
 };
 
+// The player edits `meins` (none: no edit), then the game writes `spiel`: the notice is up.
+void hinweisNachEdit(Offen& offen, const QJsonObject& meins, const QString& schreibart,
+                     const QByteArray& spiel)
+{
+    if (!meins.isEmpty()) spielerSetzt(offen.fenster(), offen.datei, meins);
+    if (QTest::currentTestFailed()) return;
+    spielSchreibt(schreibart, spiel, offen.pfad);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+}
+
 void klicken(QPushButton* knopf)
 {
     QVERIFY(knopf->isVisible());
@@ -313,8 +324,8 @@ void TestPlatte::hinweisUndNeuLaden()
     Offen offen(a.datei);
     QVERIFY(offen.fenster());
     QVERIFY(!offen.hinweis());
-    spielSchreibt(schreibart, spiel, offen.pfad);
-    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+    hinweisNachEdit(offen, {}, schreibart, spiel);
+    if (QTest::currentTestFailed()) return;
     // The line --diff gives for the game's field, and nothing for a field it left alone.
     QVERIFY2(offen.text().contains(a.spielFeld + u": "_s), qPrintable(offen.text()));
     QVERIFY2(offen.text().contains(Felder::kompakt(a.spielWert)), qPrintable(offen.text()));
@@ -347,9 +358,8 @@ void TestPlatte::zusammenfuehren()
     const Art& a = arten()[art];
     const QByteArray spiel = spielfassung(a.datei, a.spiel);
     Offen offen(a.datei);
-    spielerSetzt(offen.fenster(), a.datei, a.meins);
-    spielSchreibt(schreibart, spiel, offen.pfad);
-    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    if (QTest::currentTestFailed()) return;
     klicken(offen.leiste()->ZusammenfuehrenKnopf);
     QVERIFY(!offen.hinweis());
     // The player's edit is one step on top of the game's file: it waits to be saved.
@@ -391,9 +401,8 @@ void TestPlatte::konfliktBehaeltMeins()
     const Art& a = arten()[art];
     const QByteArray spiel = spielfassung(a.datei, a.spiel);
     Offen offen(a.datei);
-    spielerSetzt(offen.fenster(), a.datei, a.konflikt);
-    spielSchreibt(schreibart, spiel, offen.pfad);
-    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+    hinweisNachEdit(offen, a.konflikt, schreibart, spiel);
+    if (QTest::currentTestFailed()) return;
     klicken(offen.leiste()->ZusammenfuehrenKnopf);
     // Listed with both values, the player's kept.
     QTRY_VERIFY(offen.hinweis());
@@ -421,9 +430,8 @@ void TestPlatte::ignorierenDannSpeichernFragt()
     const Art& a = arten()[art];
     const QByteArray spiel = spielfassung(a.datei, a.spiel);
     Offen offen(a.datei);
-    spielerSetzt(offen.fenster(), a.datei, a.meins);
-    spielSchreibt(schreibart, spiel, offen.pfad);
-    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    if (QTest::currentTestFailed()) return;
     klicken(offen.leiste()->IgnorierenKnopf);
     QVERIFY(!offen.hinweis());
     // Back from the game, the same write is not told again.

@@ -6,20 +6,12 @@
 #include <QHash>
 #include <QJsonArray>
 
-#include <cmath>
 #include <optional>
 
 namespace Abgleich {
 namespace {
 
-// Numbers by value, with -0 and +0 apart: the file stores them apart.
-bool gleich(const QJsonValue& a, const QJsonValue& b)
-{
-    if (a.isDouble() && b.isDouble())
-        return a.toDouble() == b.toDouble() &&
-               std::signbit(a.toDouble()) == std::signbit(b.toDouble());
-    return a == b;
-}
+using Vergleich::gleich;
 
 class Planer
 {

@@ -68,21 +68,13 @@ void Plattenabgleich::geoeffnet(QMdiSubWindow* sub)
                 if (m_leiste && m_leiste->isVisible()) leisteZeigen();
             });
     }
-    m_wache.beobachten(Pfad);
-    m_gemeldet.reset();
-    m_entferntGemeldet = false;
-    if (m_leiste) {
-        m_leiste->hide();
-        groesseAnpassen();
-    }
+    vonVorn();
 }
 
 void Plattenabgleich::gespeichert(const QString& alt)
 {
     // The window's own save is no write of the game's.
-    m_wache.beobachten(Pfad);
-    m_gemeldet.reset();
-    m_entferntGemeldet = false;
+    vonVorn();
     if (!alt.isEmpty() && QFileInfo(alt) != QFileInfo(Pfad) && alt != Pfad) {
         auto wache = std::make_unique<Plattenwache>();
         wache->beobachten(alt);
@@ -93,6 +85,13 @@ void Plattenabgleich::gespeichert(const QString& alt)
     // A new name's own file is no longer one the game wrote under the old.
     std::erase_if(m_alteNamen,
                   [](const auto& w) { return QFileInfo(w->pfad()) == QFileInfo(Pfad); });
+}
+
+void Plattenabgleich::vonVorn()
+{
+    m_wache.beobachten(Pfad);
+    m_gemeldet.reset();
+    m_entferntGemeldet = false;
     if (m_leiste) {
         m_leiste->hide();
         groesseAnpassen();
@@ -265,13 +264,7 @@ Ergebnis<> Plattenabgleich::laden()
     }
     fenster->verlauf()->leeren();
     fenster->geaendertSetzen(false);
-    m_wache.beobachten(Pfad);
-    m_gemeldet.reset();
-    m_entferntGemeldet = false;
-    if (m_leiste) {
-        m_leiste->hide();
-        groesseAnpassen();
-    }
+    vonVorn();
     m_rahmen.bearbeitenmenueZeigen();
     return {};
 }

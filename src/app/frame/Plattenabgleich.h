@@ -55,6 +55,8 @@ private:
     bool fensterSichern();
     // Takes the game's file into the window; why not.
     Ergebnis<> laden();
+    // What the window shows is what the disk holds: the watch starts again from it.
+    void vonVorn();
     void leisteZeigen();
     void groesseAnpassen();
 
