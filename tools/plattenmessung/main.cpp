@@ -20,6 +20,7 @@
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
+#include "base/Meldung.h"
 #include "base/Vergleich.h"
 
 #include <QApplication>
@@ -201,6 +202,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
+    // Nobody sits at the window: "Save Changes?" at the end is answered No, as is any question.
+    Meldung::testantwortSetzen([](const Meldung::Anfrage&) { return QMessageBox::No; });
     const QStringList a = app.arguments();
     if (a.size() == 4 && a[1] == u"idle") {
         Hauptform hauptform;
