@@ -194,17 +194,22 @@ struct Offen
     }
     bool hinweis() const { return leiste() && leiste()->isVisible(); }
     QString text() const { return leiste()->text()->text(); }
-    // The fields as the window shows them now: stored into a copy of the image and read back.
+    // The fields as the window shows them now, stored into the image as the frame stores them
+    // for the close question: a kind that stores first keeps that image, another's goes back.
     QJsonObject zeigt()
     {
         QTEST_ASSERT(fenster());
+        const bool zuerst = artVon(datei).speichertZuerst;
         const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
                               qint64(Daten::Dateilaenge) + 1);
-        const Speicherergebnis ergebnis = fenster()->vorschau();
+        const Speicherergebnis ergebnis = zuerst ? fenster()->speichern() : fenster()->vorschau();
+        if (zuerst && ergebnis.ok()) fenster()->verlauf()->imBildGespeichert();
         const QByteArray gespeichert(reinterpret_cast<const char*>(Daten::Puffer),
                                      qint64(Daten::Dateilaenge) + 1);
-        std::copy(bild.begin(), bild.end(), Daten::Puffer);
-        Daten::Dateilaenge = qint32(bild.size() - 1);
+        if (!zuerst) {
+            std::copy(bild.begin(), bild.end(), Daten::Puffer);
+            Daten::Dateilaenge = qint32(bild.size() - 1);
+        }
         return ergebnis.ok() ? auszug(datei, gespeichert) : QJsonObject();
     }
 
@@ -344,6 +349,42 @@ void TestPlatte::hinweisUndNeuLaden()
         kopien << Testumgebung::dateiLesen(s.pfad);
     QVERIFY(kopien.contains(spiel));
     QVERIFY(kopien.contains(beispiel(a.datei)));
+}
+
+void TestPlatte::neuLadenFragtBeiEdits_data()
+{
+    artenZeilen(false);
+}
+
+void TestPlatte::neuLadenFragtBeiEdits()
+{
+    QFETCH(int, art);
+    QFETCH(QString, schreibart);
+    const Art& a = arten()[art];
+    const QByteArray spiel = spielfassung(a.datei, a.spiel);
+    Offen offen(a.datei);
+    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    if (QTest::currentTestFailed()) return;
+    // No keeps the edit and the notice.
+    Dialoghilfe::antworte(QMessageBox::No);
+    klicken(offen.leiste()->NeuLadenKnopf);
+    QCOMPARE(Dialoghilfe::gesehen().size(), 1);
+    QVERIFY(offen.hinweis());
+    QCOMPARE(wertBei(offen.zeigt(), a.meinFeld), a.meinWert);
+    // Yes takes the game's file; the edit is kept as the backup "before reload".
+    Dialoghilfe::antworte(QMessageBox::Yes);
+    klicken(offen.leiste()->NeuLadenKnopf);
+    QVERIFY(!offen.hinweis());
+    const QJsonObject zeigt = offen.zeigt();
+    QCOMPARE(wertBei(zeigt, a.spielFeld), a.spielWert);
+    QVERIFY(wertBei(zeigt, a.meinFeld) != a.meinWert);
+    QVERIFY(!offen.fenster()->geaendert());
+    bool gesichert = false;
+    for (const Sicherungen::Sicherung& s : Sicherungen::liste(offen.pfad))
+        gesichert = gesichert || (s.grund == u"before reload"_s &&
+                                  wertBei(auszug(a.datei, Testumgebung::dateiLesen(s.pfad)),
+                                          a.meinFeld) == a.meinWert);
+    QVERIFY(gesichert);
 }
 
 void TestPlatte::zusammenfuehren_data()

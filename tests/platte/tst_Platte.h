@@ -16,6 +16,8 @@ private Q_SLOTS:
     void abgleichPlanen();
     void hinweisUndNeuLaden_data();
     void hinweisUndNeuLaden();
+    void neuLadenFragtBeiEdits_data();
+    void neuLadenFragtBeiEdits();
     void zusammenfuehren_data();
     void zusammenfuehren();
     void konfliktBehaeltMeins_data();
