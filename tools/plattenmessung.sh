@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What watching the open file costs, side by side with a bare Qt MDI program in the same run:
 #  - idle: four editors, each with one sample open (one per kind), left alone for SECONDS,
-#    against four bare programs; the processor time each used meanwhile;
+#    against four editors with no file open and four bare programs; the processor time each
+#    group used meanwhile;
 #  - notice: a second process writes the open file as the game does (replace, rewrite in place,
 #    three pieces with pauses), RUNS times each; the time from its last write to the notice;
 #  - merge: the time Merge takes on the largest profile with every field edited.
@@ -42,10 +43,12 @@ dateien=()
 for datei in samples/*; do [ -f "$datei" ] && dateien+=("$datei"); done
 [ ${#dateien[@]} -eq 4 ] || { echo "Expected the four samples in samples/" >&2; exit 2; }
 
-echo "Idle $ort for $sekunden s: four editors with ${dateien[*]}, and four bare programs ..."
+echo "Idle $ort for $sekunden s: four editors with ${dateien[*]}, four without a file, four bare programs ..."
 pids=()
 for i in "${!dateien[@]}"; do
   messung idle "$sekunden" "$(pfad "${dateien[$i]}")" >"$tmp/editor$i" 2>"$tmp/editor$i.err" &
+  pids+=($!)
+  messung idle "$sekunden" >"$tmp/leer$i" 2>"$tmp/leer$i.err" &
   pids+=($!)
   messung bare "$sekunden" >"$tmp/bare$i" 2>"$tmp/bare$i.err" &
   pids+=($!)
@@ -57,10 +60,12 @@ summe() { # FILES...: the sum of their cpu_ms
   cat "$@" | sed -n 's/.*cpu_ms=\([0-9]*\).*/\1/p' | awk '{ s += $1 } END { print s + 0 }'
 }
 editor_ms=$(summe "$tmp"/editor?)
+leer_ms=$(summe "$tmp"/leer?)
 bare_ms=$(summe "$tmp"/bare?)
 printf '  editors: %s ms of processor time in %s s (%s)\n' "$editor_ms" "$sekunden" \
   "$(awk -v m="$editor_ms" -v s="$sekunden" 'BEGIN { printf "%.3f %% of one processor", m / (s * 10) }')"
-printf '  bare:    %s ms\n' "$bare_ms"
+printf '  editors without a file: %s ms\n' "$leer_ms"
+printf '  bare programs:          %s ms\n' "$bare_ms"
 
 status=0
 awk -v m="$editor_ms" -v s="$sekunden" 'BEGIN { exit !(m / (s * 10) > 1) }' && status=1

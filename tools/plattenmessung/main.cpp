@@ -1,7 +1,8 @@
 // What watching the open file costs, for tools/plattenmessung.sh:
 //
-//   brevanto-plattenmessung idle SECONDS FILE     the editor with FILE open, left alone; prints
-//                                                 the processor time it used meanwhile
+//   brevanto-plattenmessung idle SECONDS [FILE]   the editor with FILE open (or none), left
+//                                                 alone; prints the processor time it used
+//                                                 meanwhile
 //   brevanto-plattenmessung bare SECONDS          the same for a bare Qt MDI program, the floor
 //   brevanto-plattenmessung notice MODE RUNS FILE the game writes a copy of FILE (changed) by
 //                                                 brevanto-spielschreiber in MODE; prints the
@@ -205,10 +206,10 @@ int main(int argc, char* argv[])
     // Nobody sits at the window: "Save Changes?" at the end is answered No, as is any question.
     Meldung::testantwortSetzen([](const Meldung::Anfrage&) { return QMessageBox::No; });
     const QStringList a = app.arguments();
-    if (a.size() == 4 && a[1] == u"idle") {
+    if ((a.size() == 3 || a.size() == 4) && a[1] == u"idle") {
         Hauptform hauptform;
         hauptform.show();
-        hauptform.pfadOeffnen(a[3]);
+        if (a.size() == 4) hauptform.pfadOeffnen(a[3]);
         return ruhen(app, a[2].toInt());
     }
     if (a.size() == 3 && a[1] == u"bare") {
@@ -222,7 +223,7 @@ int main(int argc, char* argv[])
     if (a.size() == 5 && a[1] == u"notice") return hinweis(app, a[2], a[3].toInt(), a[4]);
     if (a.size() == 2 && a[1] == u"merge") return zusammenfuehren(app);
     std::fprintf(stderr,
-                 "Usage: %s idle SECONDS FILE | bare SECONDS | notice MODE RUNS FILE | merge\n",
+                 "Usage: %s idle SECONDS [FILE] | bare SECONDS | notice MODE RUNS FILE | merge\n",
                  argv[0]);
     return 2;
 }
