@@ -559,8 +559,12 @@ void TestPlatte::entferntWirdGesagt()
     QVERIFY(offen.text().contains(u"deleted or renamed"_s));
     QVERIFY(!offen.leiste()->NeuLadenKnopf->isVisible());
     QVERIFY(offen.fenster());
-    // Written again, it is a change like any other.
+    // Written again, it is a change like any other; Windows tells of it when the player comes
+    // back from the game.
     spielSchreibt(u"pieces"_s, spiel, offen.pfad);
+#ifdef Q_OS_WIN
+    offen.hauptform.plattenabgleich()->nachsehen();
+#endif
     QTRY_VERIFY_WITH_TIMEOUT(offen.text().contains(u"laps: "_s), Warten);
     QVERIFY(offen.leiste()->NeuLadenKnopf->isVisible());
 }
@@ -575,6 +579,9 @@ void TestPlatte::alterProfilname()
     QCOMPARE(QFileInfo(Daten::Pfad).fileName(), u"5Ace.sav"_s);
     QVERIFY(!QFileInfo::exists(offen.pfad));
     spielSchreibt(u"replace"_s, spiel, offen.pfad);
+#ifdef Q_OS_WIN
+    offen.hauptform.plattenabgleich()->nachsehen();
+#endif
     QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
     QVERIFY2(offen.text().contains(u"old name \"3Ace.sav\""_s), qPrintable(offen.text()));
     QVERIFY(!offen.leiste()->NeuLadenKnopf->isVisible());

@@ -52,8 +52,10 @@ void Plattenwache::wiederAnmelden()
     if (m_pfad.isEmpty()) return;
     const QFileInfo info(m_pfad);
     if (info.exists() && !m_system.files().contains(m_pfad)) m_system.addPath(m_pfad);
+#ifndef Q_OS_WIN
     const QString ordner = info.absolutePath();
     if (!m_system.directories().contains(ordner)) m_system.addPath(ordner);
+#endif
 }
 
 void Plattenwache::nachsehen()

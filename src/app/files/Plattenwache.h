@@ -54,6 +54,9 @@ private:
     void ruheGeprueft();
     // The system drops a file it watches when it is replaced by a rename: the new one is
     // watched again, and the folder always, so that a file written anew after a delete is seen.
+    // Not on Windows: a watched folder there cannot go while it is watched (it stays pending
+    // until the watch lets go), and Windows' watch of a file follows a replace by itself; a
+    // file written anew after a delete is found when the editor gets the focus back.
     void wiederAnmelden();
 
     QFileSystemWatcher m_system;

@@ -55,6 +55,7 @@ void Plattenabgleich::geoeffnet(QMdiSubWindow* sub)
     if (sub != m_sub) {
         m_sub = sub;
         m_alteNamen.clear();
+        m_alteGemeldet.clear();
         m_leiste = new PlattenLeiste(sub);
         m_leistenhoehe = 0;
         // At the top of the subwindow, above the form, which keeps its designed size.
@@ -79,7 +80,9 @@ void Plattenabgleich::gespeichert(const QString& alt)
         auto wache = std::make_unique<Plattenwache>();
         wache->beobachten(alt);
         connect(wache.get(), &Plattenwache::geschrieben, this,
-                [this](const QString& pfad, const QByteArray&) { alterNameGeschrieben(pfad); });
+                [this](const QString& pfad, const QByteArray& bytes) {
+                    alterNameGeschrieben(pfad, bytes);
+                });
         m_alteNamen.push_back(std::move(wache));
     }
     // A new name's own file is no longer one the game wrote under the old.
@@ -102,6 +105,7 @@ void Plattenabgleich::geschlossen()
 {
     m_wache.beenden();
     m_alteNamen.clear();
+    m_alteGemeldet.clear();
     m_sub = nullptr;
     m_leiste = nullptr;
 }
@@ -180,9 +184,20 @@ void Plattenabgleich::entfernt(const QString& pfad)
     leisteZeigen();
 }
 
-void Plattenabgleich::alterNameGeschrieben(const QString& pfad)
+void Plattenabgleich::nachsehen()
+{
+    m_wache.nachsehen();
+    for (const auto& wache : m_alteNamen)
+        wache->nachsehen();
+}
+
+void Plattenabgleich::alterNameGeschrieben(const QString& pfad, const QByteArray& bytes)
 {
     if (!m_leiste || !QFileInfo::exists(pfad)) return;
+    if (const auto alt = m_alteGemeldet.constFind(pfad);
+        alt != m_alteGemeldet.cend() && *alt == bytes)
+        return;
+    m_alteGemeldet.insert(pfad, bytes);
     // What the game wrote there is the game's progress: kept, and never removed by this window.
     Sicherungen::anlegen(pfad);
     Sicherungen::aufraeumen(pfad);

@@ -5,6 +5,7 @@
 #include "base/Ergebnis.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,7 +41,7 @@ public:
     bool zusammenfuehrbar() const;
 
     // The editor got the focus back: the file is looked at, whatever the system told.
-    void nachsehen() { m_wache.nachsehen(); }
+    void nachsehen();
 
     // The notice's three answers.
     void neuLaden();
@@ -50,7 +51,7 @@ public:
 private:
     void geschrieben(const QString& pfad, const QByteArray& bytes);
     void entfernt(const QString& pfad);
-    void alterNameGeschrieben(const QString& pfad);
+    void alterNameGeschrieben(const QString& pfad, const QByteArray& bytes);
     // Keeps the window's version as a backup "before reload"; false after a message.
     bool fensterSichern();
     // Takes the game's file into the window; why not.
@@ -64,6 +65,8 @@ private:
     Plattenwache m_wache;
     // The names a renamed profile was saved away from: the game may still write them.
     std::vector<std::unique_ptr<Plattenwache>> m_alteNamen;
+    // What the game wrote under each old name, as last told.
+    QHash<QString, QByteArray> m_alteGemeldet;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<PlattenLeiste> m_leiste;
     int m_leistenhoehe = 0;
