@@ -139,8 +139,9 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
     }
     m_gemeldet = bytes;
     // Every version the game writes while the file is open is kept, within the usual bounds.
-    if (Sicherungen::anlegen(pfad, bytes, QStringLiteral("written by the game")))
-        Sicherungen::aufraeumen(pfad);
+    const Ergebnis<> gesichert =
+        Sicherungen::anlegen(pfad, bytes, QStringLiteral("written by the game"));
+    if (gesichert) Sicherungen::aufraeumen(pfad);
     const QString name = Dateizugriff::dateiname(pfad);
     const Ergebnis<Vergleich::Stand> vorher = Vergleich::ausBytes(bekannt, name, art->auszug);
     const Ergebnis<Vergleich::Stand> nachher = Vergleich::ausBytes(bytes, name, art->auszug);
@@ -155,8 +156,12 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
                        ? Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher))
                        : QStringList();
     }
+    // Said, not hidden: the player decides knowing that this version has no copy.
+    if (!gesichert)
+        m_text = QStringLiteral("Not kept as a backup (") + gesichert.error() +
+                 QStringLiteral("). ") + m_text;
     m_neuLadbar = nachher.has_value();
-    if (m_neuLadbar && Einstellungen::automatischNeuLaden() && !fenster->geaendert()) {
+    if (m_neuLadbar && gesichert && Einstellungen::automatischNeuLaden() && !fenster->geaendert()) {
         // Nothing of the player's can be lost: the window shows what it last read or wrote,
         // which is kept as a backup all the same.
         if (!fensterSichern()) return;
@@ -199,13 +204,14 @@ void Plattenabgleich::alterNameGeschrieben(const QString& pfad, const QByteArray
         return;
     m_alteGemeldet.insert(pfad, bytes);
     // What the game wrote there is the game's progress: kept, and never removed by this window.
-    Sicherungen::anlegen(pfad);
-    Sicherungen::aufraeumen(pfad);
+    const Ergebnis<> gesichert = Sicherungen::anlegen(pfad);
+    if (gesichert) Sicherungen::aufraeumen(pfad);
     m_neuLadbar = false;
     m_text = QStringLiteral("The game wrote this profile under its old name %1. This window "
                             "edits %2; the file the game wrote is left as it is.")
                  .arg(inAnfuehrung(Dateizugriff::dateiname(pfad)),
                       inAnfuehrung(Dateizugriff::dateiname(Pfad)));
+    if (!gesichert) m_text += QStringLiteral(" It is not kept as a backup: ") + gesichert.error();
     m_zeilen.clear();
     leisteZeigen();
 }
