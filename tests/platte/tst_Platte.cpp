@@ -19,6 +19,7 @@
 #include "base/Verlauf.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -567,6 +568,26 @@ void TestPlatte::entferntWirdGesagt()
 #endif
     QTRY_VERIFY_WITH_TIMEOUT(offen.text().contains(u"laps: "_s), Warten);
     QVERIFY(offen.leiste()->NeuLadenKnopf->isVisible());
+}
+
+void TestPlatte::ungesichertWirdGesagt()
+{
+    const QByteArray spiel = spielfassung(u"replay.rpl"_s, json(R"({"laps": 4})"));
+    Offen offen(u"replay.rpl"_s);
+    // A file where the backups' folder belongs: no copy can be made.
+    const QString ordner = Sicherungen::ordner();
+    const QString beiseite = ordner + u".beiseite"_s;
+    QDir().rename(ordner, beiseite);
+    QFile sperre(ordner);
+    QVERIFY(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    spielSchreibt(u"rewrite"_s, spiel, offen.pfad);
+    QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
+    QFile::remove(ordner);
+    QDir().rename(beiseite, ordner);
+    QVERIFY2(offen.text().startsWith(u"Not kept as a backup (could not keep a backup: "_s),
+             qPrintable(offen.text()));
+    QVERIFY(offen.text().contains(u"laps: 3 -> 4"_s));
 }
 
 void TestPlatte::alterProfilname()

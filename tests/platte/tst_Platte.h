@@ -29,5 +29,6 @@ private Q_SLOTS:
     void eigenesSpeichernZaehltNicht_data();
     void eigenesSpeichernZaehltNicht();
     void entferntWirdGesagt();
+    void ungesichertWirdGesagt();
     void alterProfilname();
 };
