@@ -260,23 +260,26 @@ void TestPlatte::abgleichPlanen_data()
     QTest::addColumn<QJsonObject>("spiel");
     QTest::addColumn<QJsonObject>("plan");
     QTest::addColumn<QStringList>("konflikte");
+    QTest::addColumn<QStringList>("verloren");
     QTest::newRow("only the game changed")
         << json(R"({"money": 1, "name": "A"})") << json(R"({"money": 1, "name": "A"})")
-        << json(R"({"money": 2, "name": "A"})") << QJsonObject() << QStringList();
+        << json(R"({"money": 2, "name": "A"})") << QJsonObject() << QStringList() << QStringList();
     QTest::newRow("both, different fields")
         << json(R"({"money": 1, "name": "A"})") << json(R"({"money": 1, "name": "B"})")
-        << json(R"({"money": 2, "name": "A"})") << json(R"({"name": "B"})") << QStringList();
+        << json(R"({"money": 2, "name": "A"})") << json(R"({"name": "B"})") << QStringList()
+        << QStringList();
     QTest::newRow("both, one field")
         << json(R"({"money": 1})") << json(R"({"money": 3})") << json(R"({"money": 2})")
-        << json(R"({"money": 3})") << QStringList{u"money: yours 3, the game's 2"_s};
+        << json(R"({"money": 3})") << QStringList{u"money: yours 3, the game's 2"_s}
+        << QStringList();
     QTest::newRow("both, the same value")
         << json(R"({"money": 1})") << json(R"({"money": 3})") << json(R"({"money": 3})")
-        << json(R"({"money": 3})") << QStringList();
+        << json(R"({"money": 3})") << QStringList() << QStringList();
     QTest::newRow("a list by position")
         << json(R"({"tracks": [{"h": "a"}, {"h": "b"}, {"h": "c"}]})")
         << json(R"({"tracks": [{"h": "a"}, {"h": "x"}, {"h": "c"}]})")
         << json(R"({"tracks": [{"h": "g"}, {"h": "b"}, {"h": "c"}]})")
-        << json(R"({"tracks": [null, {"h": "x"}]})") << QStringList();
+        << json(R"({"tracks": [null, {"h": "x"}]})") << QStringList() << QStringList();
     QTest::newRow("cars taken away and added")
         << json(R"({"cars": [{"longName": "a"}, {"longName": "b"}, {"longName": "c"}]})")
         << json(R"({"cars": [{"longName": "a"}, {"longName": "c"}, {"longName": "z"}]})")
@@ -284,19 +287,26 @@ void TestPlatte::abgleichPlanen_data()
                               {"longName": "d"}]})")
         << json(R"({"cars": [null, {"owned": false}, null, null,
                               {"longName": "z", "owned": true}]})")
-        << QStringList();
+        << QStringList() << QStringList();
     QTest::newRow("a car's texts edited, after one taken away")
         << json(R"({"cars": [{"longName": "a"}, {"longName": "b"}, {"longName": "c"}]})")
         << json(R"({"cars": [{"longName": "b"}, {"longName": "c2"}]})")
         << json(R"({"cars": [{"longName": "n"}, {"longName": "a"}, {"longName": "b"},
                               {"longName": "c"}]})")
-        << json(R"({"cars": [null, {"owned": false}, null, {"longName": "c2"}]})") << QStringList();
+        << json(R"({"cars": [null, {"owned": false}, null, {"longName": "c2"}]})") << QStringList()
+        << QStringList();
     QTest::newRow("a car taken away that the game changed")
         << json(R"({"cars": [{"longName": "a"}, {"longName": "b"}]})")
         << json(R"({"cars": [{"longName": "a"}]})")
         << json(R"({"cars": [{"longName": "a"}, {"longName": "b2"}]})")
         << json(R"({"cars": [null, {"owned": false}]})")
-        << QStringList{u"cars[1]: yours \"(taken away)\", the game's {\"longName\":\"b2\"}"_s};
+        << QStringList{u"cars[1]: yours \"(taken away)\", the game's {\"longName\":\"b2\"}"_s}
+        << QStringList();
+    QTest::newRow("a car edited that the game took away")
+        << json(R"({"cars": [{"longName": "a"}, {"longName": "b"}]})")
+        << json(R"({"cars": [{"longName": "a"}, {"longName": "b2"}]})")
+        << json(R"({"cars": [{"longName": "a"}]})") << QJsonObject() << QStringList()
+        << QStringList{u"cars[1]: the game took it away, with your changes to it"_s};
 }
 
 void TestPlatte::abgleichPlanen()
@@ -306,6 +316,7 @@ void TestPlatte::abgleichPlanen()
     QFETCH(QJsonObject, spiel);
     QFETCH(QJsonObject, plan);
     QFETCH(QStringList, konflikte);
+    QFETCH(QStringList, verloren);
     // The profile's description: its cars are the list whose length varies.
     const Abgleich::Plan ergebnis =
         Abgleich::planen(artVon(u"3Ace.sav"_s).felder(), basis, meins, spiel);
@@ -314,6 +325,7 @@ void TestPlatte::abgleichPlanen()
     for (const Abgleich::Konflikt& k : ergebnis.konflikte)
         zeilen << Abgleich::zeile(k);
     QCOMPARE(zeilen, konflikte);
+    QCOMPARE(ergebnis.verloren, verloren);
 }
 
 void TestPlatte::hinweisUndNeuLaden_data()

@@ -106,8 +106,14 @@ private:
                 continue;
             }
             const qsizetype g = imSpiel.value(i, -1);
-            // An entry the game dropped stays dropped: there is nothing left to change.
-            if (g < 0) continue;
+            // An entry the game dropped stays dropped; the player's edits of it are said.
+            if (g < 0) {
+                if (j >= 0 && meins[j] != basis[i])
+                    plan.verloren << stelle(schluessel, i) +
+                                         QStringLiteral(": the game took it away, with your "
+                                                        "changes to it");
+                continue;
+            }
             if (j < 0) {
                 if (spiel[g] != basis[i])
                     plan.konflikte.append(

@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The player's edits carried over onto a file the game wrote meanwhile, field by field, in
 // the records `--dump` prints: what the window last read or wrote (`basis`), what it shows now
@@ -27,6 +28,8 @@ struct Plan
     // The player's changes in the shape `--apply` takes, to be set on the game's file.
     QJsonObject aenderungen;
     QList<Konflikt> konflikte;
+    // What cannot be set again, in words: an entry the player edited that the game took away.
+    QStringList verloren;
 };
 
 // A field counts as the player's change where `meins` differs from `basis`, and as a conflict

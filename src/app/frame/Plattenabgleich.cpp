@@ -331,7 +331,7 @@ void Plattenabgleich::zusammenfuehren()
     const Abgleich::Plan plan = Abgleich::planen(beschreibung, basis->auszug.felder(),
                                                  meins->auszug.felder(), spiel.felder());
     const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(plan.aenderungen, spiel);
-    QStringList nicht = pruefung.fehler;
+    QStringList nicht = plan.verloren + pruefung.fehler;
     int gesetzt = 0;
     // Each field is a step of its own, so Undo takes back any one of them, and a conflict's
     // Undo gives the game's value.
