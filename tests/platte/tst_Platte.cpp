@@ -231,6 +231,28 @@ void hinweisNachEdit(Offen& offen, const QJsonObject& meins, const QString& schr
     QTRY_VERIFY_WITH_TIMEOUT(offen.hinweis(), Warten);
 }
 
+// The row's kind open, the player's edit (`meins`, or the conflicting one) made and the game's
+// version written in the row's way: the notice is up, unless the test failed.
+struct Zug
+{
+    enum class Edit { Meins, Konflikt };
+    explicit Zug(Edit edit)
+        : a(arten()[zeile()]), spiel(spielfassung(a.datei, a.spiel)), offen(a.datei)
+    {
+        QFETCH(QString, schreibart);
+        hinweisNachEdit(offen, edit == Edit::Meins ? a.meins : a.konflikt, schreibart, spiel);
+    }
+    static int zeile()
+    {
+        QFETCH(int, art);
+        return art;
+    }
+
+    const Art& a;
+    const QByteArray spiel;
+    Offen offen;
+};
+
 void klicken(QPushButton* knopf)
 {
     QVERIFY(knopf->isVisible());
@@ -371,13 +393,10 @@ void TestPlatte::neuLadenFragtBeiEdits_data()
 
 void TestPlatte::neuLadenFragtBeiEdits()
 {
-    QFETCH(int, art);
-    QFETCH(QString, schreibart);
-    const Art& a = arten()[art];
-    const QByteArray spiel = spielfassung(a.datei, a.spiel);
-    Offen offen(a.datei);
-    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    Zug zug(Zug::Edit::Meins);
     if (QTest::currentTestFailed()) return;
+    const Art& a = zug.a;
+    Offen& offen = zug.offen;
     // No keeps the edit and the notice.
     Dialoghilfe::antworte(QMessageBox::No);
     klicken(offen.leiste()->NeuLadenKnopf);
@@ -407,13 +426,11 @@ void TestPlatte::zusammenfuehren_data()
 
 void TestPlatte::zusammenfuehren()
 {
-    QFETCH(int, art);
-    QFETCH(QString, schreibart);
-    const Art& a = arten()[art];
-    const QByteArray spiel = spielfassung(a.datei, a.spiel);
-    Offen offen(a.datei);
-    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    Zug zug(Zug::Edit::Meins);
     if (QTest::currentTestFailed()) return;
+    const Art& a = zug.a;
+    const QByteArray& spiel = zug.spiel;
+    Offen& offen = zug.offen;
     klicken(offen.leiste()->ZusammenfuehrenKnopf);
     QVERIFY(!offen.hinweis());
     // The player's edit is one step on top of the game's file: it waits to be saved.
@@ -450,13 +467,10 @@ void TestPlatte::konfliktBehaeltMeins_data()
 
 void TestPlatte::konfliktBehaeltMeins()
 {
-    QFETCH(int, art);
-    QFETCH(QString, schreibart);
-    const Art& a = arten()[art];
-    const QByteArray spiel = spielfassung(a.datei, a.spiel);
-    Offen offen(a.datei);
-    hinweisNachEdit(offen, a.konflikt, schreibart, spiel);
+    Zug zug(Zug::Edit::Konflikt);
     if (QTest::currentTestFailed()) return;
+    const Art& a = zug.a;
+    Offen& offen = zug.offen;
     klicken(offen.leiste()->ZusammenfuehrenKnopf);
     // Listed with both values, the player's kept.
     QTRY_VERIFY(offen.hinweis());
@@ -479,13 +493,11 @@ void TestPlatte::ignorierenDannSpeichernFragt_data()
 
 void TestPlatte::ignorierenDannSpeichernFragt()
 {
-    QFETCH(int, art);
-    QFETCH(QString, schreibart);
-    const Art& a = arten()[art];
-    const QByteArray spiel = spielfassung(a.datei, a.spiel);
-    Offen offen(a.datei);
-    hinweisNachEdit(offen, a.meins, schreibart, spiel);
+    Zug zug(Zug::Edit::Meins);
     if (QTest::currentTestFailed()) return;
+    const Art& a = zug.a;
+    const QByteArray& spiel = zug.spiel;
+    Offen& offen = zug.offen;
     klicken(offen.leiste()->IgnorierenKnopf);
     QVERIFY(!offen.hinweis());
     // Back from the game, the same write is not told again.
