@@ -2,6 +2,7 @@
 
 #include "app/cli/Aenderungen.h"
 #include "app/files/Abgleich.h"
+#include "app/files/Aufraeumen.h"
 #include "app/files/Dateizugriff.h"
 #include "app/files/Einstellungen.h"
 #include "app/files/Sicherungen.h"
@@ -139,8 +140,7 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
     }
     m_gemeldet = bytes;
     // Every version the game writes while the file is open is kept, within the usual bounds.
-    const Ergebnis<> gesichert =
-        Sicherungen::anlegen(pfad, bytes, QStringLiteral("written by the game"));
+    const auto gesichert = Sicherungen::anlegen(pfad, bytes, QStringLiteral("written by the game"));
     if (gesichert) Sicherungen::aufraeumen(pfad);
     const QString name = Dateizugriff::dateiname(pfad);
     const Ergebnis<Vergleich::Stand> vorher = Vergleich::ausBytes(bekannt, name, art->auszug);
@@ -204,7 +204,7 @@ void Plattenabgleich::alterNameGeschrieben(const QString& pfad, const QByteArray
         return;
     m_alteGemeldet.insert(pfad, bytes);
     // What the game wrote there is the game's progress: kept, and never removed by this window.
-    const Ergebnis<> gesichert = Sicherungen::anlegen(pfad);
+    const auto gesichert = Sicherungen::anlegen(pfad);
     if (gesichert) Sicherungen::aufraeumen(pfad);
     m_neuLadbar = false;
     m_text = QStringLiteral("The game wrote this profile under its old name %1. This window "
@@ -254,8 +254,7 @@ bool Plattenabgleich::fensterSichern()
         const Ergebnis<Vergleich::Stand> stand = m_rahmen.fensterstand(*fenster);
         if (stand) bytes = stand->bild;
     }
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad, bytes, VorDemNeuLaden);
-        !gesichert) {
+    if (const auto gesichert = Sicherungen::anlegen(Pfad, bytes, VorDemNeuLaden); !gesichert) {
         // Nothing is taken over the player's version unless it is kept.
         Meldung::zeigen(&m_rahmen, gesichert.error());
         return false;
@@ -319,7 +318,7 @@ void Plattenabgleich::zusammenfuehren()
                                        (basis ? meins.error() : basis.error()));
         return;
     }
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad, meins->bild, VorDemNeuLaden);
+    if (const auto gesichert = Sicherungen::anlegen(Pfad, meins->bild, VorDemNeuLaden);
         !gesichert) {
         Meldung::zeigen(&m_rahmen, gesichert.error());
         return;
