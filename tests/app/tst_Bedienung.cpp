@@ -159,7 +159,7 @@ void TestBedienung::zugriffstasten()
                                   u"Automatically, Restore Backup..., "
                                   u"Exit [OCSHARX]"_s,
                                   u"Edit: Undo, Redo, Revert [URV]"_s,
-                                  u"Help: Concise, Website, eMail, Info... [CWMI]"_s}));
+                                  u"Help: Concise, Website, eMail, Language, Info... [CWMLI]"_s}));
 }
 
 void TestBedienung::menueMitTasten()

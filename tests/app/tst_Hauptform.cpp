@@ -107,12 +107,13 @@ void TestHauptform::ladeschritt()
         menues << ohneTaste(menue->text()) + QStringLiteral(": ") +
                       eintraege.join(QStringLiteral(", "));
     }
-    QCOMPARE(menues,
-             QStringList({QStringLiteral(
-                              "File: Open..., Close, Save, Show Changes..., Reload Automatically, "
-                              "Restore Backup..., Exit"),
-                          QStringLiteral("Edit: Undo, Redo, -, Revert"),
-                          QStringLiteral("Help: Concise, -, Website, eMail, -, Info...")}));
+    QCOMPARE(
+        menues,
+        QStringList(
+            {QStringLiteral("File: Open..., Close, Save, Show Changes..., Reload Automatically, "
+                            "Restore Backup..., Exit"),
+             QStringLiteral("Edit: Undo, Redo, -, Revert"),
+             QStringLiteral("Help: Concise, -, Website, eMail, -, Language, Info...")}));
     for (const char* name :
          {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
           "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU",

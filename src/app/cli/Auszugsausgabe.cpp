@@ -4,6 +4,7 @@
 #include "app/files/Dateizugriff.h"
 #include "app/files/Dokument.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -13,10 +14,13 @@ namespace Auszugsausgabe {
 Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    if (!art || !art->auszug)
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
     if (!dokument.pfadOeffnen(pfad))
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
     return art->auszug();
 }
 

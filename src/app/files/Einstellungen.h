@@ -32,6 +32,11 @@ qint64 sicherungenGesamtgroesse();
 bool automatischNeuLaden();
 void automatischNeuLadenSetzen(bool an);
 
+// The language chosen in the Help menu (Interface/Language): "system", or a language of
+// Sprache::verfuegbar(); "system" when unset or unknown.
+QString sprache();
+void spracheSetzen(const QString& sprache);
+
 // Where the settings are kept: the file, or on Windows the registry key.
 QString ort();
 
