@@ -6,6 +6,8 @@
 #   tools/windows.sh test         ... and runs every check under Wine
 #   tools/windows.sh screenshots  ... and renders docs/screenshots/windows-*.png under Wine, at
 #                                 100 % and at 125 % (windows-125-*.png)
+#   tools/windows.sh plattenmessung [SECONDS [RUNS]]
+#                                 ... and runs tools/plattenmessung.sh on the Windows build
 #   tools/windows.sh qt-da        exits 0 when Qt for Windows is at hand without building it
 # Everything lands in build/windows/; Qt in ~/.cache/brevanto-editor/ (XDG_CACHE_HOME).
 set -euo pipefail
@@ -208,8 +210,12 @@ case "$aufgabe" in
 bauen) ;;
 test) pruefen "$@" ;;
 screenshots) bildschirmfotos ;;
+plattenmessung)
+    wine_einrichten
+    BREVANTO_WINE=1 tools/plattenmessung.sh "${@:2}"
+    ;;
 *)
-    echo "usage: tools/windows.sh [test|screenshots|qt-da]" >&2
+    echo "usage: tools/windows.sh [test|screenshots|plattenmessung [SECONDS [RUNS]]|qt-da]" >&2
     exit 2
     ;;
 esac

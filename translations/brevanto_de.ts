@@ -1043,6 +1043,10 @@ Rückgabewert:
         <source>Save would change this in %1:</source>
         <translation>Speichern würde dies an %1 ändern:</translation>
     </message>
+    <message>
+        <source>Reload &amp;Automatically</source>
+        <translation>&amp;Automatisch neu laden</translation>
+    </message>
 </context>
 <context>
     <name>Hintergrund</name>
@@ -1184,6 +1188,25 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>PlattenLeiste</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Merge my changes</source>
+        <translation>&amp;Meine Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+</context>
+<context>
     <name>Plattformsperre</name>
     <message>
         <source>no signal is free to time the wait</source>
@@ -1231,6 +1254,13 @@ Projekts.
     <message>
         <source>nothing says where the profile&apos;s parts lie</source>
         <translation>nichts sagt, wo die Teile des Profils liegen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "base/Meldung.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QTextStream>
 
@@ -82,6 +83,23 @@ bool jaNein(QWidget* besitzer, const QString& text)
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return ausfuehren(box) == QMessageBox::Yes;
+}
+
+Ersetzen ersetzenFrage(QWidget* besitzer, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Apply, besitzer);
+    box.button(QMessageBox::Apply)->setText(QObject::tr("Merge"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    switch (ausfuehren(box)) {
+    case QMessageBox::Yes:
+        return Ersetzen::Ja;
+    case QMessageBox::Apply:
+        return Ersetzen::Zusammenfuehren;
+    default:
+        return Ersetzen::Nein;
+    }
 }
 
 OhneBenutzer::OhneBenutzer(QTextStream& ausgabe) : m_ausgabe(ausgabe)

@@ -25,6 +25,10 @@ QString dateiUndGrund(const QString& pfad, const QString& grund = {});
 enum class Antwort { Ja, Nein, Abbrechen };
 // Yes, No and Cancel, no title of its own; `ausfuehrlich`: the detailed text, when not empty.
 Antwort frage(QWidget* besitzer, const QString& text, const QString& ausfuehrlich = {});
+enum class Ersetzen { Ja, Nein, Zusammenfuehren };
+// Yes, No and Merge, no title of its own; No is the default. Merge is answered by the box's
+// Apply button, captioned "Merge".
+Ersetzen ersetzenFrage(QWidget* besitzer, const QString& text);
 // Yes and No, no title of its own; No is the default, so a hasty Enter replaces nothing.
 bool jaNein(QWidget* besitzer, const QString& text);
 

@@ -15,9 +15,7 @@
 #include <vector>
 
 namespace Vergleich {
-namespace {
 
-// Numbers by value, with -0 and +0 apart: the file stores them apart.
 bool gleich(const QJsonValue& a, const QJsonValue& b)
 {
     if (a.isDouble() && b.isDouble())
@@ -25,6 +23,8 @@ bool gleich(const QJsonValue& a, const QJsonValue& b)
                std::signbit(a.toDouble()) == std::signbit(b.toDouble());
     return a == b;
 }
+
+namespace {
 
 class Feldvergleich
 {
@@ -70,7 +70,8 @@ private:
         // (the profile's cars) an entry added or removed is said so, and the entries around it
         // are still compared with their own.
         const QList<std::pair<qsizetype, qsizetype>> paare =
-            l && l->laenge == 0 && a.size() != b.size() ? angleichen(a, b) : nachStelle(a, b);
+            l && l->laenge == 0 && a.size() != b.size() ? Vergleich::angleichen(a, b)
+                                                        : nachStelle(a, b);
         QHash<qsizetype, qsizetype> stellen;
         const auto s = [&schluessel](qsizetype i) -> QString {
             return schluessel + QStringLiteral("[%1]").arg(i);
@@ -94,43 +95,6 @@ private:
         QList<std::pair<qsizetype, qsizetype>> paare;
         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
             paare.append({i < a.size() ? i : -1, i < b.size() ? i : -1});
-        return paare;
-    }
-
-    // The longest run of equal entries in both, in order; between two of them the entries are
-    // paired by position and the rest is added or removed.
-    static QList<std::pair<qsizetype, qsizetype>> angleichen(const QJsonArray& a,
-                                                             const QJsonArray& b)
-    {
-        const qsizetype n = a.size(), k = b.size();
-        std::vector<std::vector<int>> laenge(size_t(n + 1), std::vector<int>(size_t(k + 1), 0));
-        for (qsizetype i = n - 1; i >= 0; --i)
-            for (qsizetype j = k - 1; j >= 0; --j)
-                laenge[i][j] = a[i] == b[j] ? laenge[i + 1][j + 1] + 1
-                                            : std::max(laenge[i + 1][j], laenge[i][j + 1]);
-        QList<std::pair<qsizetype, qsizetype>> paare;
-        qsizetype i = 0, j = 0;
-        const auto lueckeSchliessen = [&paare, &i, &j](qsizetype bisA, qsizetype bisB) {
-            for (; i < bisA && j < bisB; ++i, ++j)
-                paare.append({i, j});
-            for (; i < bisA; ++i)
-                paare.append({i, -1});
-            for (; j < bisB; ++j)
-                paare.append({-1, j});
-        };
-        qsizetype x = 0, y = 0;
-        while (x < n && y < k) {
-            if (a[x] == b[y]) {
-                lueckeSchliessen(x, y);
-                paare.append({x, y});
-                i = ++x, j = ++y;
-            } else if (laenge[x + 1][y] >= laenge[x][y + 1]) {
-                ++x;
-            } else {
-                ++y;
-            }
-        }
-        lueckeSchliessen(n, k);
         return paare;
     }
 
@@ -253,6 +217,40 @@ QString bytezeile(const Bytes& bytes, Leser leser)
 }
 
 } // namespace
+
+QList<std::pair<qsizetype, qsizetype>> angleichen(const QJsonArray& a, const QJsonArray& b)
+{
+    const qsizetype n = a.size(), k = b.size();
+    std::vector<std::vector<int>> laenge(size_t(n + 1), std::vector<int>(size_t(k + 1), 0));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = k - 1; j >= 0; --j)
+            laenge[i][j] = a[i] == b[j] ? laenge[i + 1][j + 1] + 1
+                                        : std::max(laenge[i + 1][j], laenge[i][j + 1]);
+    QList<std::pair<qsizetype, qsizetype>> paare;
+    qsizetype i = 0, j = 0;
+    const auto lueckeSchliessen = [&paare, &i, &j](qsizetype bisA, qsizetype bisB) {
+        for (; i < bisA && j < bisB; ++i, ++j)
+            paare.append({i, j});
+        for (; i < bisA; ++i)
+            paare.append({i, -1});
+        for (; j < bisB; ++j)
+            paare.append({-1, j});
+    };
+    qsizetype x = 0, y = 0;
+    while (x < n && y < k) {
+        if (a[x] == b[y]) {
+            lueckeSchliessen(x, y);
+            paare.append({x, y});
+            i = ++x, j = ++y;
+        } else if (laenge[x + 1][y] >= laenge[x][y + 1]) {
+            ++x;
+        } else {
+            ++y;
+        }
+    }
+    lueckeSchliessen(n, k);
+    return paare;
+}
 
 Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
 {

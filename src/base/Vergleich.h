@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // What differs between two files of one kind, in the keys and values `--dump` prints, and how
 // many bytes outside the known fields. Widget-free: `--diff`, the restore dialog, the close
@@ -64,6 +65,15 @@ struct Unterschiede
 
     bool keine() const { return felder.isEmpty() && !bytes; }
 };
+
+// Two values as the file tells them apart: numbers by value, with -0 and +0 apart, since the
+// file stores them apart.
+bool gleich(const QJsonValue& a, const QJsonValue& b);
+
+// The entries of two lists paired: the longest run of equal entries in both, in order, and
+// between two of them the entries paired by position; the rest is added (-1, j) or removed
+// (i, -1).
+QList<std::pair<qsizetype, qsizetype>> angleichen(const QJsonArray& a, const QJsonArray& b);
 
 // Both must be read, of one kind (`gleicheArt`).
 bool gleicheArt(const Stand& von, const Stand& nach);

@@ -155,12 +155,11 @@ void TestBedienung::zugriffstasten()
     }
     // The words stay the menu's own; each item gets a letter of its own within its menu.
     QCOMPARE(titelTasten, u"FEH"_s);
-    QCOMPARE(
-        menues,
-        QStringList(
-            {u"File: Open..., Close, Save, Show Changes..., Restore Backup..., Exit [OCSHRX]"_s,
-             u"Edit: Undo, Redo, Revert [URV]"_s,
-             u"Help: Concise, Website, eMail, Language, Info... [CWMLI]"_s}));
+    QCOMPARE(menues, QStringList({u"File: Open..., Close, Save, Show Changes..., Reload "
+                                  u"Automatically, Restore Backup..., "
+                                  u"Exit [OCSHARX]"_s,
+                                  u"Edit: Undo, Redo, Revert [URV]"_s,
+                                  u"Help: Concise, Website, eMail, Language, Info... [CWMLI]"_s}));
 }
 
 void TestBedienung::menueMitTasten()

@@ -110,7 +110,8 @@ void TestHauptform::ladeschritt()
     QCOMPARE(
         menues,
         QStringList(
-            {QStringLiteral("File: Open..., Close, Save, Show Changes..., Restore Backup..., Exit"),
+            {QStringLiteral("File: Open..., Close, Save, Show Changes..., Reload Automatically, "
+                            "Restore Backup..., Exit"),
              QStringLiteral("Edit: Undo, Redo, -, Revert"),
              QStringLiteral("Help: Concise, -, Website, eMail, -, Language, Info...")}));
     for (const char* name :
@@ -428,8 +429,10 @@ void TestHauptform::fehlschlagenderSpeichervorgang()
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
     QCOMPARE(QDir(f.ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.tst")});
 
-    // Through Save, with the folder gone: reported, nothing created.
+    // Through Save, with the folder gone: reported, nothing created. On Windows a folder goes
+    // only once the editor's watch of the file in it has let go.
     QVERIFY(QDir(f.ordner.path()).removeRecursively());
+    QTRY_VERIFY(!QFileInfo::exists(f.ordner.path()));
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
@@ -500,6 +503,7 @@ void TestHauptform::jaMitFehlschlagBehaeltFenster()
 {
     MitOffenerDatei f;
     QVERIFY(QDir(f.ordner.path()).removeRecursively());
+    QTRY_VERIFY(!QFileInfo::exists(f.ordner.path()));
     Dialoghilfe::antworte(QMessageBox::Yes); // Save Changes?
     Dialoghilfe::antworte(QMessageBox::Yes); // the file is gone: replace it anyway
     Dialoghilfe::antworte(QMessageBox::Ok);

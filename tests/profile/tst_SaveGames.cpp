@@ -274,6 +274,8 @@ void TestSaveGames::fehlgeschlagenesSpeichernBeanspruchtNichts()
     Offen offen(QStringLiteral("0Ace.sav"), Profilbau::beispielprofil());
     const QString ordner = offen.ordner.path();
     QVERIFY(QDir(ordner).removeRecursively());
+    // On Windows a folder goes only once the editor's watch of the file in it has let go.
+    QTRY_VERIFY(!QFileInfo::exists(ordner));
     Dialoghilfe::antworte(QMessageBox::Ok); // the rename message
     Dialoghilfe::antworte(QMessageBox::Ok); // the failure
     QVERIFY(!offen.hauptform.Speichern());

@@ -39,5 +39,8 @@ QByteArray profil(const Profilwerte& werte);
 // An invented profile "Ace" with three cars, 1500 money, picture 3 and five missions done.
 Profilwerte beispielwerte();
 QByteArray beispielprofil();
+// The largest profile the window takes: the sample's values with a full table of own cars
+// of the longest records.
+QByteArray groesstesProfil();
 
 } // namespace Profilbau

@@ -78,6 +78,7 @@ Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QS
         aktivesFenster.clear();
         Dateilaenge = -1;
         m_zuletzt.clear();
+        m_zuletztGelesen.clear();
         return Fehlschlag(laenge.error());
     }
     Pfad = pfad;
@@ -100,6 +101,7 @@ void Dokument::merken(const QString& pfad, QByteArrayView bytes)
 {
     m_staende.insert(pfad, Dateistand::ausBytes(pfad, bytes));
     m_zuletzt = pfad;
+    m_zuletztGelesen = bytes.toByteArray();
 }
 
 Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QString>& gespeichert,
@@ -153,6 +155,7 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
                 .arg(geschrieben.error(), QDir::toNativeSeparators(kopien.first().pfad)));
     }
     const QString alt = m_zuletzt;
+    const QByteArray geschriebenVorher = m_zuletztGelesen;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
     Sicherungen::aufraeumen(Pfad);
     if (!umbenennbar) return {};
@@ -163,6 +166,7 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
         // the disk stays as it was, as after any failed save.
         if (QFile::remove(Pfad)) m_staende.remove(Pfad);
         m_zuletzt = alt;
+        m_zuletztGelesen = geschriebenVorher;
         return Fehlschlag(alterNameBehaltenMeldung(alt, entfernt.error()));
     }
     return {};

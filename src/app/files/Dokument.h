@@ -65,6 +65,8 @@ public:
 
     // The path this document last read or wrote: the name a renaming save leaves behind.
     const QString& zuletzt() const { return m_zuletzt; }
+    // The bytes it read or wrote there: what a change by another program is told from.
+    const QByteArray& zuletztGelesen() const { return m_zuletztGelesen; }
 
     static QString umbenennungsMeldung(const QString& dateiname, const QString& neuerName);
     static QString speicherfehlerMeldung(const QString& pfad, const QString& beschreibung);
@@ -91,4 +93,5 @@ private:
     // only while its entry is here and its bytes are still these.
     QHash<QString, Dateistand> m_staende;
     QString m_zuletzt;
+    QByteArray m_zuletztGelesen;
 };

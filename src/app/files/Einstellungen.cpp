@@ -36,6 +36,16 @@ void letztesVerzeichnisSetzen(const QString& gewaehlt)
         einstellungen.setValue(Schluessel, verzeichnis);
 }
 
+bool automatischNeuLaden()
+{
+    return speicher().value(QStringLiteral("Watch/AutoReload"), false).toBool();
+}
+
+void automatischNeuLadenSetzen(bool an)
+{
+    speicher().setValue(QStringLiteral("Watch/AutoReload"), an);
+}
+
 int sicherungenBehalten()
 {
     constexpr int Vorgabe = 20;

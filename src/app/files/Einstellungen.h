@@ -27,6 +27,11 @@ void fensterlageSetzen(const QByteArray& lage);
 // 1024 when unset or not a positive count).
 qint64 sicherungenGesamtgroesse();
 
+// Whether a file the game changed is loaded at once when its window has no unsaved edits
+// (Watch/AutoReload); off unless the player turns it on.
+bool automatischNeuLaden();
+void automatischNeuLadenSetzen(bool an);
+
 // The language chosen in the Help menu (Interface/Language): "system", or a language of
 // Sprache::verfuegbar(); "system" when unset or unknown.
 QString sprache();

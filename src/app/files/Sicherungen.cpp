@@ -42,6 +42,10 @@ QString zeilenfest(QString pfad)
     return pfad;
 }
 
+// Keeps a copy of the file's current bytes, or of `gegeben` with its reason `grund`.
+Ergebnis<qsizetype> kopieren(const QString& original, Indexschaden schaden,
+                             const QByteArray* gegeben, const QString& grund);
+
 } // namespace
 
 QString ordner()
@@ -52,7 +56,21 @@ QString ordner()
 
 Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
 {
-    if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return 0;
+    return kopieren(original, schaden, nullptr, {});
+}
+
+Ergebnis<qsizetype> anlegen(const QString& original, const QByteArray& bytes, const QString& grund)
+{
+    return kopieren(original, Indexschaden::Aufhalten, &bytes, grund);
+}
+
+namespace {
+
+Ergebnis<qsizetype> kopieren(const QString& original, Indexschaden schaden,
+                             const QByteArray* gegeben, const QString& grund)
+{
+    if (Einstellungen::sicherungenBehalten() == 0) return 0;
+    if (!gegeben && !QFileInfo(original).isFile()) return 0;
     if (!ordnerAnlegen())
         return sicherungsfehler(
             QCoreApplication::translate("Sicherungen", "cannot create the folder %1")
@@ -72,8 +90,10 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
         if (geholt) aufgenommen = geholt->aufgenommen;
         const QList<Sicherung> alte = geholt ? sicherungen(geholt->eintrag) : nachNamen(herkunft);
         QFile datei(original);
-        const QByteArray jetzt = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-        if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+        const QByteArray jetzt = gegeben                           ? *gegeben
+                                 : datei.open(QIODevice::ReadOnly) ? datei.readAll()
+                                                                   : QByteArray();
+        if (!gegeben && (!datei.isOpen() || datei.error() != QFileDevice::NoError))
             return Plattform::vonAnderemGehalten(original)
                        ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
                        : sicherungsfehler(
@@ -90,6 +110,7 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
         // no index lists.
         if (geholt) {
             geholt->eintrag.kopien.append(name);
+            if (!grund.isEmpty()) geholt->eintrag.gruende.insert(name, grund);
             if (const auto f = eintragSchreiben(geholt->eintrag); !f)
                 return sicherungsfehler(f.error());
         } else {
@@ -108,13 +129,17 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
         }
         // No more readable than the file itself; its owner (this user) keeps reading and
         // pruning it.
-        QFile::setPermissions(kopie, QFile::permissions(original) | QFileDevice::ReadOwner |
-                                         QFileDevice::WriteOwner);
+        const QFileDevice::Permissions rechte =
+            QFileInfo::exists(original) ? QFile::permissions(original)
+                                        : QFileDevice::Permissions(QFileDevice::ReadOwner);
+        QFile::setPermissions(kopie, rechte | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         neu = jetzt.size();
     }
     hinzuzaehlen(neu);
     return aufgenommen;
 }
+
+} // namespace
 
 Bestand erfassen(const QString& original)
 {

@@ -2,6 +2,7 @@
 
 #include "base/Ergebnis.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -23,6 +24,8 @@ struct Sicherung
     QString original; // where it came from
     QDateTime zeit;
     qint64 groesse = 0;
+    // Why it was kept where that is not a save's replace ("before reload"); empty otherwise.
+    QString grund = {};
 };
 
 QString ordner();
@@ -37,6 +40,10 @@ enum class Indexschaden { Aufhalten, Hinnehmen };
 // which it has taken in.
 Ergebnis<qsizetype> anlegen(const QString& original,
                             Indexschaden schaden = Indexschaden::Aufhalten);
+// Keeps `bytes` as a copy of `original` that the disk does not hold (what a window showed before
+// it took the game's file, a version the game wrote), with the reason the restore dialog shows;
+// the same bounds apply.
+Ergebnis<qsizetype> anlegen(const QString& original, const QByteArray& bytes, const QString& grund);
 
 // What a listing found: the copies, newest first, and how many of them it found in the folder
 // that the index lacked (a save killed before its entry, a copy made while the index was

@@ -194,6 +194,8 @@ Ergebnis<Eintrag> eintragLesen(const QString& datei, const QString& herkunft)
                                                                "a copy's name is not a text")));
         eintrag.kopien.append(kopie.toString());
     }
+    // Reasons are words for the player: one of another shape is none, not damage.
+    eintrag.gruende = json->value(QStringLiteral("reasons")).toObject();
     return eintrag;
 }
 
@@ -210,8 +212,13 @@ Ergebnis<> eintragSchreiben(const Eintrag& eintrag)
         if (!QFileInfo::exists(datei) || QFile::remove(datei)) return {};
         return fehler();
     }
-    const QJsonObject json{{QStringLiteral("original"), eintrag.original},
-                           {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
+    QJsonObject json{{QStringLiteral("original"), eintrag.original},
+                     {QStringLiteral("copies"), QJsonArray::fromStringList(eintrag.kopien)}};
+    // The reasons of the copies still listed; a pruned copy's goes with it.
+    QJsonObject gruende;
+    for (const QString& kopie : eintrag.kopien)
+        if (eintrag.gruende.contains(kopie)) gruende.insert(kopie, eintrag.gruende.value(kopie));
+    if (!gruende.isEmpty()) json.insert(QStringLiteral("reasons"), gruende);
     if (!QDir().mkpath(indexordner())) return fehler();
     if (const auto f = indexAblegen(datei, QJsonDocument(json).toJson()); !f)
         return fehler(f.error());
@@ -329,7 +336,10 @@ QList<Sicherung> sicherungen(const Eintrag& eintrag)
     QList<std::pair<QString, QString>> kopien;
     for (const QString& kopie : eintrag.kopien)
         kopien.append({kopie, eintrag.original});
-    return sicherungen(kopien);
+    QList<Sicherung> ergebnis = sicherungen(kopien);
+    for (Sicherung& s : ergebnis)
+        s.grund = eintrag.gruende.value(QFileInfo(s.pfad).fileName()).toString();
+    return ergebnis;
 }
 
 QList<Sicherung> nachNamen(const QString& herkunft)

@@ -3,6 +3,7 @@
 #include "app/files/Sicherungen.h"
 #include "base/Ergebnis.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,8 @@ struct Eintrag
 {
     QString original;
     QStringList kopien;
+    // The reason of each copy that has one, by its name ("reasons" in the index).
+    QJsonObject gruende = {};
 };
 
 // A missing index is an empty one of `herkunft`; an unreadable one, one of the wrong shape or

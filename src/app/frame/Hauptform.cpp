@@ -9,6 +9,7 @@
 #include "app/frame/InfoFenster.h"
 #include "app/frame/Kurzanleitung.h"
 #include "app/frame/Link.h"
+#include "app/frame/Plattenabgleich.h"
 #include "app/frame/Schliessfrage.h"
 #include "app/frame/Sicherungsdialog.h"
 #include "app/frame/StdDialoge.h"
@@ -103,6 +104,11 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->WiederherstellenMNU, &QAction::triggered, this, &Hauptform::Wiederherstellen);
     connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
+    m_abgleich = new Plattenabgleich(*this);
+    ui->AutomatischMNU->setCheckable(true);
+    ui->AutomatischMNU->setChecked(Einstellungen::automatischNeuLaden());
+    connect(ui->AutomatischMNU, &QAction::toggled, this,
+            [](bool an) { Einstellungen::automatischNeuLadenSetzen(an); });
     hilfemenueVerbinden();
     spracheVerbinden();
     tastenSetzen();
@@ -371,6 +377,7 @@ void Hauptform::fensterOeffnen(const Dateiart& art)
     zuletztZeigen();
     bearbeitenmenueZeigen();
     sub->show();
+    m_abgleich->geoeffnet(sub);
     fenster->gezeigt(this);
 }
 
@@ -412,6 +419,7 @@ void Hauptform::geschlossen()
     m_editor = nullptr;
     m_editorFenster = nullptr;
     m_art = nullptr;
+    m_abgleich->geschlossen();
     m_dokument.geschlossen();
     bearbeitenmenueZeigen();
 }
@@ -436,11 +444,21 @@ bool Hauptform::Speichern()
         if (gespeichert) fenster->verlauf()->imBildGespeichert();
     }
     const bool ersetzt = QFileInfo::exists(Pfad);
+    const QString vorher = m_dokument.zuletzt();
+    // Beside Yes and No, the game's file can be taken with the player's edits set again on it.
+    bool zusammenfuehren = false;
     const Dokument::Speicherung speicherung = m_dokument.speichern(
-        art, gespeichert, [this](const QString& frage) { return Meldung::jaNein(this, frage); });
+        art, gespeichert, [this, fenster, &zusammenfuehren](const QString& frage) {
+            if (!fenster || !m_abgleich->zusammenfuehrbar()) return Meldung::jaNein(this, frage);
+            const Meldung::Ersetzen antwort = Meldung::ersetzenFrage(this, frage);
+            zusammenfuehren = antwort == Meldung::Ersetzen::Zusammenfuehren;
+            return antwort == Meldung::Ersetzen::Ja;
+        });
     for (const QString& meldung : speicherung.meldungen)
         Meldung::zeigen(this, meldung);
+    if (zusammenfuehren) m_abgleich->zusammenfuehren();
     if (!speicherung.geschrieben) return false;
+    m_abgleich->gespeichert(vorher);
     if (fenster) {
         fenster->geschrieben(Pfad);
         fenster->verlauf()->gespeichert();

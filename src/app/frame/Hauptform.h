@@ -16,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class Hintergrund;
 class Editorfenster;
+class Plattenabgleich;
 
 // The multiple-document frame: menus, the File commands and the editors' windows.
 class Hauptform : public QMainWindow
@@ -66,6 +67,9 @@ public:
     // The open dialog's filters, from the kinds of the frame's table.
     QString filterliste() const;
 
+    // What the frame does when the game writes the open file.
+    Plattenabgleich* plattenabgleich() const { return m_abgleich; }
+
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -73,6 +77,8 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
+    friend class Plattenabgleich;
+
     void ladeschritt();
     // Open from a whole path, once no editor is open any more.
     void pfadLaden(const QString& pfad);
@@ -108,4 +114,5 @@ private:
     QPointer<QMdiSubWindow> m_editorFenster;
     const Dateiart* m_art = nullptr;
     QList<QAction*> m_zuletzt;
+    Plattenabgleich* m_abgleich = nullptr;
 };

@@ -59,8 +59,10 @@ void Sicherungsdialog::fuellen()
         // A copy found only by its name knows the original's file name, not its folder.
         const QString original = QDir::toNativeSeparators(
             s.original.isEmpty() ? Sicherungen::dateinameVon(s.pfad) : s.original);
-        zeile->setText(3, original);
-        zeile->setToolTip(3, original);
+        const QString text =
+            s.grund.isEmpty() ? original : original + QStringLiteral(" (") + s.grund + u')';
+        zeile->setText(3, text);
+        zeile->setToolTip(3, text);
     }
     for (int spalte = 0; spalte < 3; ++spalte)
         ui->SicherungenListe->resizeColumnToContents(spalte);

@@ -1,0 +1,4 @@
+#include "Testumgebung.h"
+#include "tst_Platte.h"
+
+BREVANTO_TEST_MAIN(TestPlatte)
