@@ -62,7 +62,7 @@ void TestVergleichen::vergleichen_data()
                   sav = QStringLiteral("3Ace.sav"), sim = QStringLiteral("roadster.sim");
     const QStringList keine;
     const QString einByte =
-        QStringLiteral("bytes outside the known fields: 1 differ, the first at offset 0");
+        QStringLiteral("bytes that no field line shows: 1 differ, the first at offset 0");
 
     for (const QString& art : {trk, rpl, sav, sim}) {
         QTest::addRow("%s identical", qPrintable(art))
@@ -75,13 +75,13 @@ void TestVergleichen::vergleichen_data()
     const qint64 ende = beispiel(trk).size();
     QTest::newRow("trk longer")
         << trk << trk << Aenderung{ende, QByteArray("abc"), {}} << false << 1
-        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+        << QStringList{QStringLiteral("bytes that no field line shows: 3 differ, the first at "
                                       "offset %1")
                            .arg(ende)}
         << QString();
     QTest::newRow("sav longer, from the longer")
         << sav << sav << Aenderung{beispiel(sav).size(), QByteArray("abc"), {}} << true << 1
-        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+        << QStringList{QStringLiteral("bytes that no field line shows: 3 differ, the first at "
                                       "offset %1")
                            .arg(beispiel(sav).size())}
         << QString();
@@ -166,6 +166,62 @@ void TestVergleichen::vergleichen()
         QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
     else
         QVERIFY2(lauf.fehler.contains(fehler), qPrintable(lauf.fehler));
+}
+
+void TestVergleichen::innerhalbEinesFeldes_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("erste");  // the bytes there in the first file
+    QTest::addColumn<QByteArray>("zweite"); // and in the second
+
+    // Both files show the same value in `--dump`, but their bytes differ inside the field.
+    QTest::newRow("rpl car: 31 characters against 15 with another tail")
+        << QStringLiteral("replay.rpl") << qint64(Replaylayout::AutoOffset)
+        << QByteArray(31, 'a').append('\0')
+        << QByteArray(15, 'a').append('\0').append(QByteArray(15, 'b')).append('\0');
+    QTest::newRow("trk holder: behind the zero")
+        << QStringLiteral("brevanto.trk") << Rekordlayout::namenOffset(2, 3)
+        << QByteArray("Kim\0xyz", 7) << QByteArray("Kim\0zyx", 7);
+    QTest::newRow("trk time: the fourth byte")
+        << QStringLiteral("brevanto.trk") << Rekordlayout::zeitOffset(1, 1) + 3
+        << QByteArray(1, '\0') << QByteArray(1, '\x55');
+    QTest::newRow("rpl time: the second table")
+        << QStringLiteral("replay.rpl") << qint64(Replaylayout::zweiteZeit(2))
+        << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4);
+    QTest::newRow("sim single: -0 against +0")
+        << QStringLiteral("roadster.sim") << qint64(100) << single(0.0F) << single(-0.0F);
+}
+
+// The exit status says "differ" whenever cmp does, and a line says where.
+void TestVergleichen::innerhalbEinesFeldes()
+{
+    QFETCH(QString, datei);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, erste);
+    QFETCH(QByteArray, zweite);
+    const QString cmp = QStandardPaths::findExecutable(QStringLiteral("cmp"));
+    if (cmp.isEmpty()) QSKIP("cmp is not installed");
+
+    QTemporaryDir heim;
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("first")));
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("second")));
+    const QString a = heim.filePath(QStringLiteral("first/") + datei);
+    const QString b = heim.filePath(QStringLiteral("second/") + datei);
+    schreiben(a, QByteArray(beispiel(datei)).replace(offset, erste.size(), erste));
+    schreiben(b, QByteArray(beispiel(datei)).replace(offset, zweite.size(), zweite));
+    const Programmlauf dump1 = Programmlauf::starten(heim, {QStringLiteral("--dump"), a});
+    const Programmlauf dump2 = Programmlauf::starten(heim, {QStringLiteral("--dump"), b});
+    QCOMPARE(dump1.code, 0);
+    QCOMPARE(dump1.aus, dump2.aus);
+
+    QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, b}), 1);
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--diff"), a, b});
+    QCOMPARE(lauf.code, 1);
+    QVERIFY2(lauf.aus.startsWith(QLatin1String("bytes that no field line shows: ")),
+             qPrintable(lauf.aus));
+    QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--diff"), a, a}).code, 0);
+    QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, a}), 0);
 }
 
 void TestVergleichen::alsJson()

@@ -11,6 +11,8 @@ class TestVergleichen : public QObject
 private Q_SLOTS:
     void vergleichen_data();
     void vergleichen();
+    void innerhalbEinesFeldes_data();
+    void innerhalbEinesFeldes();
     void alsJson();
     void singlesKurz();
     void sicherungenMitZusammenfassung();
