@@ -2,6 +2,7 @@
 
 #include "app/Dateizugriff.h"
 #include "app/Dokument.h"
+#include "base/Felder.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -26,7 +27,8 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
         fehler << auszug.fehler << '\n';
         return 1;
     }
-    aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
+    aus << QString::fromUtf8(
+        Felder::jsonText(QJsonDocument(auszug.felder()), QJsonDocument::Indented));
     return 0;
 }
 

@@ -38,8 +38,8 @@ int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& au
     }
     const Vergleich::Unterschiede unterschiede = Vergleich::vergleichen(*a, *b);
     if (json)
-        aus << QString::fromUtf8(
-            QJsonDocument(Vergleich::json(unterschiede)).toJson(QJsonDocument::Indented));
+        aus << QString::fromUtf8(Felder::jsonText(QJsonDocument(Vergleich::json(unterschiede)),
+                                                  QJsonDocument::Indented));
     else
         for (const QString& zeile : Vergleich::zeilen(unterschiede))
             aus << zeile << '\n';

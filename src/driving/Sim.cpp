@@ -24,7 +24,7 @@ SimSatz::Zahl zahl(std::optional<float> wert)
 // digits suffice; no number is null.
 QJsonValue json(SimSatz::Zahl zahl)
 {
-    return zahl ? QJsonValue(Zahltext::kuerzeste(*zahl)) : QJsonValue();
+    return zahl ? Felder::zahlwert(Zahltext::kuerzeste(*zahl)) : QJsonValue();
 }
 
 // A number of the record, by a pointer to its member.

@@ -99,6 +99,9 @@ void TestVergleichen::vergleichen_data()
                                << QStringList{QStringLiteral("money: 1500 -> 777")} << QString();
     QTest::newRow("sim mass") << sim << sim << Aenderung{64, single(1500), {}} << false << 1
                               << QStringList{QStringLiteral("mass: 1180 -> 1500")} << QString();
+    QTest::newRow("sim negative zero")
+        << sim << sim << Aenderung{100, single(-0.0F), {}} << false << 1
+        << QStringList{QStringLiteral("neutral: 0 -> -0")} << QString();
     QTest::newRow("sim single") << sim << sim << Aenderung{-1, {}, R"({"steering": 0.63})"} << false
                                 << 1 << QStringList{QStringLiteral("steering: 0.62 -> 0.63")}
                                 << QString();
@@ -189,8 +192,6 @@ void TestVergleichen::innerhalbEinesFeldes_data()
     QTest::newRow("rpl time: the second table")
         << QStringLiteral("replay.rpl") << qint64(Replaylayout::zweiteZeit(2))
         << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4);
-    QTest::newRow("sim single: -0 against +0")
-        << QStringLiteral("roadster.sim") << qint64(100) << single(0.0F) << single(-0.0F);
 }
 
 // The exit status says "differ" whenever cmp does, and a line says where.
@@ -222,6 +223,24 @@ void TestVergleichen::innerhalbEinesFeldes()
              qPrintable(lauf.aus));
     QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--diff"), a, a}).code, 0);
     QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, a}), 0);
+}
+
+// -0 is a value of its own in --dump and --diff --json, not a number that happens to be 0.
+void TestVergleichen::negativeNull()
+{
+    QTemporaryDir heim;
+    const QString a = heim.filePath(QStringLiteral("a.sim"));
+    const QString b = heim.filePath(QStringLiteral("b.sim"));
+    schreiben(a, beispiel(QStringLiteral("roadster.sim")));
+    schreiben(b,
+              QByteArray(beispiel(QStringLiteral("roadster.sim"))).replace(100, 4, single(-0.0F)));
+    const Programmlauf dump = Programmlauf::starten(heim, {QStringLiteral("--dump"), b});
+    QCOMPARE(dump.code, 0);
+    QVERIFY2(dump.aus.contains(QLatin1String("\"neutral\": -0,\n")), qPrintable(dump.aus));
+    const Programmlauf json =
+        Programmlauf::starten(heim, {QStringLiteral("--diff"), QStringLiteral("--json"), a, b});
+    QCOMPARE(json.code, 1);
+    QVERIFY2(json.aus.contains(QLatin1String("\"to\": -0\n")), qPrintable(json.aus));
 }
 
 void TestVergleichen::alsJson()

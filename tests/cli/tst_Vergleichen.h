@@ -14,6 +14,7 @@ private Q_SLOTS:
     void innerhalbEinesFeldes_data();
     void innerhalbEinesFeldes();
     void alsJson();
+    void negativeNull();
     void singlesKurz();
     void sicherungenMitZusammenfassung();
     void schemaPasst_data();
