@@ -4,8 +4,7 @@
 #include "profile/Autotabelle.h"
 #include "profile/Katalog.h"
 
-#include <map>
-#include <tuple>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,23 +53,29 @@ Ergebnis<> katalogAnhaengen(Autotabelle& autos)
                              QString::fromUtf8(zeile.fahreigenschaften), zeile.start, zeile.ende});
         return liste;
     }();
-    // Two rows of the catalogue may have the same three texts: each is offered until the
-    // profile owns as many cars of those texts as rows before it, so either can be added, in
-    // one run or one after the other.
-    std::map<std::tuple<QString, QString, QString>, int> besessen;
+    // Two rows of the catalogue may have the same three texts and records of their own: each
+    // own car with those texts stands for one row, the one with its record or else the first
+    // left, and every other row is offered, so either can be added.
+    std::vector<bool> besessen(katalog.size(), false);
     for (int i = 0; i < autos.Autoanzahl(); ++i) {
         const AutoDaten& eigenes = autos.Autoliste(i);
-        ++besessen[{eigenes.LangerName, eigenes.Texturen, eigenes.Fahreigenschaften}];
+        std::optional<size_t> gleich, sonst;
+        for (size_t k = 0; k < katalog.size(); ++k) {
+            const Katalogauto& a = katalog[k];
+            if (besessen[k] || a.langerName != eigenes.LangerName ||
+                a.texturen != eigenes.Texturen || a.fahreigenschaften != eigenes.Fahreigenschaften)
+                continue;
+            if (!sonst) sonst = k;
+            if (Katalog::satz(a.start, a.ende) == QByteArrayView(eigenes.Satz)) gleich = k;
+        }
+        if (const std::optional<size_t> k = gleich ? gleich : sonst) besessen[*k] = true;
     }
-    for (const Katalogauto& a : katalog) {
+    for (size_t k = 0; k < katalog.size(); ++k) {
+        const Katalogauto& a = katalog[k];
         // The profile's own cars come first and always fit; an offer that finds the table full
         // is not made, and the profile is no less correct for it.
         if (autos.voll()) break;
-        const auto gleiche = besessen.find({a.langerName, a.texturen, a.fahreigenschaften});
-        if (gleiche != besessen.end() && gleiche->second > 0) {
-            --gleiche->second;
-            continue;
-        }
+        if (besessen[k]) continue;
         if (const Ergebnis<> angehaengt =
                 anhaengen(autos, a.langerName, a.texturen, a.fahreigenschaften, a.start, a.ende);
             !angehaengt)
