@@ -14,7 +14,8 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
     Dokument dokument(tabelle);
-    if (!dokument.pfadOeffnen(pfad))
+    // A dump never saves: it has nothing to remember of the file.
+    if (!dokument.pfadOeffnen(pfad, Dokument::Zweck::NurLesen))
         return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
     return art->auszug();
 }

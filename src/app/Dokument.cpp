@@ -31,12 +31,13 @@ QString Dokument::verzeichnisVon(const QString& pfad)
     return verzeichnis;
 }
 
-Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad)
+Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad, Zweck zweck)
 {
-    return oeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName());
+    return oeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName(), zweck);
 }
 
-Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QString& name)
+Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QString& name,
+                                            Zweck zweck)
 {
     const QString pfad = verzeichnis + name;
     const Ergebnis<qint64> laenge = Dateizugriff::laden(pfad);
@@ -58,7 +59,10 @@ Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QS
     Dateiname = Dateizugriff::dateiname(pfad);
     Dateilaenge = qint32(*laenge - 1);
     Endung = Dateizugriff::endung(pfad);
-    merken(Pfad, QByteArrayView(Puffer, *laenge));
+    if (zweck == Zweck::Bearbeiten)
+        merken(Pfad, QByteArrayView(Puffer, *laenge));
+    else
+        m_zuletzt = Pfad;
     const Dateiart* gefunden = art();
     aktivesFenster = gefunden ? gefunden->fenster : QString();
     return gefunden;
