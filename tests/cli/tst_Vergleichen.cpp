@@ -175,32 +175,37 @@ void TestVergleichen::innerhalbEinesFeldes_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<qint64>("offset");
-    QTest::addColumn<QByteArray>("erste");  // the bytes there in the first file
-    QTest::addColumn<QByteArray>("zweite"); // and in the second
+    QTest::addColumn<QByteArray>("erste");    // the bytes there in the first file
+    QTest::addColumn<QByteArray>("zweite");   // and in the second
+    QTest::addColumn<QByteArray>("anwenden"); // a change elsewhere, so a backup is kept
 
     // Both files show the same value in `--dump`, but their bytes differ inside the field.
+    const QByteArray rpl = R"({"laps": 9})";
+    const QByteArray trk = R"({"tracks": [{"records": [{"holder": "Q"}]}]})";
     QTest::newRow("rpl car: 31 characters against 15 with another tail")
         << QStringLiteral("replay.rpl") << qint64(Replaylayout::AutoOffset)
         << QByteArray(31, 'a').append('\0')
-        << QByteArray(15, 'a').append('\0').append(QByteArray(15, 'b')).append('\0');
+        << QByteArray(15, 'a').append('\0').append(QByteArray(15, 'b')).append('\0') << rpl;
     QTest::newRow("trk holder: behind the zero")
         << QStringLiteral("brevanto.trk") << Rekordlayout::namenOffset(2, 3)
-        << QByteArray("Kim\0xyz", 7) << QByteArray("Kim\0zyx", 7);
+        << QByteArray("Kim\0xyz", 7) << QByteArray("Kim\0zyx", 7) << trk;
     QTest::newRow("trk time: the fourth byte")
         << QStringLiteral("brevanto.trk") << Rekordlayout::zeitOffset(1, 1) + 3
-        << QByteArray(1, '\0') << QByteArray(1, '\x55');
+        << QByteArray(1, '\0') << QByteArray(1, '\x55') << trk;
     QTest::newRow("rpl time: the second table")
         << QStringLiteral("replay.rpl") << qint64(Replaylayout::zweiteZeit(2))
-        << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4);
+        << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4) << rpl;
 }
 
-// The exit status says "differ" whenever cmp does, and a line says where.
+// The exit status says "differ" whenever cmp does, and a line says where; --backups, which the
+// restore dialog's comparison shares, calls the copy changed too.
 void TestVergleichen::innerhalbEinesFeldes()
 {
     QFETCH(QString, datei);
     QFETCH(qint64, offset);
     QFETCH(QByteArray, erste);
     QFETCH(QByteArray, zweite);
+    QFETCH(QByteArray, anwenden);
     const QString cmp = QStandardPaths::findExecutable(QStringLiteral("cmp"));
     if (cmp.isEmpty()) QSKIP("cmp is not installed");
 
@@ -223,6 +228,17 @@ void TestVergleichen::innerhalbEinesFeldes()
              qPrintable(lauf.aus));
     QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--diff"), a, a}).code, 0);
     QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, a}), 0);
+
+    // The first file's bytes kept as a backup, then the second's in its place.
+    const QString json = heim.filePath(QStringLiteral("changes.json"));
+    schreiben(json, anwenden);
+    QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--apply"), json, a}).code, 0);
+    schreiben(a, Testumgebung::dateiLesen(b));
+    const Programmlauf kopien = Programmlauf::starten(heim, {QStringLiteral("--backups"), a});
+    QCOMPARE(kopien.code, 0);
+    const QString zusammenfassung =
+        kopien.aus.split(u'\n', Qt::SkipEmptyParts).value(0).section(u'\t', 3);
+    QVERIFY2(zusammenfassung.endsWith(QLatin1String(" other bytes")), qPrintable(kopien.aus));
 }
 
 // -0 is a value of its own in --dump and --diff --json, not a number that happens to be 0.
