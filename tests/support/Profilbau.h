@@ -39,5 +39,11 @@ QByteArray profil(const Profilwerte& werte);
 // An invented profile "Ace" with three cars, 1500 money, picture 3 and five missions done.
 Profilwerte beispielwerte();
 QByteArray beispielprofil();
+// The sample profile with `anzahl` invented cars of its own instead of three, each record as
+// long as an entry of the car table holds: with as many as the table leaves beside the
+// catalogue, the largest profile the editor opens whole.
+QByteArray mitAutos(int anzahl);
+// How many cars of its own a profile can have beside the catalogue.
+int groessteAutozahl();
 
 } // namespace Profilbau

@@ -9,8 +9,6 @@
 #include "base/Editorfenster.h"
 #include "base/Felder.h"
 #include "base/Verlauf.h"
-#include "profile/Autoliste.h"
-#include "profile/Katalog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,23 +46,6 @@ long residentKb()
 #endif
 }
 
-QByteArray groesstesProfil()
-{
-    Profilbau::Profilwerte werte = Profilbau::beispielwerte();
-    werte.autos.clear();
-    // The catalogue's cars follow the profile's own in the table.
-    const int eigene = AutolisteGroesse - Katalog::Zeilenzahl;
-    // Each of the two counts is read from its first byte.
-    const int laengster = (AutoDaten::SatzGroesse - 1 - Autosatz::Kopf) / 8;
-    const int a = std::min(laengster, 255);
-    for (int i = 0; i < eigene; ++i)
-        werte.autos << Profilbau::autosatz({QStringLiteral("'99 Car %1").arg(i),
-                                            QStringLiteral("Car %1").arg(i), QStringLiteral("car"),
-                                            QStringLiteral("car"), a, laengster - a,
-                                            static_cast<unsigned char>(i)});
-    return Profilbau::profil(werte);
-}
-
 double median(std::vector<qint64> werte)
 {
     if (werte.empty()) return 0;
@@ -88,7 +69,9 @@ int main(int argc, char* argv[])
 
     QTemporaryDir ordner;
     QFile datei(ordner.filePath(QStringLiteral("3Ace.sav")));
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(groesstesProfil()) < 0) return 2;
+    if (!datei.open(QIODevice::WriteOnly) ||
+        datei.write(Profilbau::mitAutos(Profilbau::groessteAutozahl())) < 0)
+        return 2;
     datei.close();
     Hauptform hauptform;
     hauptform.show();
