@@ -192,6 +192,11 @@ void TestVergleichen::innerhalbEinesFeldes_data()
     QTest::newRow("trk time: the fourth byte")
         << QStringLiteral("brevanto.trk") << Rekordlayout::zeitOffset(1, 1) + 3
         << QByteArray(1, '\0') << QByteArray(1, '\x55') << trk;
+    // The sample's first car has the long name "'64 Falke 2.0 Coupe" in a field of 50 bytes.
+    const qint64 langerName = beispiel(QStringLiteral("3Ace.sav")).indexOf("'64 Falke 2.0 Coupe");
+    QTest::newRow("sav car: the long name's padding")
+        << QStringLiteral("3Ace.sav") << langerName + 20 << QByteArray(1, '\0')
+        << QByteArray(1, 'x') << QByteArray(R"({"money": 5})");
     QTest::newRow("rpl time: the second table")
         << QStringLiteral("replay.rpl") << qint64(Replaylayout::zweiteZeit(2))
         << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4) << rpl;
