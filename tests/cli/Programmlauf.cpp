@@ -8,13 +8,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
+Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                   const QByteArray& eingabe)
 {
-    return abwarten(*beginnen(heim, argumente));
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente);
+    if (!eingabe.isEmpty()) programm->write(eingabe);
+    programm->closeWriteChannel();
+    return abwarten(*programm);
 }
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
-                                                 const QStringList& argumente)
+                                                 const QStringList& argumente,
+                                                 const QString& fehlerziel)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -26,6 +31,7 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
+    if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
     return programm;
 }

@@ -4,6 +4,7 @@
 #include "Programmlauf.h"
 #include "Testumgebung.h"
 #include "app/cli/Befehlszeile.h"
+#include "base/Plattform.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,24 @@ void TestBefehlszeile::lesen_data()
     QTest::newRow("--dump without FILE") << QStringList{QStringLiteral("--dump")} << Aufgabe::Fehler
                                          << QString() << QStringLiteral("--dump needs a FILE.");
     QTest::newRow("--dump with two files")
-        << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
+        << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Auszug << a
+        << QString();
+    QTest::newRow("--apply with two files")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"), a,
+                       QStringLiteral("b.rpl")}
+        << Aufgabe::Anwenden << a << QString();
+    QTest::newRow("--apply --dry-run")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"),
+                       QStringLiteral("--dry-run"), a}
+        << Aufgabe::Anwenden << a << QString();
+    QTest::newRow("--apply from standard input")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("-"), a} << Aufgabe::Anwenden << a
+        << QString();
+    QTest::newRow("--dry-run without --apply")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("--dry-run"), a} << Aufgabe::Fehler
+        << QString() << QStringLiteral("--dry-run goes only with --apply.");
+    QTest::newRow("--backups with two files")
+        << QStringList{QStringLiteral("--backups"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
         << QString() << QStringLiteral("Only one FILE can be given.");
     QTest::newRow("--apply without FILE")
         << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json")} << Aufgabe::Fehler
@@ -107,7 +125,19 @@ void TestBefehlszeile::lesen()
     const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(argumente);
     QCOMPARE(auftrag.aufgabe, aufgabe);
     QCOMPARE(auftrag.datei, datei);
-    if (aufgabe == Aufgabe::Anwenden) QCOMPARE(auftrag.wert, QStringLiteral("c.json"));
+    // Every FILE, in the order given, without the options and their values.
+    QStringList dateien;
+    for (const QString& argument : argumente.mid(1))
+        if (argument.endsWith(QLatin1String(".trk")) || argument.endsWith(QLatin1String(".rpl")) ||
+            argument.endsWith(QLatin1String(".sav")))
+            dateien << argument;
+    if (aufgabe == Aufgabe::Auszug || aufgabe == Aufgabe::Anwenden)
+        QCOMPARE(auftrag.dateien, dateien);
+    if (aufgabe != Aufgabe::Fehler)
+        QCOMPARE(auftrag.probe, argumente.contains(QStringLiteral("--dry-run")));
+    if (aufgabe == Aufgabe::Anwenden)
+        QCOMPARE(auftrag.wert, argumente.contains(QStringLiteral("-")) ? QStringLiteral("-")
+                                                                       : QStringLiteral("c.json"));
     if (aufgabe == Aufgabe::Vergleich) {
         QCOMPARE(auftrag.wert, QStringLiteral("b.trk"));
         QCOMPARE(auftrag.json, argumente.contains(QStringLiteral("--json")));
@@ -126,20 +156,26 @@ void TestBefehlszeile::hilfe()
         Befehlszeile::lesen({QStringLiteral("/usr/bin/brevanto-editor"), QStringLiteral("-h")},
                             Festarten::tabelle())
             .text;
-    QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
+    QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE...]\n")),
              qPrintable(text));
     for (const char* teil :
          {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
           "\nBackups:\n", "Backups/Keep",
           "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
-          "--schema <KIND>",
-          "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump, --apply or "
-          "--backups failed, the reason is on standard\n     error; for --diff: something "
-          "differs\n  2  a usage error; for --diff also two files of two kinds or one\n     "
-          "that cannot be read\n"})
+          "--schema <KIND>", "--dry-run", "\nMany files:\n  With more than five FILEs",
+          "\nExamples:\n", "brevanto-editor --apply - saves/*.sav\n", "| @csv'\n",
+          "brevanto-editor --diff saves-monday saves-tuesday\n",
+          "\nExit status:\n  0  done; for --diff: nothing differs; for --dry-run: "
+          "nothing would\n     change\n  1  --dump, --apply or --backups failed (with several "
+          "FILEs: for\n     one of them at least), the reason is on standard error; for\n     "
+          "--diff: something differs; for --dry-run: something would\n     change\n  2  a "
+          "usage error; for --diff also two files of two kinds or one\n     that cannot be "
+          "read; for --dry-run a file or the changes\n     refused\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
+    // Only where the shell leaves wildcards to the program does the help speak of them.
+    QCOMPARE(text.contains(QLatin1String("\nWildcards:\n")), Plattform::platzhalterSelbst());
 
     // The kinds come from the rows: a fifth kind is named with the others.
     std::vector<Dateiart> tabelle = Festarten::tabelle();
@@ -188,7 +224,7 @@ void TestBefehlszeile::ohneAnzeige_data()
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0
                         << QStringLiteral("Brevanto File-Editor 1.1\n") << QString();
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                            << QStringLiteral("Usage: brevanto-editor [options] [FILE]")
+                            << QStringLiteral("Usage: brevanto-editor [options] [FILE...]")
                             << QString();
     QTest::newRow("usage error") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
                                  << QStringLiteral("brevanto-editor: Unknown option 'bogus'.");

@@ -27,14 +27,15 @@ int textAusgeben(std::FILE* ziel, const QString& text, int code)
     return code;
 }
 
-int auszugAusgeben(int argc, char* argv[], const QString& pfad)
+int auszugAusgeben(int argc, char* argv[], const QStringList& pfade)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     aus.setEncoding(QStringConverter::Utf8);
-    return Auszugsausgabe::ausgeben(pfad, aus, fehler);
+    fehler.setEncoding(QStringConverter::Utf8);
+    return Auszugsausgabe::ausgeben(pfade, aus, fehler, Plattform::terminal(stderr));
 }
 
 int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
@@ -45,7 +46,8 @@ int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
     QTextStream fehler(stderr);
     aus.setEncoding(QStringConverter::Utf8);
     fehler.setEncoding(QStringConverter::Utf8);
-    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, aus, fehler);
+    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, aus, fehler,
+                                    Plattform::terminal(stderr));
 }
 
 int schemaAusgeben(const QString& art)
@@ -114,11 +116,11 @@ int main(int argc, char* argv[])
     case Befehlszeile::Aufgabe::Fehler:
         return textAusgeben(stderr, auftrag.text, Befehlszeile::Nutzungsfehler);
     case Befehlszeile::Aufgabe::Auszug:
-        return auszugAusgeben(argc, argv, auftrag.datei);
+        return auszugAusgeben(argc, argv, auftrag.dateien);
     case Befehlszeile::Aufgabe::Sicherungen:
         return sicherungenAuflisten(argc, argv, auftrag.datei);
     case Befehlszeile::Aufgabe::Anwenden:
-        return Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei);
+        return Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.dateien, auftrag.probe);
     case Befehlszeile::Aufgabe::Vergleich:
         return vergleichen(argc, argv, auftrag);
     case Befehlszeile::Aufgabe::Schema:
