@@ -22,8 +22,9 @@ source tools/releasebau.sh
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-release_bauen brevanto-editor brevanto-messprofil
-neu=$PWD/build/release/brevanto-editor
+editor_bereitstellen
+neu=$editor
+release_bauen brevanto-messprofil
 # The earlier version's files as that commit holds them, kept with its build for the next run.
 baum=build/referenz/$(git rev-parse --short "$referenz^{commit}")
 echo "Building $referenz in $baum ..." >&2
@@ -40,10 +41,7 @@ if ! { cmake -S "$baum/quelle" -B "$baum/bau" -G Ninja -DCMAKE_BUILD_TYPE=Releas
 fi
 alt=$PWD/$baum/bau/brevanto-editor
 
-mkdir -p "$tmp/config" "$tmp/runtime" "$tmp/dateien"
-chmod 700 "$tmp/runtime"
-export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
-export QT_QPA_PLATFORM=offscreen
+mkdir -p "$tmp/dateien"
 cp samples/* "$tmp/dateien/"
 mkdir -p "$tmp/dateien/100cars" "$tmp/dateien/201cars" "$tmp/dateien/10mb"
 profil=build/release/brevanto-messprofil
