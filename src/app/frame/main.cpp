@@ -72,14 +72,15 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
     QTextStream aus(stdout);
     aus.setEncoding(QStringConverter::Utf8);
     // Each copy against the file as it is now, so the right one is found from a shell too.
-    Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
-        return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
-    });
+    const qsizetype aufgenommen =
+        Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
+            return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
+        });
     aus.flush();
     if (const auto schaden = Sicherungen::indexschaden(pfad))
         return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);
     // Copies the index lacked are listed all the same; the user learns that it lacked them.
-    if (const auto nachtrag = Sicherungen::indexnachtrag())
+    if (const auto nachtrag = Sicherungen::indexnachtrag(aufgenommen))
         return textAusgeben(stderr, *nachtrag + QLatin1Char('\n'), 0);
     return 0;
 }
