@@ -99,9 +99,11 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     const Sicherungen::Dateisperre sperre(Pfad);
     if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
     if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
-    // Held open by another program, the file cannot be read, so nothing says it changed; nor
-    // can it be replaced, which the steps after this one report.
-    if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
+    // Held open by another program so that it cannot be read, nothing says the file changed;
+    // nor can it be replaced, which the steps after this one report. One that another program
+    // only reads (another run reading back its save) shows its change all the same.
+    if (stand(Pfad) && !unveraendert(Pfad) &&
+        !(Plattform::vonAnderemGehalten(Pfad) && !QFile(Pfad).open(QIODevice::ReadOnly)) &&
         !frage(fremdeAenderungFrage()))
         return {};
     const Ergebnis<qsizetype> gesichert = Sicherungen::anlegen(Pfad);
