@@ -9,9 +9,9 @@
 #include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
-                                   const QByteArray& eingabe)
+                                   const QByteArray& eingabe, const QStringList& umgebung)
 {
-    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente);
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, umgebung);
     if (!eingabe.isEmpty()) programm->write(eingabe);
     programm->closeWriteChannel();
     return abwarten(*programm);
@@ -19,7 +19,8 @@ Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList&
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
                                                  const QStringList& argumente,
-                                                 const QString& fehlerziel)
+                                                 const QString& fehlerziel,
+                                                 const QStringList& zusatz)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -29,6 +30,9 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
     // Qt complains on standard error without a runtime folder; heim is the user's alone.
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+    umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    for (const QString& eintrag : zusatz)
+        umgebung.insert(eintrag.section(u'=', 0, 0), eintrag.section(u'=', 1));
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);

@@ -309,3 +309,79 @@ void TestBefehlszeile::sicherungenOhneIndex()
     QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
              qPrintable(lauf.fehler));
 }
+
+namespace {
+const QStringList deutsch = {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de")};
+const QStringList scriptC = {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de"),
+                             QStringLiteral("LC_ALL=C")};
+} // namespace
+
+void TestBefehlszeile::gleichInJederSprache_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--dump") << QStringList{QStringLiteral("--dump"),
+                                           QStringLiteral("brevanto.trk")};
+    QTest::newRow("--dump of a profile")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("3Ace.sav")};
+    QTest::newRow("--schema") << QStringList{QStringLiteral("--schema"), QStringLiteral("sim")};
+    QTest::newRow("--diff --json")
+        << QStringList{QStringLiteral("--diff"), QStringLiteral("--json"),
+                       QStringLiteral("brevanto.trk"), QStringLiteral("brevanto.trk")};
+}
+
+// What scripts read on standard output is the same in German as in English, byte for byte.
+void TestBefehlszeile::gleichInJederSprache()
+{
+    QFETCH(QStringList, argumente);
+    QTemporaryDir heim;
+    for (QString& a : argumente)
+        if (a.contains(u'.')) {
+            Programmlauf::schreiben(heim.filePath(a), Programmlauf::beispiel(a));
+            a = heim.filePath(a);
+        }
+    const Programmlauf englisch = Programmlauf::starten(heim, argumente);
+    const Programmlauf german = Programmlauf::starten(heim, argumente, {}, deutsch);
+    QCOMPARE(englisch.code, 0);
+    QCOMPARE(german.code, 0);
+    QVERIFY(!englisch.aus.isEmpty());
+    QCOMPARE(german.aus, englisch.aus);
+}
+
+void TestBefehlszeile::worteInDerSprache_data()
+{
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe"); // "out:" or "err:" and what it holds
+    const QStringList fehlt = {QStringLiteral("--dump"), QStringLiteral("/nicht/da.trk")};
+    QTest::newRow("message in German")
+        << deutsch << fehlt << 1 << "err:Die Datei kann nicht geöffnet werden!";
+    QTest::newRow("C is English") << scriptC << fehlt << 1 << "err:Can not open the File!";
+    QTest::newRow("LANGUAGE=en is English")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=en")} << fehlt
+        << 1 << "err:Can not open the File!";
+    QTest::newRow("usage error in German")
+        << deutsch << QStringList{QStringLiteral("--dump")} << 2 << "err:--dump braucht eine FILE.";
+    QTest::newRow("help's prose in German")
+        << deutsch << QStringList{QStringLiteral("--help")} << 0
+        << "out:Felder, wie --dump sie ausgibt und --apply sie annimmt:";
+    QTest::newRow("help's field words in German")
+        << deutsch << QStringList{QStringLiteral("--help")} << 0
+        << "out:Sekunden der Rekordzeit, 0 bis 59";
+    QTest::newRow("help's keys stay") << deutsch << QStringList{QStringLiteral("--help")} << 0
+                                      << "out:tracks[].records[].seconds";
+}
+
+// Messages, --help's prose and the field words follow the system's language; C gives English.
+void TestBefehlszeile::worteInDerSprache()
+{
+    QFETCH(QStringList, umgebung);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QTemporaryDir heim;
+    const Programmlauf lauf = Programmlauf::starten(heim, argumente, {}, umgebung);
+    QCOMPARE(lauf.code, code);
+    const QString& text = ausgabe.startsWith(QLatin1String("out:")) ? lauf.aus : lauf.fehler;
+    QVERIFY2(text.contains(ausgabe.mid(4)), qPrintable(text));
+}

@@ -16,4 +16,8 @@ private Q_SLOTS:
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void sicherungenOhneIndex();
+    void gleichInJederSprache_data();
+    void gleichInJederSprache();
+    void worteInDerSprache_data();
+    void worteInDerSprache();
 };

@@ -5,6 +5,7 @@
 #include "app/files/Dokument.h"
 #include "base/Felder.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -14,11 +15,14 @@ namespace Auszugsausgabe {
 Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    if (!art || !art->auszug)
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
     // A dump never saves: it has nothing to remember of the file.
     if (!dokument.pfadOeffnen(pfad, Dokument::Zweck::NurLesen))
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
     return art->auszug();
 }
 

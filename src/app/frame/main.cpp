@@ -2,12 +2,14 @@
 #include "app/cli/Auszugsausgabe.h"
 #include "app/cli/Befehlszeile.h"
 #include "app/cli/Vergleichslauf.h"
+#include "app/files/Einstellungen.h"
 #include "app/files/Kopienvergleich.h"
 #include "app/files/Sicherungen.h"
 #include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
 #include "base/Schema.h"
+#include "base/Sprache.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,6 +33,7 @@ int auszugAusgeben(int argc, char* argv[], const QStringList& pfade)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     aus.setEncoding(QStringConverter::Utf8);
@@ -42,6 +45,7 @@ int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     aus.setEncoding(QStringConverter::Utf8);
@@ -57,8 +61,10 @@ int schemaAusgeben(const QString& art)
     if (!zeile || !zeile->felder)
         return textAusgeben(
             stderr,
-            QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
-                .arg(art, Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or"))),
+            QCoreApplication::translate("Befehlszeile",
+                                        "--schema: unknown KIND \"%1\", expected %2\n")
+                .arg(art, Dispatch::endungen(Dispatch::tabelle(),
+                                             QCoreApplication::translate("Befehlszeile", "or"))),
             Befehlszeile::Nutzungsfehler);
     const QJsonDocument schema(Schema::erstellen(zeile->felder()));
     return textAusgeben(stdout, QString::fromUtf8(schema.toJson(QJsonDocument::Indented)), 0);
@@ -69,6 +75,7 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
     QCoreApplication app(argc, argv);
     Anwendung::namenSetzen();
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     QTextStream aus(stdout);
     aus.setEncoding(QStringConverter::Utf8);
     // Each copy against the file as it is now, so the right one is found from a shell too.
@@ -89,6 +96,7 @@ int fensterZeigen(int argc, char* argv[], const QString& pfad)
 {
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
+    Sprache::einsetzen(Sprache::aufgeloest(Einstellungen::sprache()));
     // Lets the desktop match the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrevantoEditor"));
     Hauptform hauptform;
@@ -107,8 +115,14 @@ int main(int argc, char* argv[])
 {
     // Any run, the window's or an option's, holds the program's file open.
     Plattform::laufAnkuendigen();
-    // Read before any application object exists, so the window-less options need no display.
-    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Plattform::argumente(argc, argv));
+    // Read under a window-less application object, so the options need no display and their
+    // words (--help, the usage errors) come in the system's language.
+    const Befehlszeile::Auftrag auftrag = [&] {
+        QCoreApplication vorlauf(argc, argv);
+        Anwendung::ressourcenLaden();
+        Sprache::einsetzen(Sprache::systemsprache());
+        return Befehlszeile::lesen(Plattform::argumente(argc, argv));
+    }();
     if (auftrag.aufgabe != Befehlszeile::Aufgabe::Fenster) Plattform::konsoleAnhaengen();
     switch (auftrag.aufgabe) {
     case Befehlszeile::Aufgabe::Hilfe:
