@@ -1729,8 +1729,8 @@ Projekts.
         <translation>die Datei ist größer, als der Editor öffnet</translation>
     </message>
     <message>
-        <source>bytes outside the known fields: %1 differ, the first at offset %2</source>
-        <translation>Bytes außerhalb der bekannten Felder: %1 weichen ab, das erste bei Versatz %2</translation>
+        <source>bytes that no field line shows: %1 differ, the first at offset %2</source>
+        <translation>Bytes, die keine Feldzeile zeigt: %1 weichen ab, das erste bei Versatz %2</translation>
     </message>
     <message>
         <source>: added %1</source>

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-void Bildteile::feld(qint64 offset, qint64 laenge)
+void Bildteile::feld(qint64 offset, qint64 laenge, const QStringList& schluessel)
 {
     const qint64 ende = std::min(offset + laenge, m_bild.laenge);
-    if (offset >= 0 && ende > offset) bekannt.append({offset, ende - offset});
+    if (offset >= 0 && ende > offset) bekannt.append({offset, ende - offset, schluessel});
 }
 
-void Bildteile::text(qint64 offset, int breite)
+void Bildteile::text(qint64 offset, int breite, const QString& schluessel)
 {
     const qint64 zeichen = Textfeld::bytes(offset, breite, m_bild).size();
-    feld(offset, std::min<qint64>(zeichen + 1, breite));
+    feld(offset, std::min<qint64>(zeichen + 1, breite), {schluessel});
 }
 
 void Bildteile::abschnitt(const QString& name, qint64 anfang, qint64 laenge)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <utility>
@@ -21,6 +22,10 @@ struct Bildteile
     {
         qint64 anfang = 0;
         qint64 laenge = 0;
+        // The keys of the fields that show these bytes, as a comparison names them
+        // ("records[2].minutes"; "cars" for every line of a car). None: no field shows them,
+        // the bytes are kept only.
+        QStringList schluessel = {};
     };
     struct Abschnitt
     {
@@ -33,11 +38,12 @@ struct Bildteile
     QList<Abschnitt> abschnitte;
     QList<Bereich> bekannt;
 
-    // `laenge` bytes at `offset` belong to a field, as far as they lie inside the file.
-    void feld(qint64 offset, qint64 laenge);
+    // `laenge` bytes at `offset` belong to the fields `schluessel`, as far as they lie inside
+    // the file.
+    void feld(qint64 offset, qint64 laenge, const QStringList& schluessel);
     // A text field of `breite` bytes: its characters and the zero behind them, as read; the
     // bytes past the zero pass through unread.
-    void text(qint64 offset, int breite);
+    void text(qint64 offset, int breite, const QString& schluessel);
     void abschnitt(const QString& name, qint64 anfang, qint64 laenge);
 
 private:

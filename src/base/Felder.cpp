@@ -61,7 +61,7 @@ QString alsText(const QJsonValue& wert)
     if (wert.isString()) return wert.toString();
     const double zahl = wert.toDouble();
     // As a user types it: the sign of a zero is kept, as the file keeps it.
-    if (zahl == 0 && std::signbit(zahl)) return QStringLiteral("-0");
+    if ((zahl == 0 || zahl == NegativeNull) && std::signbit(zahl)) return QStringLiteral("-0");
     if (std::trunc(zahl) == zahl && std::abs(zahl) < 1e18) return QString::number(qint64(zahl));
     QLocale ort;
     ort.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -236,8 +236,92 @@ QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt)
 
 QString kompakt(const QJsonValue& wert)
 {
-    const QByteArray json = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    const QByteArray json = jsonText(QJsonDocument(QJsonArray{wert}), QJsonDocument::Compact);
     return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+namespace {
+
+// Each number outside the strings of a JSON text, replaced by what `ersetzen` gives for it.
+template <class F> QByteArray zahlenErsetzen(QByteArrayView json, F ersetzen)
+{
+    QByteArray aus;
+    aus.reserve(json.size());
+    bool imText = false;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (imText || c == '"') {
+            imText = imText ? c != '"' : true;
+            aus += c;
+            if (c == '\\' && i + 1 < json.size()) aus += json[++i];
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            aus += c;
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < json.size() && QByteArrayView("0123456789+-.eE").contains(json[j]))
+            ++j;
+        aus += ersetzen(json.sliced(i, j - i));
+        i = j;
+    }
+    return aus;
+}
+
+QByteArray negativeNullText()
+{
+    return QJsonDocument(QJsonArray{NegativeNull})
+        .toJson(QJsonDocument::Compact)
+        .sliced(1)
+        .chopped(1);
+}
+
+} // namespace
+
+QJsonValue zahlwert(double zahl)
+{
+    return zahl == 0 && std::signbit(zahl) ? QJsonValue(NegativeNull) : QJsonValue(zahl);
+}
+
+QByteArray jsonText(const QJsonDocument& dokument, QJsonDocument::JsonFormat format)
+{
+    QByteArray json = dokument.toJson(format);
+    static const QByteArray stellvertreter = negativeNullText();
+    // Most records hold no negative zero: they are not walked.
+    if (!json.contains(stellvertreter)) return json;
+    return zahlenErsetzen(json, [](QByteArrayView zahl) {
+        return zahl == stellvertreter ? QByteArray("-0") : zahl.toByteArray();
+    });
+}
+
+std::optional<qsizetype> rohesSteuerzeichen(QByteArrayView json)
+{
+    bool imText = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (imText && uchar(c) < 0x20) return i;
+        if (c == '"')
+            imText = !imText;
+        else if (imText && c == '\\')
+            ++i;
+    }
+    return std::nullopt;
+}
+
+QByteArray negativeNullenBewahren(QByteArrayView json)
+{
+    static const QByteArray stellvertreter = negativeNullText();
+    return zahlenErsetzen(json, [](QByteArrayView zahl) {
+        const qsizetype exponent = std::max(zahl.indexOf('e'), zahl.indexOf('E'));
+        const QByteArrayView mantisse = exponent < 0 ? zahl : zahl.first(exponent);
+        const bool null =
+            mantisse.startsWith('-') && std::all_of(mantisse.begin() + 1, mantisse.end(),
+                                                    [](char c) { return c == '0' || c == '.'; });
+        return null ? stellvertreter : zahl.toByteArray();
+    });
 }
 
 } // namespace Felder

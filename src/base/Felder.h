@@ -4,6 +4,9 @@
 #include "base/Bildteile.h"
 #include "base/Ergebnis.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -11,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -199,5 +203,19 @@ QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt 
 
 // A value as compact JSON, for messages: "\"Ace\"", "4.5".
 QString kompakt(const QJsonValue& wert);
+
+// Qt's JSON values keep no negative zero, which a single in a file can be: a field that holds
+// one gives NegativeNull instead, the smallest negative double (no single is it), and our JSON
+// texts print it as -0.
+inline constexpr double NegativeNull = -std::numeric_limits<double>::denorm_min();
+QJsonValue zahlwert(double zahl);
+// The document as QJsonDocument::toJson writes it, with every NegativeNull printed as -0.
+QByteArray jsonText(const QJsonDocument& dokument, QJsonDocument::JsonFormat format);
+// A JSON text that was read without error, with each number that is a negative zero ("-0",
+// "-0.0e3") written as NegativeNull, so that reading it keeps the sign.
+QByteArray negativeNullenBewahren(QByteArrayView json);
+// Where the first character below U+0020 stands unescaped inside a string, which JSON forbids
+// and Qt's reader takes all the same.
+std::optional<qsizetype> rohesSteuerzeichen(QByteArrayView json);
 
 } // namespace Felder

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -126,39 +127,78 @@ std::optional<QString> gegenstueck(const QString& name,
     return liste + QStringLiteral("[%1]").arg(*j);
 }
 
-// Whether a field holds byte `p`: the fields' places are sorted and apart.
-bool bekannt(const Stand& s, qint64 p)
+// The keys the field lines name, with every key above them ("cars[3].longName" also names
+// "cars[3]" and "cars"): a field's bytes are shown when a line names its key.
+QSet<QString> gezeigteSchluessel(const QList<Zeile>& zeilen)
 {
-    const auto danach =
-        std::upper_bound(s.bekannt.cbegin(), s.bekannt.cend(), p,
-                         [](qint64 q, const Bildteile::Bereich& b) { return q < b.anfang; });
-    return danach != s.bekannt.cbegin() &&
-           p < std::prev(danach)->anfang + std::prev(danach)->laenge;
-}
-
-// How many bytes of [von, bis) no field holds, and the first of them.
-std::pair<qint64, qint64> unbekannteIn(const Stand& s, qint64 von, qint64 bis)
-{
-    qint64 anzahl = bis - von, erste = -1;
-    qint64 p = von;
-    for (const Bildteile::Bereich& b : s.bekannt) {
-        const qint64 anfang = std::max(b.anfang, von), ende = std::min(b.anfang + b.laenge, bis);
-        if (ende <= anfang) continue;
-        if (erste < 0 && p < anfang) erste = p;
-        anzahl -= ende - anfang;
-        p = std::max(p, ende);
+    QSet<QString> gezeigt;
+    for (const Zeile& z : zeilen) {
+        for (qsizetype i = 0; i < z.schluessel.size(); ++i)
+            if (z.schluessel[i] == u'.' || z.schluessel[i] == u'[')
+                gezeigt.insert(z.schluessel.left(i));
+        gezeigt.insert(z.schluessel);
     }
-    if (erste < 0 && p < bis) erste = p;
-    return {anzahl, erste};
+    return gezeigt;
 }
 
-// The bytes outside the known fields, section by section of the same name.
-std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b,
+// Which bytes of one file the field lines show, within one section; the lines name a list's
+// entries as the second file numbers them, so a key of the first file's section `von` is
+// asked under the name of the section `nach` it was compared with.
+class Gezeigt
+{
+public:
+    Gezeigt(const Stand& s, const QSet<QString>& schluessel, const QString& von = {},
+            const QString& nach = {})
+        : m_s(s), m_schluessel(schluessel), m_von(von), m_nach(nach)
+    {
+    }
+
+    // How many bytes of [anfang, ende) no line shows, and the first of them.
+    std::pair<qint64, qint64> nicht(qint64 anfang, qint64 ende) const
+    {
+        qint64 anzahl = 0, erste = -1, p = anfang;
+        const auto luecke = [&](qint64 bis) {
+            if (bis <= p) return;
+            if (erste < 0) erste = p;
+            anzahl += bis - p;
+        };
+        const auto start = std::upper_bound(m_s.reichweite.cbegin(), m_s.reichweite.cend(), anfang);
+        for (auto i = start - m_s.reichweite.cbegin(); i < m_s.felder.size(); ++i) {
+            const Bildteile::Bereich& f = m_s.felder[i];
+            if (f.anfang >= ende) break;
+            if (f.anfang + f.laenge <= p || !zeigt(f)) continue;
+            luecke(std::min(f.anfang, ende));
+            p = std::max(p, std::min(f.anfang + f.laenge, ende));
+        }
+        luecke(ende);
+        return {anzahl, erste};
+    }
+
+private:
+    bool zeigt(const Bildteile::Bereich& f) const
+    {
+        for (const QString& k : f.schluessel) {
+            const bool imAbschnitt =
+                m_von != m_nach && !m_von.isEmpty() &&
+                (k == m_von || k.startsWith(m_von + u'.') || k.startsWith(m_von + u'['));
+            if (m_schluessel.contains(imAbschnitt ? m_nach + k.mid(m_von.size()) : k)) return true;
+        }
+        return false;
+    }
+
+    const Stand& m_s;
+    const QSet<QString>& m_schluessel;
+    QString m_von, m_nach;
+};
+
+// The bytes that differ and no field line shows, section by section of the same name.
+std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b, const QList<Zeile>& zeilen,
                                       const QHash<QString, QHash<qsizetype, qsizetype>>& zuordnung)
 {
     QHash<QString, const Bildteile::Abschnitt*> nachName;
     for (const Bildteile::Abschnitt& abschnitt : b.abschnitte)
         nachName.insert(abschnitt.name, &abschnitt);
+    const QSet<QString> schluessel = gezeigteSchluessel(zeilen);
     Bytes bytes;
     bool erste = true;
     const auto zaehlen = [&bytes, &erste](qint64 von, qint64 nach, qint64 anzahl = 1) {
@@ -170,28 +210,24 @@ std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b,
         const std::optional<QString> name = gegenstueck(x.name, zuordnung);
         const Bildteile::Abschnitt* y = name ? nachName.value(*name) : nullptr;
         if (!y) continue;
+        const Gezeigt inA(a, schluessel, x.name, y->name), inB(b, schluessel);
         const qint64 gemeinsam = std::min(x.laenge, y->laenge);
-        // Files mostly agree: only where bytes differ is it asked whether a field holds them.
+        // Files mostly agree: only where bytes differ is it asked whether a line shows them.
         const char* anfangA = a.bild.constData() + x.anfang;
         const char* endeA = anfangA + gemeinsam;
         const char* anfangB = b.bild.constData() + y->anfang;
         for (auto [p, q] = std::mismatch(anfangA, endeA, anfangB); p != endeA;
              std::tie(p, q) = std::mismatch(p + 1, endeA, q + 1)) {
             const qint64 i = p - anfangA;
-            if (!bekannt(a, x.anfang + i) && !bekannt(b, y->anfang + i))
+            if (inA.nicht(x.anfang + i, x.anfang + i + 1).first &&
+                inB.nicht(y->anfang + i, y->anfang + i + 1).first)
                 zaehlen(x.anfang + i, y->anfang + i);
         }
-        // What one section has past the other's end differs, unless a field holds it.
-        const auto rest = [&zaehlen](const Stand& s, qint64 von, qint64 bis, qint64 dort,
-                                     bool erster) {
-            const auto [anzahl, ort] = unbekannteIn(s, von, bis);
-            if (erster)
-                zaehlen(ort, dort, anzahl);
-            else
-                zaehlen(dort, ort, anzahl);
-        };
-        rest(a, x.anfang + gemeinsam, x.anfang + x.laenge, y->anfang + gemeinsam, true);
-        rest(b, y->anfang + gemeinsam, y->anfang + y->laenge, x.anfang + gemeinsam, false);
+        // What one section has past the other's end differs, unless a line shows it.
+        const auto [anzahlA, ortA] = inA.nicht(x.anfang + gemeinsam, x.anfang + x.laenge);
+        zaehlen(ortA, y->anfang + gemeinsam, anzahlA);
+        const auto [anzahlB, ortB] = inB.nicht(y->anfang + gemeinsam, y->anfang + y->laenge);
+        zaehlen(x.anfang + gemeinsam, ortB, anzahlB);
     }
     if (bytes.anzahl == 0) return std::nullopt;
     return bytes;
@@ -210,7 +246,7 @@ QString bytezeile(const Bytes& bytes, Leser leser)
                             : QStringLiteral("%1 -> %2").arg(bytes.ersteVon).arg(bytes.ersteNach);
     return wort(QT_TRANSLATE_NOOP(
                     "Vergleich",
-                    "bytes outside the known fields: %1 differ, the first at offset %2"),
+                    "bytes that no field line shows: %1 differ, the first at offset %2"),
                 leser)
         .arg(bytes.anzahl)
         .arg(ort);
@@ -254,7 +290,7 @@ QList<std::pair<qsizetype, qsizetype>> angleichen(const QJsonArray& a, const QJs
 
 Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
 {
-    Stand stand{std::move(auszug), {}, {}, {}};
+    Stand stand{std::move(auszug), {}, {}, {}, {}};
     if (!stand.auszug) return stand;
     const qint64 laenge = datei.laenge;
     const char* bild = reinterpret_cast<const char*>(datei.bytes);
@@ -265,16 +301,10 @@ Stand aufnehmen(Auszug auszug, bool imBild, const Daten::Bild& datei)
               [](const Bildteile::Bereich& x, const Bildteile::Bereich& y) {
                   return x.anfang < y.anfang;
               });
-    // Fields that touch or overlap become one place.
-    for (const Bildteile::Bereich& b : teile.bekannt) {
-        if (!stand.bekannt.isEmpty() &&
-            b.anfang <= stand.bekannt.last().anfang + stand.bekannt.last().laenge) {
-            Bildteile::Bereich& letzter = stand.bekannt.last();
-            letzter.laenge = std::max(letzter.laenge, b.anfang + b.laenge - letzter.anfang);
-        } else {
-            stand.bekannt.append(b);
-        }
-    }
+    stand.felder = teile.bekannt;
+    qint64 reicht = 0;
+    for (const Bildteile::Bereich& f : stand.felder)
+        stand.reichweite.append(reicht = std::max(reicht, f.anfang + f.laenge));
     stand.abschnitte = teile.abschnitte;
     if (stand.abschnitte.isEmpty()) stand.abschnitte.append({QString(), 0, laenge});
     return stand;
@@ -304,7 +334,7 @@ Unterschiede vergleichen(const Stand& von, const Stand& nach)
     const Felder::Beschreibung& art = von.auszug->beschreibung();
     Feldvergleich felder(art);
     felder.wert(art.json(von.auszug->satz()), art.json(nach.auszug->satz()), {}, {});
-    return {felder.zeilen, bytesVergleichen(von, nach, felder.zuordnung)};
+    return {felder.zeilen, bytesVergleichen(von, nach, felder.zeilen, felder.zuordnung)};
 }
 
 QStringList zeilen(const Unterschiede& unterschiede, Leser leser)

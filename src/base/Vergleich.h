@@ -17,7 +17,8 @@
 #include <utility>
 
 // What differs between two files of one kind, in the keys and values `--dump` prints, and how
-// many bytes outside the known fields. Widget-free: `--diff`, the restore dialog, the close
+// many differing bytes no field line shows: so two files are never said to be alike while a
+// byte of them differs. Widget-free: `--diff`, the restore dialog, the close
 // question and `--backups` all say what changed through it.
 namespace Vergleich {
 
@@ -26,7 +27,8 @@ struct Stand
 {
     Auszug auszug;
     QByteArray bild;
-    QList<Bildteile::Bereich> bekannt; // where known fields lie in `bild`: sorted, apart
+    QList<Bildteile::Bereich> felder; // each field with its keys, sorted by place
+    QList<qint64> reichweite;         // how far the fields up to each one reach
     QList<Bildteile::Abschnitt> abschnitte;
 };
 
@@ -61,7 +63,7 @@ struct Bytes
 struct Unterschiede
 {
     QList<Zeile> felder;
-    std::optional<Bytes> bytes; // none: every byte outside the fields is the same
+    std::optional<Bytes> bytes; // none: every byte that differs is shown by a field line
 
     bool keine() const { return felder.isEmpty() && !bytes; }
 };

@@ -36,7 +36,7 @@ SimSatz::Zahl zahl(std::optional<float> wert)
 // digits suffice; no number is null.
 QJsonValue json(SimSatz::Zahl zahl)
 {
-    return zahl ? QJsonValue(Zahltext::kuerzeste(*zahl)) : QJsonValue();
+    return zahl ? Felder::zahlwert(Zahltext::kuerzeste(*zahl)) : QJsonValue();
 }
 
 // A number of the record, by a pointer to its member.
@@ -97,13 +97,22 @@ Felder::Feld zahlfeld(const char* schluessel, const char* worte, const char* nam
 Bildteile teile(const Daten::Bild& bild)
 {
     Bildteile teile(bild);
-    teile.feld(Gangzahl, 1);
+    teile.feld(Gangzahl, 1, {QStringLiteral("gears")});
     for (int n = 0; n < Uebersetzungen; ++n)
-        teile.feld(uebersetzung(n), 4);
+        teile.feld(uebersetzung(n), 4,
+                   {n == 0   ? QStringLiteral("reverse")
+                    : n == 1 ? QStringLiteral("neutral")
+                             : QStringLiteral("gear%1").arg(n - 1)});
     for (int i = 0; i < Beschleunigungswerte; ++i)
-        teile.feld(beschleunigung(i), 4);
-    for (const qint32 offset : {UMin, Masse, Lenkung, Reifenmasse, NeigungKurve, NeigungBremsen})
-        teile.feld(offset, 4);
+        teile.feld(beschleunigung(i), 4, {QStringLiteral("acceleration[%1]").arg(i)});
+    const std::pair<qint32, const char*> werte[] = {{UMin, "maxRpm"},
+                                                    {Masse, "mass"},
+                                                    {Lenkung, "steering"},
+                                                    {Reifenmasse, "tireMass"},
+                                                    {NeigungKurve, "tiltCurve"},
+                                                    {NeigungBremsen, "tiltBraking"}};
+    for (const auto& [offset, schluessel] : werte)
+        teile.feld(offset, 4, {QLatin1String(schluessel)});
     return teile;
 }
 

@@ -3,7 +3,7 @@
 #include "base/Bytefeld.h"
 #include "base/Zahltext.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace Rennzeit {
 
@@ -20,7 +20,15 @@ qint32 hundertstelAusZaehler(qint32 zaehler)
 qint32 zaehlerAusHundertstel(qint32 hundertstel)
 {
     if (hundertstel < 0) return 0;
-    return qint32(std::lround(hundertstel * 0.64));
+    const qint64 t = hundertstel;
+    // The smallest count that reads as t or more: it reads as t whenever any count does, as
+    // counts step by 1.5625 hundredths and no two read alike.
+    const qint64 genau = (t * 16 + 24) / 25;
+    if (genau <= GroessterZaehler && hundertstelAusZaehler(qint32(genau)) == hundertstel)
+        return qint32(genau);
+    // No count reads as t: its neighbours read as t - 1 and t + 1, so the count nearest to
+    // the time itself decides; 16t/25 never lies halfway between two counts.
+    return qint32(std::min<qint64>((t * 16 + 12) / 25, GroessterZaehler));
 }
 
 } // namespace Rennzeit
@@ -62,6 +70,10 @@ void Zeit_schreiben(QString& minuten, QString& sekunden, QString& hundertstel, q
     const qint32 s = teilLesen(sekunden, 60);
     const qint32 h = teilLesen(hundertstel, 100);
     // Negative parts have no lower bound; 64 bits hold any sum of them.
+    // A time that shows what was read keeps its four bytes: the count may lie off the
+    // writer's grid or beyond 59:59.99, and its fourth byte may be set.
+    const qint32 gelesen = Rennzeit::hundertstelAusZaehler(Rennzeit::zaehlerLesen(p));
+    if (m == gelesen / 6000 && s == gelesen % 6000 / 100 && h == gelesen % 100) return;
     const qint64 t = qint64(m) * 6000 + qint64(s) * 100 + h;
     const qint32 zaehler = t < 0 ? 0 : Rennzeit::zaehlerAusHundertstel(qint32(t));
     // The count stays below 2^24, so the fourth byte is written as 0.

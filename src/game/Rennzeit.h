@@ -16,7 +16,8 @@ struct Zeittexte
 Zeittexte Zeit_lesen(qint64 p);
 
 // Reads the three texts as whole numbers and stores the time at p. A text that is no number,
-// or out of range, becomes "00" and counts as 0; negative parts subtract.
+// or out of range, becomes "00" and counts as 0; negative parts subtract. Parts that are the
+// ones Zeit_lesen gives for p store nothing, so an untouched time keeps its bytes.
 void Zeit_schreiben(QString& minuten, QString& sekunden, QString& hundertstel, qint64 p);
 
 namespace Rennzeit {
@@ -28,6 +29,7 @@ qint32 zaehlerLesen(qint64 p, const Daten::Bild& bild = Daten::Bild::puffer());
 // The three texts for a count, as Zeit_lesen shows them.
 Zeittexte texte(qint32 zaehler);
 qint32 hundertstelAusZaehler(qint32 zaehler);
+// The count that reads back as `hundertstel`, or where none does, the count nearest to it.
 qint32 zaehlerAusHundertstel(qint32 hundertstel);
 
 } // namespace Rennzeit

@@ -13,5 +13,7 @@ class Autotabelle;
 Ergebnis<> Auto_hinzufuegen(Autotabelle& autos, const QString& langerName, const QString& texturen,
                             const QString& fahreigenschaften, qint32 start, qint32 ende);
 
-// Appends every catalogue car in table order; fails at the first one that fails.
+// Appends every catalogue car in table order but those the profile's own cars hold: each own
+// car holds one row of its three texts, the one with its record where there is one. Fails at
+// the first one that fails.
 Ergebnis<> katalogAnhaengen(Autotabelle& autos);

@@ -105,20 +105,25 @@ Bildteile teile(const Daten::Bild& bild)
     const Profil::Lage& lage = befund->lage;
     teile.abschnitt(QStringLiteral("head"), 0, lage.PosAnzahl + 4);
     for (const auto& [offset, laenge] : Profil::missionsbytes())
-        teile.feld(offset, laenge);
-    teile.feld(lage.PosAnzahl, 4);
+        teile.feld(offset, laenge, {QStringLiteral("progress")});
+    teile.feld(lage.PosAnzahl, 4, {QStringLiteral("cars")});
     qint64 p = lage.PosAnzahl + 4;
     for (int i = 0; i < befund->autos.size(); ++i) {
         const qint64 laenge = befund->autos[i].Satz.size();
         teile.abschnitt(QStringLiteral("cars[%1]").arg(i), p, laenge);
-        for (const Autosatz::Feld f : {Autosatz::LangerName, Autosatz::KurzerName,
-                                       Autosatz::Texturen, Autosatz::Fahreigenschaften})
-            teile.feld(p + f.offset, f.breite);
+        const std::pair<Autosatz::Feld, const char*> felder[] = {
+            {Autosatz::LangerName, "longName"},
+            {Autosatz::KurzerName, "shortName"},
+            {Autosatz::Texturen, "textures"},
+            {Autosatz::Fahreigenschaften, "drivingProperties"}};
+        for (const auto& [f, schluessel] : felder)
+            teile.feld(p + f.offset, f.breite,
+                       {QStringLiteral("cars[%1].").arg(i) + QLatin1String(schluessel)});
         p += laenge;
     }
     teile.abschnitt(QStringLiteral("values"), lage.PosGeld, lage.PosRest - lage.PosGeld);
-    teile.feld(lage.PosGeld, 5);
-    teile.feld(lage.PosGeld + 8, lage.PosRest - lage.PosGeld - 8);
+    teile.feld(lage.PosGeld, 5, {QStringLiteral("money"), QStringLiteral("picture")});
+    teile.feld(lage.PosGeld + 8, lage.PosRest - lage.PosGeld - 8, {QStringLiteral("name")});
     teile.abschnitt(QStringLiteral("rest"), lage.PosRest, bild.laenge - lage.PosRest);
     return teile;
 }

@@ -78,8 +78,7 @@ std::optional<QString> textSpeichern(const std::optional<QString>& text, qint64 
 
 void zeitSpeichern(std::optional<Zeittexte> zeit, qint64 offset)
 {
-    // Reading drops a fraction of a hundredth and writing rounds, so a count off the writer's
-    // grid would come back one step smaller: only a time the user edited is written.
+    // Only a time the user edited is written: its fourth byte goes to 0 when its count changes.
     if (!zeit) return;
     Zeit_schreiben(zeit->minuten, zeit->sekunden, zeit->hundertstel, offset);
 }

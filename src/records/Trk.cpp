@@ -51,9 +51,13 @@ Bildteile teile(const Daten::Bild& bild)
     Bildteile teile(bild);
     for (int strecke = 1; strecke <= Strecken; ++strecke)
         for (int zeile = 1; zeile <= Zeilen; ++zeile) {
-            teile.text(namenOffset(strecke, zeile), NamenBreite);
-            teile.text(autoOffset(strecke, zeile), AutoBreite);
-            teile.feld(zeitOffset(strecke, zeile), ZeitBreite);
+            const QString satz =
+                QStringLiteral("tracks[%1].records[%2].").arg(strecke - 1).arg(zeile - 1);
+            teile.text(namenOffset(strecke, zeile), NamenBreite, satz + QStringLiteral("holder"));
+            teile.text(autoOffset(strecke, zeile), AutoBreite, satz + QStringLiteral("car"));
+            teile.feld(zeitOffset(strecke, zeile), ZeitBreite,
+                       {satz + QStringLiteral("minutes"), satz + QStringLiteral("seconds"),
+                        satz + QStringLiteral("hundredths")});
         }
     return teile;
 }

@@ -122,19 +122,29 @@ Zeittexte zeit(const RplSatz& satz, const Felder::Stellen& s)
 Bildteile teile(const Daten::Bild& bild)
 {
     Bildteile teile(bild);
-    teile.feld(RL::RundenOffset, 2);
-    teile.feld(RL::RichtungOffset, 4);
-    teile.feld(RL::StreckeOffset, RL::StreckeLesen);
-    for (const qint64 offset : RL::TuningOffsets)
-        teile.feld(offset, 2);
+    teile.feld(RL::RundenOffset, 2, {QStringLiteral("laps")});
+    teile.feld(RL::RichtungOffset, 4, {QStringLiteral("direction")});
+    teile.feld(RL::StreckeOffset, RL::StreckeLesen, {QStringLiteral("track")});
+    const char* const tuning[] = {"holdsRoadFront", "holdsRoadBack", "tirePressureFront",
+                                  "tirePressureBack"};
+    for (size_t i = 0; i < RL::TuningOffsets.size(); ++i)
+        teile.feld(RL::TuningOffsets[i], 2, {QLatin1String(tuning[i])});
     // A text field holds what its reader reads or its writer stores, whichever is longer.
-    teile.text(RL::FahrerOffset, std::max(RL::FahrerLesen, RL::FahrerHoechstens + 1));
-    teile.text(RL::AutoOffset, std::max(RL::AutoLesen, RL::AutoHoechstens + 1));
+    teile.text(RL::FahrerOffset, std::max(RL::FahrerLesen, RL::FahrerHoechstens + 1),
+               QStringLiteral("driver"));
+    teile.text(RL::AutoOffset, std::max(RL::AutoLesen, RL::AutoHoechstens + 1),
+               QStringLiteral("car"));
     for (int k = 1; k <= RL::Positionen; ++k) {
-        teile.feld(RL::ersteZeit(k), 4);
-        teile.feld(RL::zweiteZeit(k), 4);
-        teile.text(RL::halter(k), std::max(RL::HalterLesen, RL::HalterHoechstens + 1));
-        teile.text(RL::rekordauto(k), std::max(RL::RekordautoLesen, RL::RekordautoHoechstens + 1));
+        const QString satz = QStringLiteral("records[%1].").arg(k - 1);
+        teile.feld(RL::ersteZeit(k), 4,
+                   {satz + QStringLiteral("minutes"), satz + QStringLiteral("seconds"),
+                    satz + QStringLiteral("hundredths")});
+        // No field shows the second table: it is written, never read.
+        teile.feld(RL::zweiteZeit(k), 4, {});
+        teile.text(RL::halter(k), std::max(RL::HalterLesen, RL::HalterHoechstens + 1),
+                   satz + QStringLiteral("holder"));
+        teile.text(RL::rekordauto(k), std::max(RL::RekordautoLesen, RL::RekordautoHoechstens + 1),
+                   satz + QStringLiteral("car"));
     }
     return teile;
 }

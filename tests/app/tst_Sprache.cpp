@@ -439,7 +439,7 @@ void TestSprache::vergleichszeilen_data()
     const QStringList englisch = {
         u"money: 9000 -> 4000"_s, u"cars[3]: added \"'97 Strix\""_s,
         u"cars[4]: removed \"'71 Targa\""_s,
-        u"bytes outside the known fields: 2 differ, the first at offset 7"_s};
+        u"bytes that no field line shows: 2 differ, the first at offset 7"_s};
     QTest::newRow("a script, in English") << int(Vergleich::Leser::Skript) << u"en"_s << englisch;
     // --diff's words do not follow the language.
     QTest::newRow("a script, in German") << int(Vergleich::Leser::Skript) << u"de"_s << englisch;
@@ -447,7 +447,7 @@ void TestSprache::vergleichszeilen_data()
         << int(Vergleich::Leser::Spieler) << u"de"_s
         << QStringList{u"money: 9000 -> 4000"_s, u"cars[3]: hinzugefügt \"'97 Strix\""_s,
                        u"cars[4]: entfernt \"'71 Targa\""_s,
-                       u"Bytes außerhalb der bekannten Felder: 2 weichen ab, das erste bei "
+                       u"Bytes, die keine Feldzeile zeigt: 2 weichen ab, das erste bei "
                        "Versatz 7"_s};
 }
 

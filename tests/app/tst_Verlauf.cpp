@@ -9,6 +9,7 @@
 #include "base/Editorfenster.h"
 #include "base/Verlauf.h"
 #include "records/Rekord.h"
+#include "records/Rekordlayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,9 +65,9 @@ void klicken(QWidget* knopf)
 // A sample opened in a frame that is on screen and active, so the focus can be seen.
 struct Offen
 {
-    explicit Offen(const QString& name)
+    explicit Offen(const QString& name, const QByteArray& inhalt = {})
     {
-        Testumgebung::dateiAnlegen(ordner, name, beispiel(name));
+        Testumgebung::dateiAnlegen(ordner, name, inhalt.isNull() ? beispiel(name) : inhalt);
         hauptform.show();
         QApplication::setActiveWindow(&hauptform);
         static_cast<void>(QTest::qWaitForWindowActive(&hauptform));
@@ -463,4 +464,58 @@ void TestVerlauf::kastenKommtInSicht()
     offen.ausloesen("RueckgaengigMNU");
     QVERIFY(sichtbar());
     QCOMPARE(QApplication::focusWidget(), unten);
+}
+
+void TestVerlauf::zeitBlaetternUndZurueck_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QList<qint64>>("stellen"); // where the time is stored
+    QTest::addColumn<QStringList>("boxen");     // its minutes, seconds and hundredths
+    QTest::addColumn<bool>("blaettern");        // the records page on; a replay saves
+    QTest::newRow("record, paged")
+        << u"brevanto.trk"_s << QList<qint64>{Rekordlayout::zeitOffset(3, 2)}
+        << QStringList{u"Text21"_s, u"Text22"_s, u"Text23"_s} << true;
+    QTest::newRow("replay, saved") << u"replay.rpl"_s << QList<qint64>{176, 208}
+                                   << QStringList{u"Text3"_s, u"Text4"_s, u"Text5"_s} << false;
+}
+
+// A time of 1:07.60 whose minutes are changed, stored, and set back: the hundredths stay as
+// they were read, and the file's bytes come back as opened.
+void TestVerlauf::zeitBlaetternUndZurueck()
+{
+    QFETCH(QString, datei);
+    QFETCH(QList<qint64>, stellen);
+    QFETCH(QStringList, boxen);
+    QFETCH(bool, blaettern);
+    QByteArray inhalt = beispiel(datei);
+    for (const qint64 stelle : stellen)
+        inhalt.replace(stelle, 4, QByteArray("\xE7\x10\x00\x00", 4)); // count 4327
+    Offen offen(datei, inhalt);
+    Editorfenster* fenster = offen.fenster();
+    QVERIFY(fenster);
+    auto* rekord = qobject_cast<Rekord*>(fenster);
+    if (rekord) rekord->streckeZeigen(3);
+    const auto zeit = [&] {
+        QStringList texte;
+        for (const QString& box : boxen)
+            texte << kind(fenster, box)->text();
+        return texte.join(u'/');
+    };
+    QCOMPARE(zeit(), u"1/07/60"_s);
+
+    tippen(kind(fenster, boxen[0]), u"2"_s);
+    if (blaettern) {
+        rekord->streckeZeigen(5);
+        rekord->streckeZeigen(3);
+    } else {
+        QVERIFY(!offen.speichern().second.isEmpty());
+    }
+    QCOMPARE(zeit(), u"2/07/60"_s);
+
+    offen.ausloesen("RueckgaengigMNU");
+    QCOMPARE(zeit(), u"1/07/60"_s);
+    QVERIFY(offen.markiert() == !blaettern);
+    const std::pair<QString, QByteArray> gespeichert = offen.speichern();
+    QCOMPARE(zeit(), u"1/07/60"_s);
+    QVERIFY(gespeichert.second == inhalt);
 }

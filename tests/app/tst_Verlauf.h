@@ -18,4 +18,6 @@ private Q_SLOTS:
     void abgelehnterWert();
     void gespeichertUndAbgebrochen();
     void kastenKommtInSicht();
+    void zeitBlaetternUndZurueck_data();
+    void zeitBlaetternUndZurueck();
 };

@@ -128,6 +128,25 @@ void TestAnwenden::aendern_data()
                        {QStringLiteral("tracks[13].records[7].hundredths"), QStringLiteral("50")}}
         << QString();
 
+    // The other parts of a time stay as they were read: the sample's first record is 1:07.60.
+    QTest::newRow("trk minutes only")
+        << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "2"}]}]})") << trk
+        << QJsonObject{{QStringLiteral("tracks[0].records[0].minutes"), QStringLiteral("2")},
+                       {QStringLiteral("tracks[0].records[0].seconds"), QStringLiteral("07")},
+                       {QStringLiteral("tracks[0].records[0].hundredths"), QStringLiteral("60")}}
+        << QString();
+    QTest::newRow("trk hundredths that a count reads back as")
+        << trk << trk
+        << QByteArray(R"({"tracks": [{"records": [{"hundredths": "10"}, {"hundredths": "35"}]}]})")
+        << trk
+        << QJsonObject{{QStringLiteral("tracks[0].records[0].hundredths"), QStringLiteral("10")},
+                       {QStringLiteral("tracks[0].records[1].hundredths"), QStringLiteral("35")}}
+        << QString();
+    QTest::newRow("trk hundredths that no count reads back as")
+        << trk << trk << QByteArray(R"({"tracks": [{"records": [{"hundredths": "62"}]}]})") << trk
+        << QJsonObject{{QStringLiteral("tracks[0].records[0].hundredths"), QStringLiteral("62")}}
+        << QString();
+
     // A report says what happened: a text read as a number is stored as that number, not cut.
     QTest::newRow("trk minutes with a fraction")
         << trk << trk << QByteArray(R"({"tracks": [{"records": [{"minutes": "4.5"}]}]})") << trk
@@ -144,6 +163,13 @@ void TestAnwenden::aendern_data()
         << rpl << rpl << "{\"car\": \"" + QByteArray(40, 'c') + "\"}" << rpl
         << QJsonObject{{QStringLiteral("car"), QString(15, u'c')}}
         << QStringLiteral("car: cut to 31 characters\n");
+    QTest::newRow("rpl car of 31 characters, all stored")
+        << rpl << rpl << "{\"car\": \"" + QByteArray(31, 'c') + "\"}" << rpl
+        << QJsonObject{{QStringLiteral("car"), QString(15, u'c')}} << QString();
+    QTest::newRow("rpl car of 31 characters, the code page lacks the last")
+        << rpl << rpl << "{\"car\": \"" + QByteArray(30, 'c') + "\xD0\x96\"}" << rpl
+        << QJsonObject{{QStringLiteral("car"), QString(15, u'c')}}
+        << QStringLiteral("car: stored as \"") + QString(30, u'c') + QStringLiteral("?\"\n");
     QTest::newRow("rpl boxes, list and option")
         << rpl << rpl << QByteArray(R"({"laps": 7, "track": "Alps", "direction": "rewind",
                           "records": [{}, {"car": "Other car"}]})")
@@ -252,6 +278,23 @@ void TestAnwenden::nurDasFeld_data()
     rpl[Replaylayout::ErsteZeitenOffset + 3] = '\x55';
     QTest::newRow("rpl laps") << QStringLiteral("a.rpl") << rpl << QByteArray(R"({"laps": 7})")
                               << Replaylayout::RundenOffset << QByteArray("\7", 1);
+
+    // The file can hold a negative zero, and is given one where asked, in any JSON spelling.
+    const QByteArray sim = beispiel(QStringLiteral("roadster.sim"));
+    QTest::newRow("sim neutral of -0")
+        << QStringLiteral("a.sim") << sim << QByteArray(R"({"neutral": -0})") << qint64(100)
+        << QByteArray("\0\0\0\x80", 4);
+    QTest::newRow("sim neutral of -0.0e3")
+        << QStringLiteral("a.sim") << sim << QByteArray(R"({"neutral": -0.0e3})") << qint64(100)
+        << QByteArray("\0\0\0\x80", 4);
+    QTest::newRow("sim gears of -0, a whole number")
+        << QStringLiteral("a.sim") << sim << QByteArray(R"({"gears": -0, "neutral": 0})")
+        << qint64(80) << QByteArray("\0", 1);
+    // With a byte order mark, as editors on Windows save UTF-8.
+    QTest::newRow("trk holder after a byte order mark")
+        << QStringLiteral("a.trk") << beispiel(QStringLiteral("brevanto.trk"))
+        << QByteArray("\xEF\xBB\xBF{\"tracks\": [{\"records\": [{\"holder\": \"Zed\"}]}]}")
+        << Rekordlayout::namenOffset(1, 1) << QByteArray("Zed\0", 4);
 }
 
 void TestAnwenden::nurDasFeld()
@@ -320,6 +363,76 @@ void TestAnwenden::katalogGleicheNamen()
     QVERIFY(nachher[vorher.size()] != nachher[vorher.size() + 1]);
 }
 
+// Every pair of catalogue rows that share a long name, the three texts too or not: both rows
+// can be added, in one run by their places among the rows of that name, or one after the
+// other, where the second run sees only the row left.
+void TestAnwenden::katalogJedeZeile_data()
+{
+    QTest::addColumn<int>("erste");
+    QTest::addColumn<int>("zweite");
+    QTest::addColumn<bool>("nacheinander");
+    int paare = 0;
+    for (int i = 0; i < Katalog::Zeilenzahl; ++i)
+        for (int j = i + 1; j < Katalog::Zeilenzahl; ++j)
+            if (QByteArrayView(Katalog::Tabelle[i].langerName) ==
+                QByteArrayView(Katalog::Tabelle[j].langerName)) {
+                ++paare;
+                for (const bool nacheinander : {false, true})
+                    QTest::addRow("rows %d and %d, %s", i + 1, j + 1,
+                                  nacheinander ? "one after the other" : "in one run")
+                        << i << j << nacheinander;
+            }
+    QVERIFY(paare > 0);
+}
+
+void TestAnwenden::katalogJedeZeile()
+{
+    QFETCH(int, erste);
+    QFETCH(int, zweite);
+    QFETCH(bool, nacheinander);
+    const QString name = QString::fromUtf8(Katalog::Tabelle[erste].langerName);
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("3Ace.sav"));
+    schreiben(pfad, beispiel(QStringLiteral("3Ace.sav")));
+    const qsizetype eigene = auszug(heim, pfad).value(QStringLiteral("cars")).toArray().size();
+    const qint64 groesse = QFileInfo(pfad).size();
+
+    const auto ankreuzen = [&](qsizetype davor, const QList<int>& vorkommen) {
+        QJsonArray autos;
+        for (qsizetype i = 0; i < davor; ++i)
+            autos.append(QJsonObject{});
+        for (const int v : vorkommen) {
+            QJsonObject auto_{{QStringLiteral("longName"), name}, {QStringLiteral("owned"), true}};
+            if (v > 0) auto_.insert(QStringLiteral("occurrence"), v);
+            autos.append(auto_);
+        }
+        const Programmlauf lauf = anwenden(
+            heim, pfad, QJsonDocument(QJsonObject{{QStringLiteral("cars"), autos}}).toJson());
+        QCOMPARE(lauf.fehler, QString());
+        QCOMPARE(lauf.code, 0);
+    };
+    if (nacheinander) {
+        ankreuzen(eigene, {1});
+        ankreuzen(eigene + 1, {0});
+    } else {
+        ankreuzen(eigene, {1, 2});
+    }
+
+    const QJsonArray nachher = auszug(heim, pfad).value(QStringLiteral("cars")).toArray();
+    QCOMPARE(nachher.size(), eigene + 2);
+    for (const auto& [stelle, zeile] : {std::pair{eigene, erste}, std::pair{eigene + 1, zweite}}) {
+        const QJsonObject a = nachher[stelle].toObject();
+        QCOMPARE(a.value(QStringLiteral("longName")).toString(), name);
+        QCOMPARE(a.value(QStringLiteral("textures")).toString(),
+                 QString::fromUtf8(Katalog::Tabelle[zeile].texturen));
+    }
+    // Two records were added, each row's own.
+    const auto laenge = [](int zeile) {
+        return qint64(Katalog::Tabelle[zeile].ende - Katalog::Tabelle[zeile].start + 1);
+    };
+    QCOMPARE(QFileInfo(pfad).size(), groesse + laenge(erste) + laenge(zweite));
+}
+
 // A profile's own car unticked and another one's texts changed through the edit dialog; a
 // catalogue car ticked by its long name.
 void TestAnwenden::profilautos()
@@ -377,6 +490,12 @@ void TestAnwenden::abgelehnt_data()
     zeile("malformed JSON", "{\"tracks\": [",
           QStringLiteral("changes.json: malformed JSON at character"));
     zeile("not an object", "[]", QStringLiteral("changes.json: expected a JSON object"));
+    zeile("raw tab in a string", "{\"tracks\": [{\"records\": [{\"holder\": \"a\tb\"}]}]}",
+          QStringLiteral("changes.json: malformed JSON at character 38: a control character "
+                         "inside a string must be escaped"));
+    zeile("raw line feed in a key", "{\"tra\ncks\": []}",
+          QStringLiteral("changes.json: malformed JSON at character 5: a control character "
+                         "inside a string must be escaped"));
     zeile("unknown key", R"({"colour": 1})", QStringLiteral("colour: unknown key"));
     zeile("unknown key in a list", R"({"tracks": [{"records": [{"driver": "x"}]}]})",
           QStringLiteral("tracks[0].records[0].driver: unknown key"));
@@ -422,6 +541,18 @@ void TestAnwenden::abgelehnt_data()
                R"(", "occurrence": 2, "owned": true}, {"longName": ")" + doppelt +
                R"(", "occurrence": 2, "owned": false}]})"
         << QStringLiteral("cars[4]: names the same catalogue car as cars[3]");
+    QTest::newRow("catalogue car at place 2^32 + 1")
+        << sav << beispiel(sav)
+        << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
+               R"(", "occurrence": 4294967297, "owned": true}]})"
+        << QStringLiteral("cars[3].owned: the window's list has no item for \"") +
+               QString::fromUtf8(doppelt) + u'"';
+    QTest::newRow("catalogue car at place 2^31")
+        << sav << beispiel(sav)
+        << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
+               R"(", "occurrence": 2147483648, "owned": true}]})"
+        << QStringLiteral("cars[3].owned: the window's list has no item for \"") +
+               QString::fromUtf8(doppelt) + u'"';
     QTest::newRow("catalogue car at place 0")
         << sav << beispiel(sav)
         << R"({"cars": [{}, {}, {}, {"longName": ")" + doppelt +
@@ -449,6 +580,11 @@ void TestAnwenden::abgelehnt_data()
 
     QByteArray sim = beispiel(QStringLiteral("roadster.sim"));
     sim[SimDatei::Pruefbyte] = 1;
+    QTest::newRow("gear ratio beyond a single")
+        << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
+        << QByteArray(R"({"gear1": 3.5e38})")
+        << QStringLiteral("gear1: cannot be stored: a single holds no number beyond "
+                          "3.4028235e38");
     QTest::newRow("gear the window has disabled")
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gear6": 2.5})")

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void nurDasFeld_data();
     void nurDasFeld();
     void katalogGleicheNamen();
+    void katalogJedeZeile_data();
+    void katalogJedeZeile();
     void profilautos_data();
     void profilautos();
     void abgelehnt_data();

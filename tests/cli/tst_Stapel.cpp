@@ -292,7 +292,7 @@ void TestStapel::ordner_data()
                                 << std::pair{QStringLiteral("a/roadster.sim"), beispiel(sim)}
                                 << std::pair{QStringLiteral("b/replay.rpl"), beispiel(rpl)};
     const QString byte =
-        QStringLiteral("bytes outside the known fields: 1 differ, the first at offset 0");
+        QStringLiteral("bytes that no field line shows: 1 differ, the first at offset 0");
 
     QTest::newRow("alike") << gleich << false << 0 << QString() << QStringList();
     QTest::newRow("alike, JSON") << gleich << true << 0 << QStringLiteral("[\n]\n")

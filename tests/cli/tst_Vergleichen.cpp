@@ -62,7 +62,7 @@ void TestVergleichen::vergleichen_data()
                   sav = QStringLiteral("3Ace.sav"), sim = QStringLiteral("roadster.sim");
     const QStringList keine;
     const QString einByte =
-        QStringLiteral("bytes outside the known fields: 1 differ, the first at offset 0");
+        QStringLiteral("bytes that no field line shows: 1 differ, the first at offset 0");
 
     for (const QString& art : {trk, rpl, sav, sim}) {
         QTest::addRow("%s identical", qPrintable(art))
@@ -75,13 +75,13 @@ void TestVergleichen::vergleichen_data()
     const qint64 ende = beispiel(trk).size();
     QTest::newRow("trk longer")
         << trk << trk << Aenderung{ende, QByteArray("abc"), {}} << false << 1
-        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+        << QStringList{QStringLiteral("bytes that no field line shows: 3 differ, the first at "
                                       "offset %1")
                            .arg(ende)}
         << QString();
     QTest::newRow("sav longer, from the longer")
         << sav << sav << Aenderung{beispiel(sav).size(), QByteArray("abc"), {}} << true << 1
-        << QStringList{QStringLiteral("bytes outside the known fields: 3 differ, the first at "
+        << QStringList{QStringLiteral("bytes that no field line shows: 3 differ, the first at "
                                       "offset %1")
                            .arg(beispiel(sav).size())}
         << QString();
@@ -99,6 +99,9 @@ void TestVergleichen::vergleichen_data()
                                << QStringList{QStringLiteral("money: 1500 -> 777")} << QString();
     QTest::newRow("sim mass") << sim << sim << Aenderung{64, single(1500), {}} << false << 1
                               << QStringList{QStringLiteral("mass: 1180 -> 1500")} << QString();
+    QTest::newRow("sim negative zero")
+        << sim << sim << Aenderung{100, single(-0.0F), {}} << false << 1
+        << QStringList{QStringLiteral("neutral: 0 -> -0")} << QString();
     QTest::newRow("sim single") << sim << sim << Aenderung{-1, {}, R"({"steering": 0.63})"} << false
                                 << 1 << QStringList{QStringLiteral("steering: 0.62 -> 0.63")}
                                 << QString();
@@ -166,6 +169,99 @@ void TestVergleichen::vergleichen()
         QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
     else
         QVERIFY2(lauf.fehler.contains(fehler), qPrintable(lauf.fehler));
+}
+
+void TestVergleichen::innerhalbEinesFeldes_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("erste");    // the bytes there in the first file
+    QTest::addColumn<QByteArray>("zweite");   // and in the second
+    QTest::addColumn<QByteArray>("anwenden"); // a change elsewhere, so a backup is kept
+
+    // Both files show the same value in `--dump`, but their bytes differ inside the field.
+    const QByteArray rpl = R"({"laps": 9})";
+    const QByteArray trk = R"({"tracks": [{"records": [{"holder": "Q"}]}]})";
+    QTest::newRow("rpl car: 31 characters against 15 with another tail")
+        << QStringLiteral("replay.rpl") << qint64(Replaylayout::AutoOffset)
+        << QByteArray(31, 'a').append('\0')
+        << QByteArray(15, 'a').append('\0').append(QByteArray(15, 'b')).append('\0') << rpl;
+    QTest::newRow("trk holder: behind the zero")
+        << QStringLiteral("brevanto.trk") << Rekordlayout::namenOffset(2, 3)
+        << QByteArray("Kim\0xyz", 7) << QByteArray("Kim\0zyx", 7) << trk;
+    QTest::newRow("trk time: the fourth byte")
+        << QStringLiteral("brevanto.trk") << Rekordlayout::zeitOffset(1, 1) + 3
+        << QByteArray(1, '\0') << QByteArray(1, '\x55') << trk;
+    // The sample's first car has the long name "'64 Falke 2.0 Coupe" in a field of 50 bytes.
+    const qint64 langerName = beispiel(QStringLiteral("3Ace.sav")).indexOf("'64 Falke 2.0 Coupe");
+    QTest::newRow("sav car: the long name's padding")
+        << QStringLiteral("3Ace.sav") << langerName + 20 << QByteArray(1, '\0')
+        << QByteArray(1, 'x') << QByteArray(R"({"money": 5})");
+    QTest::newRow("rpl time: the second table")
+        << QStringLiteral("replay.rpl") << qint64(Replaylayout::zweiteZeit(2))
+        << QByteArray("\x40\0\0\0", 4) << QByteArray("\x41\0\0\0", 4) << rpl;
+}
+
+// The exit status says "differ" whenever cmp does, and a line says where; --backups, which the
+// restore dialog's comparison shares, calls the copy changed too.
+void TestVergleichen::innerhalbEinesFeldes()
+{
+    QFETCH(QString, datei);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, erste);
+    QFETCH(QByteArray, zweite);
+    QFETCH(QByteArray, anwenden);
+    const QString cmp = QStandardPaths::findExecutable(QStringLiteral("cmp"));
+    if (cmp.isEmpty()) QSKIP("cmp is not installed");
+
+    QTemporaryDir heim;
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("first")));
+    QVERIFY(QDir(heim.path()).mkpath(QStringLiteral("second")));
+    const QString a = heim.filePath(QStringLiteral("first/") + datei);
+    const QString b = heim.filePath(QStringLiteral("second/") + datei);
+    schreiben(a, QByteArray(beispiel(datei)).replace(offset, erste.size(), erste));
+    schreiben(b, QByteArray(beispiel(datei)).replace(offset, zweite.size(), zweite));
+    const Programmlauf dump1 = Programmlauf::starten(heim, {QStringLiteral("--dump"), a});
+    const Programmlauf dump2 = Programmlauf::starten(heim, {QStringLiteral("--dump"), b});
+    QCOMPARE(dump1.code, 0);
+    QCOMPARE(dump1.aus, dump2.aus);
+
+    QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, b}), 1);
+    const Programmlauf lauf = Programmlauf::starten(heim, {QStringLiteral("--diff"), a, b});
+    QCOMPARE(lauf.code, 1);
+    QVERIFY2(lauf.aus.startsWith(QLatin1String("bytes that no field line shows: ")),
+             qPrintable(lauf.aus));
+    QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--diff"), a, a}).code, 0);
+    QCOMPARE(QProcess::execute(cmp, {QStringLiteral("-s"), a, a}), 0);
+
+    // The first file's bytes kept as a backup, then the second's in its place.
+    const QString json = heim.filePath(QStringLiteral("changes.json"));
+    schreiben(json, anwenden);
+    QCOMPARE(Programmlauf::starten(heim, {QStringLiteral("--apply"), json, a}).code, 0);
+    schreiben(a, Testumgebung::dateiLesen(b));
+    const Programmlauf kopien = Programmlauf::starten(heim, {QStringLiteral("--backups"), a});
+    QCOMPARE(kopien.code, 0);
+    const QString zusammenfassung =
+        kopien.aus.split(u'\n', Qt::SkipEmptyParts).value(0).section(u'\t', 3);
+    QVERIFY2(zusammenfassung.endsWith(QLatin1String(" other bytes")), qPrintable(kopien.aus));
+}
+
+// -0 is a value of its own in --dump and --diff --json, not a number that happens to be 0.
+void TestVergleichen::negativeNull()
+{
+    QTemporaryDir heim;
+    const QString a = heim.filePath(QStringLiteral("a.sim"));
+    const QString b = heim.filePath(QStringLiteral("b.sim"));
+    schreiben(a, beispiel(QStringLiteral("roadster.sim")));
+    schreiben(b,
+              QByteArray(beispiel(QStringLiteral("roadster.sim"))).replace(100, 4, single(-0.0F)));
+    const Programmlauf dump = Programmlauf::starten(heim, {QStringLiteral("--dump"), b});
+    QCOMPARE(dump.code, 0);
+    QVERIFY2(dump.aus.contains(QLatin1String("\"neutral\": -0,\n")), qPrintable(dump.aus));
+    const Programmlauf json =
+        Programmlauf::starten(heim, {QStringLiteral("--diff"), QStringLiteral("--json"), a, b});
+    QCOMPARE(json.code, 1);
+    QVERIFY2(json.aus.contains(QLatin1String("\"to\": -0\n")), qPrintable(json.aus));
 }
 
 void TestVergleichen::alsJson()

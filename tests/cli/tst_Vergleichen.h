@@ -11,7 +11,10 @@ class TestVergleichen : public QObject
 private Q_SLOTS:
     void vergleichen_data();
     void vergleichen();
+    void innerhalbEinesFeldes_data();
+    void innerhalbEinesFeldes();
     void alsJson();
+    void negativeNull();
     void singlesKurz();
     void sicherungenMitZusammenfassung();
     void schemaPasst_data();

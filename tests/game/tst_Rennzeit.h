@@ -11,5 +11,7 @@ private Q_SLOTS:
     void lesen();
     void schreiben_data();
     void schreiben();
+    void jederZaehler_data();
+    void jederZaehler();
     void streckenliste();
 };

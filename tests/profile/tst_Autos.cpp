@@ -142,15 +142,19 @@ void TestAutos::katalogImProfil_data()
     QTest::addColumn<QString>("ersterKatalogname");
 
     const QByteArray zeile1 = katalogsatz(1);
-    QTest::newRow("no cars") << QList<QByteArray>{} << 83 << katalogname(1);
-    QTest::newRow("row 1 owned") << QList<QByteArray>{zeile1} << 83 << katalogname(2);
+    QTest::newRow("no cars") << QList<QByteArray>{} << 84 << katalogname(1);
+    QTest::newRow("row 1 owned") << QList<QByteArray>{zeile1} << 84 << katalogname(2);
     QTest::newRow("row 1 in other case")
-        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 356 1100 CABRIOLET"))} << 84
+        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 356 1100 CABRIOLET"))} << 85
         << katalogname(1);
     QTest::newRow("row 1 renamed in an earlier save")
-        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 My Cabriolet"))} << 84
+        << QList<QByteArray>{mitLangemNamen(zeile1, QStringLiteral("'50 My Cabriolet"))} << 85
         << katalogname(1);
-    QTest::newRow("row 54 owned") << QList<QByteArray>{katalogsatz(54)} << 83 << katalogname(1);
+    // Rows 52 and 54 have the same three texts: the one owned is not offered, the other is.
+    QTest::newRow("row 54 owned") << QList<QByteArray>{katalogsatz(54)} << 84 << katalogname(1);
+    QTest::newRow("row 52 owned") << QList<QByteArray>{katalogsatz(52)} << 84 << katalogname(1);
+    QTest::newRow("rows 52 and 54 owned")
+        << QList<QByteArray>{katalogsatz(54), katalogsatz(52)} << 84 << katalogname(1);
 }
 
 // Catalogue cars follow the owned ones unticked, each unless an equal car is already there.
@@ -187,8 +191,11 @@ void TestAutos::katalogImProfil()
             gefunden |= QString::fromUtf8(zeile.langerName) == eintrag.LangerName &&
                         Katalog::satz(zeile.start, zeile.ende) == satz;
         QVERIFY2(gefunden, qPrintable(eintrag.LangerName));
+        // An owned car is not offered again, though another row has its three texts.
+        for (const QByteArray& gekauft : besessen)
+            QVERIFY2(satz != gekauft, qPrintable(eintrag.LangerName));
     }
-    QCOMPARE(carrera4, 1);
+    QCOMPARE(carrera4, 2);
     QVERIFY(Dialoghilfe::meldungen().isEmpty());
 }
 

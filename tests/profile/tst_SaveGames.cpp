@@ -105,8 +105,8 @@ void TestSaveGames::oeffnen()
     QCOMPARE(level->currentRow(), 5);
 
     auto* autos = offen.control<QListWidget>("ListAutobesitz");
-    // The three owned cars, ticked, then the 83 catalogue cars, none of them ticked.
-    QCOMPARE(autos->count(), 3 + 83);
+    // The three owned cars, ticked, then the 84 catalogue cars, none of them ticked.
+    QCOMPARE(autos->count(), 3 + 84);
     QCOMPARE(autos->item(2)->text(), QStringLiteral("'88 Merlin Turbo Cabriolet"));
     for (int i = 0; i < autos->count(); ++i)
         QCOMPARE(autos->item(i)->checkState(), i < 3 ? Qt::Checked : Qt::Unchecked);
@@ -363,7 +363,7 @@ void TestSaveGames::ohneMarkeWirdNichtsGeschrieben()
     QCOMPARE(Dialoghilfe::meldungen(), QStringList{NichtKorrekt});
     QVERIFY(offen.fenster());
     // No owned cars can be read; the catalogue cars are offered all the same.
-    QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 83);
+    QCOMPARE(offen.control<QListWidget>("ListAutobesitz")->count(), 84);
 
     offen.control<QRadioButton>("OptionBild4")->setChecked(true);
     Dialoghilfe::antworte(QMessageBox::Ok); // the save's failure
@@ -501,7 +501,7 @@ void TestSaveGames::erneutFuellen()
     QVERIFY(fenster->findChild<QRadioButton*>(QStringLiteral("OptionBild0"))->isChecked());
     QCOMPARE(fenster->findChild<QListWidget*>(QStringLiteral("Level"))->currentRow(), 2);
     auto* autos = fenster->findChild<QListWidget*>(QStringLiteral("ListAutobesitz"));
-    QCOMPARE(autos->count(), 1 + 83);
+    QCOMPARE(autos->count(), 1 + 84);
     QCOMPARE(autos->item(0)->text(), QStringLiteral("'88 Merlin Turbo Cabriolet"));
 
     const Speicherergebnis ergebnis = fenster->speichern();

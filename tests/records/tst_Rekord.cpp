@@ -344,11 +344,12 @@ void TestRekord::getipptStattVerglichen_data()
     QTest::addColumn<QByteArray>("zeitfeld");
 
     // A name of 20 characters without a zero, and a count beyond 59:59.99: both are shown as
-    // far as the boxes can; retyping what they show is an edit, even to the same text.
+    // far as the boxes can; retyping what they show is an edit, even to the same text. A time
+    // whose boxes show what was read still keeps its count: it reads back as shown.
     QTest::newRow("unberuehrt") << false << QByteArray("ABCDEFGHIJKLMNOPQRST")
                                 << QByteArray("\x00\x84\x03\x7F", 4);
     QTest::newRow("gleich getippt")
-        << true << QByteArray("ABCDEFGHIJKLMNOPQRS\0", 20) << QByteArray("\xFF\x83\x03\x00", 4);
+        << true << QByteArray("ABCDEFGHIJKLMNOPQRS\0", 20) << QByteArray("\x00\x84\x03\x7F", 4);
 }
 
 void TestRekord::getipptStattVerglichen()

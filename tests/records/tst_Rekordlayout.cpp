@@ -86,24 +86,24 @@ void TestRekordlayout::zeit_data()
     QTest::addColumn<bool>("geaendert");
     QTest::addColumn<QByteArray>("nachher");
 
-    // Count 5 shows as 0:00.07: reading drops the fraction, writing rounds, so written it
-    // comes back as count 4. Left alone it keeps its bytes, the fourth one too.
+    // Count 5 shows as 0:00.07, off the grid of the counts a typed time is stored as. Left
+    // alone, or typed as it was read, it keeps its bytes, the fourth one too.
     QTest::newRow("unberuehrt bleibt")
         << QByteArray("\x05\x00\x00\x33", 4)
         << QStringList{QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("07")} << false
         << QByteArray("\x05\x00\x00\x33", 4);
-    QTest::newRow("bearbeitet wird umgerechnet")
+    QTest::newRow("bearbeitet, wie gelesen")
         << QByteArray("\x05\x00\x00\x33", 4)
         << QStringList{QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("07")} << true
-        << QByteArray("\x04\x00\x00\x00", 4);
+        << QByteArray("\x05\x00\x00\x33", 4);
     QTest::newRow("jenseits 59:59.99 unberuehrt")
         << QByteArray("\x00\x84\x03\x7F", 4)
         << QStringList{QStringLiteral("59"), QStringLiteral("59"), QStringLiteral("99")} << false
         << QByteArray("\x00\x84\x03\x7F", 4);
-    QTest::newRow("jenseits 59:59.99 bearbeitet")
+    QTest::newRow("jenseits 59:59.99 bearbeitet, wie gelesen")
         << QByteArray("\x00\x84\x03\x7F", 4)
         << QStringList{QStringLiteral("59"), QStringLiteral("59"), QStringLiteral("99")} << true
-        << QByteArray("\xFF\x83\x03\x00", 4);
+        << QByteArray("\x00\x84\x03\x7F", 4);
 }
 
 void TestRekordlayout::zeit()

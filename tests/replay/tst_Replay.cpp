@@ -445,12 +445,12 @@ void TestReplay::zeitenInBeidenTabellen()
     QCOMPARE(control(QStringLiteral("Text22"))->text(), QStringLiteral("05"));
     // The typed times go into both tables with a fourth byte of 0; the others keep the bytes
     // of both: a stale fourth byte, a count off the grid, one beyond 59:59.99, a second table
-    // that differs.
+    // that differs. Position 1 was typed as it was read, and both its slots read so.
     const QByteArray alteZweite(4, '\xEE');
     const std::pair<QByteArray, QByteArray> erwartet[] = {
-        {QByteArray("\xFF\x83\3\0", 4), QByteArray("\xFF\x83\3\0", 4)}, // the largest count
-        {QByteArray("\1\0\0\0", 4), QByteArray("\1\0\0\0", 4)},         // 0:00.02, 1/64 grid
-        {QByteArray("\0\x0F\0\0", 4), QByteArray("\0\x0F\0\0", 4)},     // 1:00.00
+        {zeit(0xFFFFFF, '\x55'), alteZweite},
+        {QByteArray("\1\0\0\0", 4), QByteArray("\1\0\0\0", 4)},     // 0:00.02, 1/64 grid
+        {QByteArray("\0\x0F\0\0", 4), QByteArray("\0\x0F\0\0", 4)}, // 1:00.00
         {zeit(3840 + 64 * 4, '\x55'), alteZweite},
         {QByteArray("\x40\x01\0\0", 4), QByteArray("\x40\x01\0\0", 4)}, // 0:05.00
         {zeit(3840 + 64 * 6, '\x55'), alteZweite},

@@ -91,6 +91,26 @@ QByteArray beispielprofil()
     return profil(beispielwerte());
 }
 
+int groessteAutozahl()
+{
+    return AutolisteGroesse - Katalog::Zeilenzahl;
+}
+
+QByteArray mitAutos(int anzahl)
+{
+    Profilwerte werte = beispielwerte();
+    werte.autos.clear();
+    // Each of the two counts is read from its first byte.
+    const int laengster = (AutoDaten::SatzGroesse - 1 - Autosatz::Kopf) / 8;
+    const int a = std::min(laengster, 255);
+    for (int i = 0; i < anzahl; ++i)
+        werte.autos << autosatz({QStringLiteral("'99 Car %1").arg(i),
+                                 QStringLiteral("Car %1").arg(i), QStringLiteral("car"),
+                                 QStringLiteral("car"), a, laengster - a,
+                                 static_cast<unsigned char>(i)});
+    return profil(werte);
+}
+
 } // namespace Profilbau
 
 namespace Profilbau {

@@ -42,5 +42,11 @@ QByteArray beispielprofil();
 // The largest profile the window takes: the sample's values with a full table of own cars
 // of the longest records.
 QByteArray groesstesProfil();
+// The sample profile with `anzahl` invented cars of its own instead of three, each record as
+// long as an entry of the car table holds: with as many as the table leaves beside the
+// catalogue, the largest profile the editor opens whole.
+QByteArray mitAutos(int anzahl);
+// How many cars of its own a profile can have beside the catalogue.
+int groessteAutozahl();
 
 } // namespace Profilbau

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace Aenderungen {
@@ -44,8 +45,12 @@ Ergebnis<> typPruefen(const QJsonValue& wert, Typ typ)
     case Typ::Text:
         return erwartet(wert.isString(), "expected a string");
     case Typ::Zahl:
-    case Typ::Single:
         return erwartet(wert.isDouble(), "expected a number");
+    case Typ::Single:
+        if (!wert.isDouble()) return erwartet(false, "expected a number");
+        // Beyond the largest single the window keeps the old value: no store would take it.
+        return erwartet(std::abs(wert.toDouble()) <= double(std::numeric_limits<float>::max()),
+                        "cannot be stored: a single holds no number beyond 3.4028235e38");
     case Typ::Ganzzahl:
         return erwartet(wert.isDouble() && std::trunc(wert.toDouble()) == wert.toDouble(),
                         "expected a whole number");
@@ -82,9 +87,13 @@ private:
         ergebnis.fehler << schluessel + QStringLiteral(": ") + text;
     }
 
-    void wert(const QJsonValue& gegeben, const QJsonValue& jetzt, const QString& schluessel,
+    void wert(QJsonValue gegeben, const QJsonValue& jetzt, const QString& schluessel,
               const QString& muster, const Stellen& stellen)
     {
+        // Only a single keeps the sign of a zero.
+        const Felder::Feld* feld = m_art.feld(muster);
+        if (gegeben.toDouble() == Felder::NegativeNull && (!feld || feld->typ != Typ::Single))
+            gegeben = 0;
         if (jetzt.isObject()) {
             if (!gegeben.isObject())
                 return fehler(schluessel,
@@ -97,7 +106,6 @@ private:
                               QCoreApplication::translate("Aenderungen", "expected a list"));
             return liste(gegeben.toArray(), jetzt.toArray(), schluessel, muster, stellen);
         }
-        const Felder::Feld* feld = m_art.feld(muster);
         if (!feld || feld->typ == Typ::Fest) return fest(gegeben, jetzt, schluessel);
         const Typ typ = feld->typ;
         if (gleich(gegeben, jetzt, typ)) return;
@@ -164,7 +172,11 @@ private:
             return fehler(
                 schluessel + u'.' + vorkommensfeld,
                 QCoreApplication::translate("Aenderungen", "expected a whole number from 1"));
-        const int stelle = vorkommen.toInt(0);
+        // A place beyond every list is one past its end, not 0, which means none was given.
+        const int stelle =
+            vorkommen.isUndefined()
+                ? 0
+                : int(std::min(vorkommen.toDouble(), double(std::numeric_limits<int>::max())));
         const auto gemeint = std::make_pair(name.toString(), std::max(stelle, 1));
         if (const auto frueher = m_katalog.constFind(gemeint); frueher != m_katalog.cend())
             return fehler(schluessel, QCoreApplication::translate(
@@ -300,14 +312,22 @@ QStringList abweichungen(const Felder::Beschreibung& beschreibung,
         // text changed otherwise (a number read from it, a character the code page lacks) is
         // no cut.
         const QString gefragt = a.wert.toString();
+        // A reader may read fewer characters than the writer stores (a replay's car): what it
+        // read back begins what was stored, which the line then shows.
+        const QString gesetzt =
+            a.hoechstens > 0 ? Textfeld::speicherbar(gefragt, a.hoechstens) : QString();
+        const bool ganz = gespeichert.isString() && a.hoechstens > 0 &&
+                          gesetzt.size() > gespeichert.toString().size() &&
+                          gesetzt.startsWith(gespeichert.toString());
+        if (ganz && gesetzt == gefragt) continue;
         if (a.hoechstens > 0 && Textfeld::zeichenzahl(gefragt) > a.hoechstens &&
-            gefragt.startsWith(gespeichert.toString()))
+            gefragt.startsWith(ganz ? gesetzt : gespeichert.toString()))
             zeilen << a.schluessel +
                           QCoreApplication::translate("Aenderungen", ": cut to %1 characters")
                               .arg(a.hoechstens);
         else
             zeilen << a.schluessel + QCoreApplication::translate("Aenderungen", ": stored as %1")
-                                         .arg(kompakt(gespeichert));
+                                         .arg(kompakt(ganz ? QJsonValue(gesetzt) : gespeichert));
     }
     return zeilen;
 }

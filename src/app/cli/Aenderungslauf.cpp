@@ -42,8 +42,9 @@ std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& f
                << '\n';
         return std::nullopt;
     }
+    const QByteArray text = quelle.readAll();
     QJsonParseError lesefehler;
-    const QJsonDocument dokument = QJsonDocument::fromJson(quelle.readAll(), &lesefehler);
+    QJsonDocument dokument = QJsonDocument::fromJson(text, &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError) {
         fehler << QCoreApplication::translate("Aenderungslauf",
                                               "%1: malformed JSON at character %2: %3")
@@ -53,6 +54,14 @@ std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& f
                << '\n';
         return std::nullopt;
     }
+    if (const std::optional<qsizetype> stelle = Felder::rohesSteuerzeichen(text)) {
+        fehler << name << ": malformed JSON at character " << *stelle
+               << ": a control character inside a string must be escaped\n";
+        return std::nullopt;
+    }
+    // A byte order mark at the start is taken, as Qt's reader takes it: editors on Windows
+    // write one before UTF-8. The text is read again only to keep the sign of a -0.
+    dokument = QJsonDocument::fromJson(Felder::negativeNullenBewahren(text));
     if (!dokument.isObject()) {
         fehler
             << QCoreApplication::translate("Aenderungslauf", "%1: expected a JSON object").arg(name)

@@ -3,6 +3,7 @@
 #include "app/cli/Stapel.h"
 #include "app/files/Dateizugriff.h"
 #include "app/files/Dokument.h"
+#include "base/Felder.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -17,7 +18,8 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
     if (!art || !art->auszug)
         return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
-    if (!dokument.pfadOeffnen(pfad))
+    // A dump never saves: it has nothing to remember of the file.
+    if (!dokument.pfadOeffnen(pfad, Dokument::Zweck::NurLesen))
         return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
     return art->auszug(Daten::Bild::puffer());
 }
@@ -30,7 +32,8 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
         fehler << auszug.error() << '\n';
         return 1;
     }
-    aus << QString::fromUtf8(QJsonDocument(auszug->felder()).toJson(QJsonDocument::Indented));
+    aus << QString::fromUtf8(
+        Felder::jsonText(QJsonDocument(auszug->felder()), QJsonDocument::Indented));
     return 0;
 }
 
@@ -48,7 +51,8 @@ int ausgeben(const QStringList& pfade, QTextStream& aus, QTextStream& fehler, bo
             }
             QJsonObject felder = auszug->felder();
             felder.insert(QStringLiteral("file"), pfad);
-            zeile << QString::fromUtf8(QJsonDocument(felder).toJson(QJsonDocument::Compact))
+            zeile << QString::fromUtf8(
+                         Felder::jsonText(QJsonDocument(felder), QJsonDocument::Compact))
                   << '\n';
             return true;
         });

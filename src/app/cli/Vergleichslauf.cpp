@@ -100,7 +100,9 @@ int ordnerVergleichen(const QString& von, const QString& nach, bool json, QTextS
                 zeilen << zeile << '\n';
             return true;
         });
-    if (json) aus << QString::fromUtf8(QJsonDocument(eintraege).toJson(QJsonDocument::Indented));
+    if (json)
+        aus << QString::fromUtf8(
+            Felder::jsonText(QJsonDocument(eintraege), QJsonDocument::Indented));
     if (!abgelehnt.isEmpty()) return Fehler;
     return verschieden ? Verschieden : Gleich;
 }
@@ -126,8 +128,8 @@ int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& au
         return Fehler;
     }
     if (json)
-        aus << QString::fromUtf8(
-            QJsonDocument(Vergleich::json(*unterschiede)).toJson(QJsonDocument::Indented));
+        aus << QString::fromUtf8(Felder::jsonText(QJsonDocument(Vergleich::json(*unterschiede)),
+                                                  QJsonDocument::Indented));
     else
         for (const QString& zeile : Vergleich::zeilen(*unterschiede))
             aus << zeile << '\n';

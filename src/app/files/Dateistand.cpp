@@ -1,42 +1,34 @@
 #include "app/files/Dateistand.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
-Dateistand Dateistand::lesen(const QString& pfad)
-{
-    Dateistand stand;
-    stand.pfad = pfad;
-    const QFileInfo info(pfad);
-    stand.existiert = info.exists();
-    // A FIFO or a device in the file's place would keep the read waiting: it is not the file
-    // that was read, whatever it would give.
-    if (!stand.existiert || !info.isFile()) return stand;
-    QFile datei(pfad);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!datei.open(QIODevice::ReadOnly) || !hash.addData(&datei)) return stand;
-    stand.gelesen = true;
-    stand.groesse = datei.size();
-    stand.hash = hash.result();
-    return stand;
-}
+#include <array>
+#include <cstring>
 
 Dateistand Dateistand::ausBytes(const QString& pfad, QByteArrayView bytes)
 {
-    Dateistand stand;
-    stand.pfad = pfad;
-    stand.existiert = true;
-    stand.gelesen = true;
-    stand.groesse = bytes.size();
-    stand.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-    return stand;
+    return {pfad, bytes.toByteArray()};
 }
 
-bool Dateistand::gleich(const Dateistand& andere) const
+bool Dateistand::aufPlatte() const
 {
-    if (existiert != andere.existiert) return false;
-    if (!existiert) return true;
-    // A file that cannot be read may be anything: it is not taken for the known one.
-    return gelesen && andere.gelesen && groesse == andere.groesse && hash == andere.hash;
+    const QFileInfo info(pfad);
+    // A FIFO or a device in the file's place would keep the read waiting: it is not the file
+    // that was read, whatever it would give. Another size needs no read at all.
+    if (!info.isFile() || info.size() != bytes.size()) return false;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    // In pieces, so a large file is not held twice.
+    std::array<char, 1 << 16> stueck;
+    qint64 verglichen = 0;
+    while (verglichen < bytes.size()) {
+        const qint64 n = datei.read(
+            stueck.data(), std::min<qint64>(qint64(stueck.size()), bytes.size() - verglichen));
+        if (n <= 0 || std::memcmp(stueck.data(), bytes.constData() + verglichen, size_t(n)) != 0)
+            return false;
+        verglichen += n;
+    }
+    // Grown since the size was asked: not the same file either.
+    return datei.atEnd();
 }

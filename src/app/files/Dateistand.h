@@ -4,24 +4,19 @@
 #include <QByteArrayView>
 #include <QString>
 
-// A file as the editor last read or wrote it, to tell later whether another program has
-// changed, replaced or removed it since.
+// A file as this window last read or wrote it, to tell later whether another program has
+// changed, replaced or removed it since. The window holds those bytes anyway, so a copy of them
+// decides, byte by byte: no digest to compute on every open and save.
 struct Dateistand
 {
     QString pfad;
-    bool existiert = false;
-    // False when the file exists but could not be read: then nothing is known of its bytes.
-    bool gelesen = false;
-    qint64 groesse = 0;
-    QByteArray hash; // SHA-256 of the bytes
+    QByteArray bytes;
 
-    static Dateistand lesen(const QString& pfad);
-    // What was just written to `pfad`.
+    // What was just read from or written to `pfad`.
     static Dateistand ausBytes(const QString& pfad, QByteArrayView bytes);
 
-    // Whether both describe the same content: the bytes decide, the modification time does
-    // not, since a program that writes the same bytes again has taken nothing away.
-    bool gleich(const Dateistand& andere) const;
-    // Whether the file on disk is still this one.
-    bool aufPlatte() const { return gleich(lesen(pfad)); }
+    // Whether the disk still holds these bytes at `pfad`: the bytes decide, the modification
+    // time does not, since a program that writes the same bytes again has taken nothing away.
+    // A file that cannot be read may be anything: it is not taken for the known one.
+    bool aufPlatte() const;
 };

@@ -58,12 +58,13 @@ Ergebnis<Vergleich::Stand> Dokument::fensterstand(const Dateiart& art, Editorfen
     return stand;
 }
 
-Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad)
+Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad, Zweck zweck)
 {
-    return oeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName());
+    return oeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName(), zweck);
 }
 
-Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QString& name)
+Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QString& name,
+                                            Zweck zweck)
 {
     const QString pfad = verzeichnis + name;
     const Ergebnis<qint64> laenge = Dateizugriff::laden(pfad);
@@ -86,7 +87,10 @@ Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QS
     Dateiname = Dateizugriff::dateiname(pfad);
     Dateilaenge = qint32(*laenge - 1);
     Endung = Dateizugriff::endung(pfad);
-    merken(Pfad, QByteArrayView(Puffer, *laenge));
+    if (zweck == Zweck::Bearbeiten)
+        merken(Pfad, QByteArrayView(Puffer, *laenge));
+    else
+        m_zuletzt = Pfad;
     const Dateiart* gefunden = art();
     aktivesFenster = gefunden ? gefunden->fenster : QString();
     return gefunden;
@@ -124,9 +128,11 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     if (fremdeDatei(Pfad))
         return fehlschlag(
             QCoreApplication::translate("Dokument", "a file of that name already exists"));
-    // Held open by another program, the file cannot be read, so nothing says it changed; nor
-    // can it be replaced, which the steps after this one report.
-    if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
+    // Held open by another program so that it cannot be read, nothing says the file changed;
+    // nor can it be replaced, which the steps after this one report. One that another program
+    // only reads (another run reading back its save) shows its change all the same.
+    if (stand(Pfad) && !unveraendert(Pfad) &&
+        !(Plattform::vonAnderemGehalten(Pfad) && !QFile(Pfad).open(QIODevice::ReadOnly)) &&
         !frage(fremdeAenderungFrage()))
         return {};
     const Ergebnis<qsizetype> gesichert = Sicherungen::anlegen(Pfad);

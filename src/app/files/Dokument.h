@@ -38,12 +38,17 @@ public:
     // The row of the open file's kind (by `Endung`), none for a kind no row knows.
     const Dateiart* art() const;
 
+    // What an open is for: only a document that may be saved remembers the bytes it read, to
+    // tell at Save whether another program changed the file since.
+    enum class Zweck { Bearbeiten, NurLesen };
+
     // Open's part of the document state: reads the file at `verzeichnis` + `name` into the image
-    // and remembers its bytes. The row of its kind, none for an extension no row knows; a
-    // failure when it could not be read, and then no file is open.
-    Ergebnis<const Dateiart*> oeffnen(const QString& verzeichnis, const QString& name);
+    // and, to edit it, remembers its bytes. The row of its kind, none for an extension no row
+    // knows; a failure when it could not be read, and then no file is open.
+    Ergebnis<const Dateiart*> oeffnen(const QString& verzeichnis, const QString& name,
+                                      Zweck zweck = Zweck::Bearbeiten);
     // The same for a whole path.
-    Ergebnis<const Dateiart*> pfadOeffnen(const QString& pfad);
+    Ergebnis<const Dateiart*> pfadOeffnen(const QString& pfad, Zweck zweck = Zweck::Bearbeiten);
     // The folder of `pfad` as Open keeps it, with its separator at the end.
     static QString verzeichnisVon(const QString& pfad);
 
