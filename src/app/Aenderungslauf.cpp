@@ -67,7 +67,13 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
                               const QList<Aenderungen::Aenderung>& aenderungen)
 {
     const Speicherergebnis ergebnis = fenster.speichern();
-    if (!ergebnis.ok()) return Fehlschlag(ergebnis.meldung);
+    // The box a refusal is about is, to a script, the key it gave.
+    if (!ergebnis.ok())
+        return Fehlschlag(ergebnis.meldungMit([&fenster](const QString& box) {
+            const QObject* steuerelement = fenster.findChild<QObject*>(box);
+            const Felder::Ort ort = steuerelement ? fenster.ort(steuerelement) : Felder::Ort{};
+            return ort.leer() ? box : Felder::schluessel(ort);
+        }));
     const Auszug wieder = art.auszug();
     if (wieder.satz) return ergebnis.neuerDateiname;
     QStringList schluessel;
@@ -88,9 +94,9 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
     // replace a file another program changed is answered No.
     const Meldung::OhneBenutzer ohneBenutzer(fehler);
     Dokument dokument(tabelle);
-    if (!dokument.pfadOeffnen(pfad)) {
-        Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"),
-                        QStringLiteral("Error!"));
+    if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet) {
+        Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+                        Meldung::dateiUndGrund(pfad, geoeffnet.error()));
         return false;
     }
     // A file the window refuses, or shows with a warning, is not changed.
@@ -111,14 +117,13 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
 
 } // namespace
 
-int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad)
+int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad,
+               QTextStream& fehler)
 {
     // The window is never shown, so no display is needed.
     Plattform::ohneAnzeige();
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
-    QTextStream fehler(stderr);
-    fehler.setEncoding(QStringConverter::Utf8);
     return anwenden(aenderungsdatei, pfad, fehler);
 }
 
@@ -129,7 +134,12 @@ int anwenden(const QString& aenderungsdatei, const QString& pfad, QTextStream& f
     if (!gegeben) return 1;
     const Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
     if (!vorher.satz) {
-        fehler << vorher.fehler << '\n';
+        // A file another program holds without sharing cannot even be read; what failed, to
+        // the caller and in the window's words, is the save it asked for.
+        if (Plattform::vonAnderemGehalten(pfad))
+            fehler << Dokument::speicherfehlerMeldung(pfad, Dateizugriff::grund(pfad, {})) << '\n';
+        else
+            fehler << Meldung::dateiUndGrund(pfad, vorher.fehler) << '\n';
         return 1;
     }
     const Aenderungen::Pruefung pruefung = Aenderungen::pruefen(*gegeben, vorher);

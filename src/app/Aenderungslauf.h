@@ -11,8 +11,9 @@ class QTextStream;
 namespace Aenderungslauf {
 
 // Returns the exit code: 0 done, 1 the file or the changes were refused. Messages and what
-// the window stored differently from what was asked go to standard error.
-int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad);
+// the window stored differently from what was asked go to `fehler`, standard error.
+int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QString& pfad,
+               QTextStream& fehler);
 
 // The same inside a running application, for the kinds of `tabelle`; `fehler` gets what the
 // run says.

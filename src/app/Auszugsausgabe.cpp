@@ -2,6 +2,7 @@
 
 #include "app/Dateizugriff.h"
 #include "app/Dokument.h"
+#include "base/Meldung.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -13,8 +14,10 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
     if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
     Dokument dokument(tabelle);
-    if (!dokument.pfadOeffnen(pfad))
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File!"));
+    // The window's words, and why, which the window shows below them.
+    if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet)
+        return Auszug::abgelehnt(QStringLiteral("Can not open the File! (") + geoeffnet.error() +
+                                 u')');
     return art->auszug();
 }
 
@@ -23,7 +26,7 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
 {
     const Auszug auszug = lesen(pfad, tabelle);
     if (!auszug.satz) {
-        fehler << auszug.fehler << '\n';
+        fehler << Meldung::dateiUndGrund(pfad, auszug.fehler) << '\n';
         return 1;
     }
     aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));

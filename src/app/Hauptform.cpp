@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -67,14 +68,42 @@ QList<Getippt> getippteTexte(const Editorfenster& fenster)
 }
 
 // The boxes whose text the writer did not store as typed: it shows what it stored instead.
-QStringList nichtWieGetippt(const QList<Getippt>& getippt)
+QList<Getippt> nichtWieGetippt(const QList<Getippt>& getippt)
 {
-    QStringList namen;
+    QList<Getippt> anders;
     for (const Getippt& g : getippt)
-        if (g.box && g.box->text() != g.text)
-            namen << (g.box->accessibleName().isEmpty() ? g.box->objectName()
-                                                        : g.box->accessibleName());
-    return namen;
+        if (g.box && g.box->text() != g.text) anders << g;
+    return anders;
+}
+
+// A box whose text was not stored as typed keeps a sign of it, with what was stored, until
+// its text changes: the status line alone goes with the next message, or is cut off.
+void markieren(QLineEdit* box, const QString& getippt)
+{
+    const QLatin1String name("NichtWieGetippt");
+    for (QAction* alt : box->actions())
+        if (alt->objectName() == name) delete alt;
+    auto* marke =
+        new QAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), box);
+    marke->setObjectName(name);
+    const QChar q = QLatin1Char('"');
+    marke->setToolTip(QStringLiteral("Stored as ") + q + box->text() + q +
+                      QStringLiteral(", not as typed (") + q + getippt + q + QStringLiteral(")"));
+    box->addAction(marke, QLineEdit::TrailingPosition);
+    // Typing, paging to another record, undo: the box no longer shows what was stored then.
+    QObject::connect(box, &QLineEdit::textChanged, marke, [box, marke] {
+        box->removeAction(marke);
+        marke->deleteLater();
+    });
+}
+
+// A refusal in the player's words: the box it is about as its label shows it.
+QString boxmeldung(const Editorfenster& fenster, const Speicherergebnis& ergebnis)
+{
+    return ergebnis.meldungMit([&fenster](const QString& box) {
+        const QWidget* steuerelement = fenster.findChild<QWidget*>(box);
+        return steuerelement ? Felder::beschriftung(*steuerelement) : box;
+    });
 }
 
 } // namespace
@@ -88,6 +117,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     ui->Strich2->setSeparator(true);
     // Before the sizes: the status line adds to the frame, not to the MDI area.
     statusBar()->setObjectName(QStringLiteral("Statuszeile"));
+    // The whole line, however much of it the frame's width shows.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
     // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
     // MDI area keeps its designed size, the window grows by what the menu bar took.
@@ -215,14 +246,15 @@ void Hauptform::lageWiederherstellen()
 void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
 {
     const QChar q = QLatin1Char('"');
-    QString text =
-        QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
+    // What the player must see first: the frame's width or a larger font cuts the line's end.
+    QString text;
+    if (!anders.isEmpty())
+        text = QStringLiteral("Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
+               QStringLiteral(". ");
+    text += QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
     if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
         text += QStringLiteral(" A backup of the file it replaced is kept (File > Restore "
                                "Backup...).");
-    if (!anders.isEmpty())
-        text += QStringLiteral(" Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
-                QStringLiteral(".");
     statusBar()->showMessage(text);
 }
 
@@ -300,6 +332,8 @@ void Hauptform::pfadLaden(const QString& pfad)
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
+    // What the status line said was of the file before.
+    statusBar()->clearMessage();
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
     const QString vollerPfad = verzeichnis + name;
     const Ergebnis<const Dateiart*> art = m_dokument.oeffnen(verzeichnis, name);
@@ -410,7 +444,7 @@ bool Hauptform::Speichern()
             fenster->verlauf()->imBildGespeichert();
             gespeichert = ergebnis.neuerDateiname;
         } else
-            gespeichert = Fehlschlag(ergebnis.meldung);
+            gespeichert = Fehlschlag(boxmeldung(*fenster, ergebnis));
     }
     const bool ersetzt = QFileInfo::exists(Pfad);
     const Dokument::Speicherung speicherung = m_dokument.speichern(
@@ -429,7 +463,12 @@ bool Hauptform::Speichern()
         Einstellungen::zuletztMerken(Pfad);
         zuletztZeigen();
     }
-    gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
+    QStringList anders;
+    for (const Getippt& g : nichtWieGetippt(getippt)) {
+        anders << Felder::beschriftung(*g.box);
+        markieren(g.box, g.text);
+    }
+    gespeichertMelden(ersetzt, anders);
     return true;
 }
 
@@ -474,7 +513,7 @@ Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
     const QString name = m_art->benenntUm && !gespeichert.neuerDateiname.isEmpty()
                              ? gespeichert.neuerDateiname
                              : Dateiname;
-    Ergebnis<Vergleich::Stand> stand = Fehlschlag(gespeichert.meldung);
+    Ergebnis<Vergleich::Stand> stand = Fehlschlag(boxmeldung(fenster, gespeichert));
     if (gespeichert.ok())
         stand = Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name,
                                     m_art->auszug);

@@ -2,6 +2,7 @@
 
 #include "app/Auszugsausgabe.h"
 #include "base/Felder.h"
+#include "base/Meldung.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -12,7 +13,7 @@ Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart
                                  bool imBild)
 {
     Auszug auszug = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!auszug.satz) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.fehler);
+    if (!auszug.satz) return Fehlschlag(Meldung::dateiUndGrund(pfad, auszug.fehler));
     return Vergleich::aufnehmen(std::move(auszug), imBild);
 }
 

@@ -8,6 +8,7 @@
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
 #include "base/Schema.h"
+#include "base/Standardausgabe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,71 +16,85 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <cstdio>
-
 namespace {
 
-int textAusgeben(std::FILE* ziel, const QString& text, int code)
-{
-    QTextStream strom(ziel);
-    strom.setEncoding(QStringConverter::Utf8);
-    strom << text;
-    return code;
-}
-
-int auszugAusgeben(int argc, char* argv[], const QString& pfad)
+int auszugAusgeben(int argc, char* argv[], const QString& pfad, Laufausgabe& ausgabe)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
-    QTextStream aus(stdout);
-    QTextStream fehler(stderr);
-    aus.setEncoding(QStringConverter::Utf8);
-    return Auszugsausgabe::ausgeben(pfad, aus, fehler);
+    return Auszugsausgabe::ausgeben(pfad, ausgabe.aus(), ausgabe.fehler());
 }
 
-int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
+int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, Laufausgabe& ausgabe)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
-    QTextStream aus(stdout);
-    QTextStream fehler(stderr);
-    aus.setEncoding(QStringConverter::Utf8);
-    fehler.setEncoding(QStringConverter::Utf8);
-    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, aus, fehler);
+    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, ausgabe.aus(),
+                                    ausgabe.fehler());
 }
 
-int schemaAusgeben(const QString& art)
+int schemaAusgeben(const QString& art, Laufausgabe& ausgabe)
 {
     const Dateiart* zeile = Dispatch::suchen(
         Dispatch::tabelle(), art.toLower().remove(QRegularExpression(QStringLiteral("^\\."))));
-    if (!zeile || !zeile->felder)
-        return textAusgeben(
-            stderr,
-            QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
-                .arg(art, Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or"))),
-            Befehlszeile::Nutzungsfehler);
+    if (!zeile || !zeile->felder) {
+        ausgabe.fehler() << QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
+                                .arg(art,
+                                     Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or")));
+        return Befehlszeile::Nutzungsfehler;
+    }
     const QJsonDocument schema(Schema::erstellen(zeile->felder()));
-    return textAusgeben(stdout, QString::fromUtf8(schema.toJson(QJsonDocument::Indented)), 0);
+    ausgabe.aus() << QString::fromUtf8(schema.toJson(QJsonDocument::Indented));
+    return 0;
 }
 
-int sicherungenAuflisten(int argc, char* argv[], const QString& pfad)
+int sicherungenAuflisten(int argc, char* argv[], const QString& pfad, Laufausgabe& ausgabe)
 {
     QCoreApplication app(argc, argv);
     Anwendung::namenSetzen();
     Anwendung::ressourcenLaden();
-    QTextStream aus(stdout);
-    aus.setEncoding(QStringConverter::Utf8);
     // Each copy against the file as it is now, so the right one is found from a shell too.
-    Sicherungen::auflisten(pfad, aus, [&pfad](const Sicherungen::Sicherung& s) {
+    Sicherungen::auflisten(pfad, ausgabe.aus(), [&pfad](const Sicherungen::Sicherung& s) {
         return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
     });
-    aus.flush();
-    if (const auto schaden = Sicherungen::indexschaden(pfad))
-        return textAusgeben(stderr, *schaden + QLatin1Char('\n'), 1);
+    ausgabe.aus().flush();
+    if (const auto schaden = Sicherungen::indexschaden(pfad)) {
+        ausgabe.fehler() << *schaden << '\n';
+        return 1;
+    }
     // Copies the index lacked are listed all the same; the user learns that it lacked them.
-    if (const auto nachtrag = Sicherungen::indexnachtrag())
-        return textAusgeben(stderr, *nachtrag + QLatin1Char('\n'), 0);
+    if (const auto nachtrag = Sicherungen::indexnachtrag()) ausgabe.fehler() << *nachtrag << '\n';
     return 0;
+}
+
+// The options without a window, each with both streams; what they wrote must have got out.
+int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
+{
+    Laufausgabe ausgabe;
+    switch (auftrag.aufgabe) {
+    case Befehlszeile::Aufgabe::Hilfe:
+    case Befehlszeile::Aufgabe::Version:
+        ausgabe.aus() << auftrag.text;
+        return ausgabe.ende(0);
+    case Befehlszeile::Aufgabe::Fehler:
+        ausgabe.fehler() << auftrag.text;
+        return ausgabe.ende(Befehlszeile::Nutzungsfehler);
+    case Befehlszeile::Aufgabe::Auszug:
+        return ausgabe.ende(auszugAusgeben(argc, argv, auftrag.datei, ausgabe));
+    case Befehlszeile::Aufgabe::Sicherungen:
+        return ausgabe.ende(sicherungenAuflisten(argc, argv, auftrag.datei, ausgabe));
+    case Befehlszeile::Aufgabe::Anwenden:
+        return ausgabe.ende(
+            Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei, ausgabe.fehler()));
+    case Befehlszeile::Aufgabe::Vergleich:
+        // Its 1 says that the files differ; a lost output is trouble, as a file it cannot read.
+        return ausgabe.ende(vergleichen(argc, argv, auftrag, ausgabe), Vergleichslauf::Fehler);
+    case Befehlszeile::Aufgabe::Schema:
+        return ausgabe.ende(schemaAusgeben(auftrag.wert, ausgabe));
+    case Befehlszeile::Aufgabe::Fenster:
+        break;
+    }
+    return ausgabe.ende(0);
 }
 
 int fensterZeigen(int argc, char* argv[], const QString& pfad)
@@ -106,25 +121,10 @@ int main(int argc, char* argv[])
     Plattform::laufAnkuendigen();
     // Read before any application object exists, so the window-less options need no display.
     const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Plattform::argumente(argc, argv));
-    if (auftrag.aufgabe != Befehlszeile::Aufgabe::Fenster) Plattform::konsoleAnhaengen();
-    switch (auftrag.aufgabe) {
-    case Befehlszeile::Aufgabe::Hilfe:
-    case Befehlszeile::Aufgabe::Version:
-        return textAusgeben(stdout, auftrag.text, 0);
-    case Befehlszeile::Aufgabe::Fehler:
-        return textAusgeben(stderr, auftrag.text, Befehlszeile::Nutzungsfehler);
-    case Befehlszeile::Aufgabe::Auszug:
-        return auszugAusgeben(argc, argv, auftrag.datei);
-    case Befehlszeile::Aufgabe::Sicherungen:
-        return sicherungenAuflisten(argc, argv, auftrag.datei);
-    case Befehlszeile::Aufgabe::Anwenden:
-        return Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei);
-    case Befehlszeile::Aufgabe::Vergleich:
-        return vergleichen(argc, argv, auftrag);
-    case Befehlszeile::Aufgabe::Schema:
-        return schemaAusgeben(auftrag.wert);
-    case Befehlszeile::Aufgabe::Fenster:
-        break;
-    }
-    return fensterZeigen(argc, argv, auftrag.datei);
+    if (auftrag.aufgabe == Befehlszeile::Aufgabe::Fenster)
+        return fensterZeigen(argc, argv, auftrag.datei);
+    Plattform::konsoleAnhaengen();
+    // A script reads standard error as the editor's own words: none of Qt's about the session.
+    Anwendung::ohneSitzungsmeldungen();
+    return fensterlos(argc, argv, auftrag);
 }

@@ -25,6 +25,9 @@ struct Speicherergebnis
     // The file name the image must be written under, in the folder it was loaded from; empty
     // when it stays where it is. Only a kind that may rename its file sets it.
     QString neuerDateiname;
+    // The objectName of the box the refusal is about; empty when it is about none. The window
+    // names it as its label shows it, --apply by its key, before `meldung`.
+    QString box = {};
 
     static Speicherergebnis gespeichert(const QString& neuerDateiname = {})
     {
@@ -36,7 +39,19 @@ struct Speicherergebnis
         return {Art::Abgelehnt, meldung, neuerDateiname};
     }
 
+    // The refusal of what the box `box` holds.
+    static Speicherergebnis inBoxAbgelehnt(const QString& box, const QString& meldung,
+                                           const QString& neuerDateiname = {})
+    {
+        return {Art::Abgelehnt, meldung, neuerDateiname, box};
+    }
+
     bool ok() const { return art == Art::Gespeichert; }
+    // `meldung`, after the box's name as `benennen` gives it from the box's objectName.
+    template <class Benennen> QString meldungMit(Benennen benennen) const
+    {
+        return box.isEmpty() ? meldung : benennen(box) + QStringLiteral(": ") + meldung;
+    }
 };
 
 // The window of one kind of file. The frame creates it from the kind's dispatch row, fills it,

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Ergebnis.h"
+
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // What the editor does differently on Windows, in one place: the console, the command line,
 // fonts, the platform plugin, path separators, the running editor and files held by others.
@@ -16,6 +20,14 @@ QString programmname(const QString& argument0);
 
 // Standard output and error of a window-less run reach the console it was started from.
 void konsoleAnhaengen();
+// Whether standard output (1) or error (2) is a console, which takes characters rather than
+// bytes. Never on Linux, whose terminals read the UTF-8 the program writes.
+bool istKonsole(int strom);
+// Writes all of `bytes` to standard output (1) or error (2), or says why not.
+Ergebnis<> schreiben(int strom, QByteArrayView bytes);
+// Writes `text` to a console as wide characters, or says why not.
+Ergebnis<> konsoleSchreiben(int strom, QStringView text);
+
 // Lets a run that never shows its window go without a display.
 void ohneAnzeige();
 // Stand-ins for the faces the designed controls are measured for, where they are missing.

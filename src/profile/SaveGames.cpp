@@ -129,11 +129,11 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // the profile would have no name and its file none but the picture digit. The box keeps
     // what the user typed, to be mended.
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
-        return Speicherergebnis::abgelehnt(QStringLiteral("the profile name \"") +
-                                           ui->Text1->text() +
-                                           QStringLiteral("\" would be stored empty: the system's "
-                                                          "code page or a file name cannot hold "
-                                                          "its characters"));
+        return Speicherergebnis::inBoxAbgelehnt(
+            ui->Text1->objectName(),
+            QStringLiteral("the profile name \"") + ui->Text1->text() +
+                QStringLiteral("\" would be stored empty: the system's code page or a file name "
+                               "cannot hold its characters"));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.

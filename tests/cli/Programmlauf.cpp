@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente)
+Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                   const Vorbereitung& vorbereiten)
 {
-    return abwarten(*beginnen(heim, argumente));
+    return abwarten(*beginnen(heim, argumente, vorbereiten));
 }
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
-                                                 const QStringList& argumente)
+                                                 const QStringList& argumente,
+                                                 const Vorbereitung& vorbereiten)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -26,6 +28,7 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
+    if (vorbereiten) vorbereiten(*programm);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
     return programm;
 }

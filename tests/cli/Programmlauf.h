@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QByteArray;
@@ -16,11 +17,16 @@ struct Programmlauf
     QString aus;
     QString fehler;
 
+    // What a test changes in the run before it starts: its environment, where its output goes.
+    using Vorbereitung = std::function<void(QProcess&)>;
+
     // Settings, data and runtime folder live in `heim`, so no run sees the user's.
-    static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente);
+    static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                const Vorbereitung& vorbereiten = {});
     // The same, left running beside others; `abwarten` waits for its end.
     static std::unique_ptr<QProcess> beginnen(const QTemporaryDir& heim,
-                                              const QStringList& argumente);
+                                              const QStringList& argumente,
+                                              const Vorbereitung& vorbereiten = {});
     static Programmlauf abwarten(QProcess& programm);
     // Where such a run keeps its backups. Windows finds the user's AppData without asking the
     // environment, so there it is the one of the user running the tests (under Wine: the

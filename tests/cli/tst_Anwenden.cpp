@@ -430,11 +430,13 @@ void TestAnwenden::abgelehnt_data()
     // "Жук" has no letter in Windows-1252, the code page here and on most Windows systems.
     QTest::newRow("name the code page cannot hold")
         << sav << beispiel(sav) << QByteArray("{\"name\": \"\xD0\x96\xD1\x83\xD0\xBA\"}")
-        << QStringLiteral("the profile name \"") + QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA") +
+        << QStringLiteral("can not be saved: name: the profile name \"") +
+               QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA") +
                QStringLiteral("\" would be stored empty");
     QTest::newRow("name of nothing a file name can hold")
         << sav << beispiel(sav) << QByteArray(R"({"name": " ?*. "})")
-        << QStringLiteral("the profile name \" ?*. \" would be stored empty");
+        << QStringLiteral(
+               "can not be saved: name: the profile name \" ?*. \" would be stored empty");
     QTest::newRow("name of another profile")
         << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
         << QStringLiteral("The File ");
@@ -458,7 +460,7 @@ void TestAnwenden::abgelehnt_data()
     QTest::newRow("gears the file cannot have")
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gears": 11})")
-        << QStringLiteral("the gear count in the box GangZahl must be from 0 to 10");
+        << QStringLiteral("can not be saved: gears: the gear count must be from 0 to 10");
     QTest::newRow("file the window refuses")
         << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
         << QStringLiteral("This is no orginal Brevanto GT File!");

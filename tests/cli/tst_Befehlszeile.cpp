@@ -7,11 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using Befehlszeile::Aufgabe;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Befehlszeile::Aufgabe)
 
@@ -194,7 +197,7 @@ void TestBefehlszeile::ohneAnzeige_data()
                                  << QStringLiteral("brevanto-editor: Unknown option 'bogus'.");
     QTest::newRow("--dump of an unknown kind")
         << QStringList{QStringLiteral("--dump"), QStringLiteral("notes.txt")} << 1 << QString()
-        << QStringLiteral("Unknow File Type!\n");
+        << QStringLiteral("notes.txt: Unknow File Type!\n");
 }
 
 void TestBefehlszeile::ohneAnzeige()
@@ -234,7 +237,8 @@ void TestBefehlszeile::keineGewoehnlicheDatei()
 
     const Programmlauf lauf = Programmlauf::starten(heim, argumente);
     QCOMPARE(lauf.code, 1);
-    QCOMPARE(lauf.fehler, QStringLiteral("Can not open the File!\n"));
+    QCOMPARE(lauf.fehler, QDir::toNativeSeparators(fifo) +
+                              QStringLiteral(": Can not open the File! (not a regular file)\n"));
     QVERIFY(lauf.aus.isEmpty());
 }
 
@@ -272,4 +276,107 @@ void TestBefehlszeile::sicherungenOhneIndex()
     QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
     QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
              qPrintable(lauf.fehler));
+}
+
+namespace {
+
+// Two records files that differ in one holder, the second with a backup: every output option
+// has something to print.
+struct Zwei
+{
+    QTemporaryDir heim;
+    QString a = Testumgebung::dateiAnlegen(heim, QStringLiteral("a.trk"),
+                                           Programmlauf::beispiel(QStringLiteral("brevanto.trk")));
+    QString b = Testumgebung::dateiAnlegen(heim, QStringLiteral("b.trk"),
+                                           Programmlauf::beispiel(QStringLiteral("brevanto.trk")));
+    QString aenderungen = Testumgebung::dateiAnlegen(
+        heim, QStringLiteral("changes.json"), R"({"tracks": [{"records": [{"holder": "Zed"}]}]})");
+
+    // `argumente` with %a, %b and %c for the two files and the changes.
+    QStringList mit(QStringList argumente) const
+    {
+        for (QString& argument : argumente)
+            argument.replace(QLatin1String("%a"), a)
+                .replace(QLatin1String("%b"), b)
+                .replace(QLatin1String("%c"), aenderungen);
+        return argumente;
+    }
+};
+
+} // namespace
+
+void TestBefehlszeile::ausgabeVoll_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 1;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 1;
+    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 1;
+    QTest::newRow("--schema") << QStringList{u"--schema"_s, u"sav"_s} << 1;
+    QTest::newRow("--backups") << QStringList{u"--backups"_s, u"%b"_s} << 1;
+    // Its 0 and 1 both say what it found: a lost answer is its trouble status.
+    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%b"_s} << 2;
+    QTest::newRow("--diff --json") << QStringList{u"--diff"_s, u"--json"_s, u"%a"_s, u"%b"_s} << 2;
+}
+
+// Standard output on a full disk: the run fails and says so, and a script is not told it
+// succeeded.
+void TestBefehlszeile::ausgabeVoll()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    if (!QFile::exists(u"/dev/full"_s)) QSKIP("no device that is always full");
+    const Zwei zwei;
+    QCOMPARE(Programmlauf::starten(zwei.heim, zwei.mit({u"--apply"_s, u"%c"_s, u"%b"_s})).code, 0);
+    // The same run with room for its output works.
+    QVERIFY(Programmlauf::starten(zwei.heim, zwei.mit(argumente)).code < code);
+    const Programmlauf lauf =
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), [](QProcess& programm) {
+            programm.setStandardOutputFile(u"/dev/full"_s);
+        });
+    QCOMPARE(lauf.code, code);
+    QVERIFY2(
+        lauf.fehler.endsWith(u"standard output cannot be written: No space left on device\n"_s),
+        qPrintable(lauf.fehler));
+}
+
+void TestBefehlszeile::ohneSitzung_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    // What standard error holds, all of it: a pattern, %a for the first file.
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << QString();
+    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 0 << QString();
+    QTest::newRow("--apply") << QStringList{u"--apply"_s, u"%c"_s, u"%b"_s} << 0 << QString();
+    QTest::newRow("--backups") << QStringList{u"--backups"_s} << 0 << QString();
+    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%a"_s} << 0 << QString();
+    // The window's words, after the file and before why.
+    QTest::newRow("--dump of a missing file")
+        << QStringList{u"--dump"_s, u"%a.fehlt.trk"_s} << 1
+        << u"%a.fehlt.trk: Can not open the File! \\(\\w[^\n]*\\)\n"_s;
+    QTest::newRow("--apply to a missing file")
+        << QStringList{u"--apply"_s, u"%c"_s, u"%a.fehlt.trk"_s} << 1
+        << u"%a.fehlt.trk: Can not open the File! \\(\\w[^\n]*\\)\n"_s;
+}
+
+// A run without the session's runtime folder, as from cron, a container or root: standard
+// error holds the editor's own words and nothing of Qt's about the session.
+void TestBefehlszeile::ohneSitzung()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, fehler);
+    const Zwei zwei;
+    const Programmlauf lauf =
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), [](QProcess& programm) {
+            QProcessEnvironment umgebung = programm.processEnvironment();
+            umgebung.remove(u"XDG_RUNTIME_DIR"_s);
+            programm.setProcessEnvironment(umgebung);
+        });
+    QVERIFY2(lauf.code == code, qPrintable(lauf.fehler));
+    const QString muster = QRegularExpression::escape(QDir::toNativeSeparators(zwei.a));
+    const QRegularExpression erwartet(
+        QRegularExpression::anchoredPattern(QString(fehler).replace(QLatin1String("%a"), muster)));
+    QVERIFY2(erwartet.match(lauf.fehler).hasMatch(), qPrintable(lauf.fehler));
 }

@@ -16,4 +16,8 @@ private Q_SLOTS:
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void sicherungenOhneIndex();
+    void ausgabeVoll_data();
+    void ausgabeVoll();
+    void ohneSitzung_data();
+    void ohneSitzung();
 };
