@@ -507,3 +507,38 @@ void TestAnwenden::letzterOrdnerBleibt()
         QVERIFY2(!Testumgebung::dateiLesen(datei).contains("Verzeichnis"), qPrintable(datei));
     }
 }
+
+void TestAnwenden::gehalten_data()
+{
+    // How the other program shares the file it holds (Testumgebung::Offengehalten::Teilen).
+    QTest::addColumn<int>("teilen");
+    // Not even readable: the save the caller asked for is what failed.
+    QTest::newRow("held without sharing") << 0;
+    // Readable, but not to be replaced while it is open.
+    QTest::newRow("held with read, write and delete sharing") << 3;
+}
+
+// A file the game holds open: --apply says what the window's Save says, and leaves it.
+void TestAnwenden::gehalten()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows keeps a file that another program holds open from being replaced");
+#else
+    QFETCH(int, teilen);
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("brevanto.trk"));
+    const QByteArray inhalt = beispiel(QStringLiteral("brevanto.trk"));
+    schreiben(pfad, inhalt);
+    Programmlauf lauf;
+    {
+        const Testumgebung::Offengehalten spiel(pfad, Testumgebung::Offengehalten::Teilen(teilen));
+        QVERIFY(spiel.offen());
+        lauf = anwenden(heim, pfad, R"({"tracks": [{"records": [{"holder": "Zed"}]}]})");
+    }
+    QCOMPARE(lauf.code, 1);
+    QCOMPARE(lauf.fehler, QStringLiteral("The File \"") + QDir::toNativeSeparators(pfad) +
+                              QStringLiteral("\"can not be saved: it is in use by another program "
+                                             "(is the game running?). Close it and save again.\n"));
+    QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
+#endif
+}
