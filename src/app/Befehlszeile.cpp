@@ -83,10 +83,11 @@ QString nachwort()
                           "  the oldest go first, never the newest copy of any file.\n"
                           "\nExit status:\n"
                           "  0  done; for --diff: nothing differs\n"
-                          "  1  --dump, --apply or --backups failed, the reason is on standard\n"
-                          "     error; for --diff: something differs\n"
-                          "  2  a usage error; for --diff also two files of two kinds or one\n"
-                          "     that cannot be read\n")
+                          "  1  --dump, --apply or --backups failed, or an option's output could\n"
+                          "     not be written; the reason is on standard error; for --diff:\n"
+                          "     something differs\n"
+                          "  2  a usage error; for --diff also two files of two kinds, one that\n"
+                          "     cannot be read, or output that could not be written\n")
         .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
 }
 

@@ -137,9 +137,10 @@ void TestBefehlszeile::hilfe()
           "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
           "--schema <KIND>",
           "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump, --apply or "
-          "--backups failed, the reason is on standard\n     error; for --diff: something "
-          "differs\n  2  a usage error; for --diff also two files of two kinds or one\n     "
-          "that cannot be read\n"})
+          "--backups failed, or an option's output could\n     not be written; the reason is on "
+          "standard error; for --diff:\n     something differs\n  2  a usage error; for --diff "
+          "also two files of two kinds, one that\n     cannot be read, or output that could not "
+          "be written\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
