@@ -193,6 +193,16 @@ qsizetype letzterTrenner(const QString& pfad)
     return trenner;
 }
 
+bool gleichePfade(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    // The file system there takes a name in any letter case: two spellings are one file.
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 void laufAnkuendigen()
 {
 #ifdef Q_OS_WIN

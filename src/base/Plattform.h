@@ -8,7 +8,8 @@
 #include <QStringView>
 
 // What the editor does differently on Windows, in one place: the console, the command line,
-// fonts, the platform plugin, path separators, the running editor and files held by others.
+// fonts, the platform plugin, path separators and letter case, the running editor and files held
+// by others.
 // Elsewhere the code is the same on every system; the code page stays with the texts.
 namespace Plattform {
 
@@ -35,6 +36,10 @@ void schriftenEinrichten();
 
 // Where the last directory separator of `pfad` is ('/', and on Windows '\\' too), or -1.
 qsizetype letzterTrenner(const QString& pfad);
+
+// Whether two paths name the same file as the system compares names: on Windows in any letter
+// case.
+bool gleichePfade(const QString& a, const QString& b);
 
 // Tells the installer and the uninstaller that an editor runs, for as long as this process
 // lives.

@@ -4,9 +4,9 @@
 #include "Eingabe.h"
 #include "Testumgebung.h"
 
-#include "app/Auszugsausgabe.h"
-#include "app/Hauptform.h"
-#include "app/Sicherungen.h"
+#include "app/cli/Auszugsausgabe.h"
+#include "app/files/Sicherungen.h"
+#include "app/frame/Hauptform.h"
 #include "records/Rekord.h"
 
 #include <QAction>

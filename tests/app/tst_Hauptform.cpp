@@ -5,12 +5,12 @@
 #include "Groessengrenze.h"
 #include "Testart.h"
 #include "Testumgebung.h"
-#include "app/Aenderungslauf.h"
-#include "app/Auszugsausgabe.h"
-#include "app/Dateizugriff.h"
-#include "app/Einstellungen.h"
-#include "app/Hauptform.h"
-#include "app/StdDialoge.h"
+#include "app/cli/Aenderungslauf.h"
+#include "app/cli/Auszugsausgabe.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Einstellungen.h"
+#include "app/frame/Hauptform.h"
+#include "app/frame/StdDialoge.h"
 #include "base/Daten.h"
 
 #include <QAction>

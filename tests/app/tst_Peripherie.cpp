@@ -3,8 +3,8 @@
 #include "Dialoghilfe.h"
 #include "Testart.h"
 #include "Testumgebung.h"
-#include "app/Hauptform.h"
-#include "app/Hintergrund.h"
+#include "app/frame/Hauptform.h"
+#include "app/frame/Hintergrund.h"
 #include "base/Daten.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 #include "Sperre.h"
 #include "Testart.h"
 #include "Testumgebung.h"
-#include "app/Dateizugriff.h"
-#include "app/Hauptform.h"
-#include "app/Sicherungen.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Sicherungen.h"
+#include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 

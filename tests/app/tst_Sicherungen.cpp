@@ -5,10 +5,10 @@
 #include "Groessengrenze.h"
 #include "Sperre.h"
 #include "Testumgebung.h"
-#include "app/Dateistand.h"
-#include "app/Dateizugriff.h"
-#include "app/Sicherungen.h"
-#include "app/Sicherungsdialog.h"
+#include "app/files/Dateistand.h"
+#include "app/files/Dateizugriff.h"
+#include "app/files/Sicherungen.h"
+#include "app/frame/Sicherungsdialog.h"
 #include "base/Daten.h"
 
 #include <QBuffer>

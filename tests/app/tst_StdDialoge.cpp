@@ -1,7 +1,7 @@
 #include "tst_StdDialoge.h"
 
 #include "Dialoghilfe.h"
-#include "app/StdDialoge.h"
+#include "app/frame/StdDialoge.h"
 
 #include <QDir>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "Festarten.h"
 #include "Programmlauf.h"
 #include "Testumgebung.h"
-#include "app/Befehlszeile.h"
+#include "app/cli/Befehlszeile.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QUuid>
 
-#include "app/Sicherungen.h"
+#include "app/files/Sicherungen.h"
 
 #include <memory>
 #include <vector>

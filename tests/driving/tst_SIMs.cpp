@@ -5,7 +5,7 @@
 #include "Farbschema.h"
 #include "Simbild.h"
 #include "Testumgebung.h"
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Daten.h"
 #include "base/Feldtabelle.h"
 #include "driving/Linie.h"

@@ -1,6 +1,6 @@
 #include "Fuzzumgebung.h"
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 #include "base/Anwendung.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"

@@ -5,7 +5,7 @@
 #include "Speicherregeln.h"
 #include "Vorlagen.h"
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 #include "base/Daten.h"
 #include "base/Editorfenster.h"
 

@@ -2,7 +2,7 @@
 #include "Fuzzumgebung.h"
 #include "Pruefung.h"
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {

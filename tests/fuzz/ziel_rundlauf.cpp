@@ -2,7 +2,7 @@
 #include "Fuzzumgebung.h"
 #include "Pruefung.h"
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 
 #include <QApplication>
 

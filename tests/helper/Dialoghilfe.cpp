@@ -1,6 +1,6 @@
 #include "Dialoghilfe.h"
 
-#include "app/StdDialoge.h"
+#include "app/frame/StdDialoge.h"
 #include "base/Meldung.h"
 
 #include <QAbstractButton>

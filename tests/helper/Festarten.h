@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dispatch.h"
+#include "app/files/Dispatch.h"
 
 #include <vector>
 

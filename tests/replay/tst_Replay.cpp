@@ -3,7 +3,7 @@
 #include "Dialoghilfe.h"
 #include "Eingabe.h"
 #include "Testumgebung.h"
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "replay/Replay.h"

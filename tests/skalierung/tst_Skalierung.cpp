@@ -1,7 +1,7 @@
 #include "tst_Skalierung.h"
 
 #include "Dialoghilfe.h"
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 
 #include <QAbstractScrollArea>
 #include <QDir>

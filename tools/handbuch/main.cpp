@@ -1,7 +1,7 @@
 // Writes the manual page with its FIELDS section made from the kinds' descriptions:
 // brevanto-handbuch VORLAGE ZIEL. The line "@FELDER@" of VORLAGE becomes the section.
-#include "app/Dispatch.h"
-#include "app/Feldliste.h"
+#include "app/cli/Feldliste.h"
+#include "app/files/Dispatch.h"
 
 #include <QFile>
 #include <QString>

@@ -3,7 +3,7 @@
 // bare program brevanto-grundlinie. Usage: brevanto-messung FILE
 #include "Anzeigewache.h"
 
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "Aufnahme.h"
 #include "Register.h"
 
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 
 #include <QApplication>
 #include <QPushButton>

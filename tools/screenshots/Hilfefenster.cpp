@@ -1,9 +1,9 @@
 #include "Aufnahme.h"
 #include "Register.h"
 
-#include "app/Hauptform.h"
-#include "app/InfoFenster.h"
-#include "app/Kurzanleitung.h"
+#include "app/frame/Hauptform.h"
+#include "app/frame/InfoFenster.h"
+#include "app/frame/Kurzanleitung.h"
 
 namespace {
 

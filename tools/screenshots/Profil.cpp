@@ -2,7 +2,7 @@
 #include "Register.h"
 
 #include "Profilbau.h"
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Felder.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "Register.h"
 
 #include "Profilbau.h"
-#include "app/Hauptform.h"
-#include "app/Sicherungen.h"
-#include "app/Sicherungsdialog.h"
+#include "app/files/Sicherungen.h"
+#include "app/frame/Hauptform.h"
+#include "app/frame/Sicherungsdialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "Farbschema.h"
 #include "Register.h"
 
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 
 #include <QApplication>

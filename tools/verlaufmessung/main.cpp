@@ -4,7 +4,7 @@
 // the history emptied after each, as the reference. Prints one line for tools/messen-verlauf.sh.
 // Usage: brevanto-verlaufmessung mit|ohne
 #include "Profilbau.h"
-#include "app/Hauptform.h"
+#include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 #include "base/Editorfenster.h"
 #include "base/Felder.h"

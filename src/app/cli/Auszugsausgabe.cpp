@@ -1,0 +1,36 @@
+#include "app/cli/Auszugsausgabe.h"
+
+#include "app/files/Dateizugriff.h"
+#include "app/files/Dokument.h"
+#include "base/Meldung.h"
+
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace Auszugsausgabe {
+
+Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
+{
+    const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
+    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    Dokument dokument(tabelle);
+    // The window's words, and why, which the window shows below them.
+    if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet)
+        return Auszug::abgelehnt(QStringLiteral("Can not open the File! (") + geoeffnet.error() +
+                                 u')');
+    return art->auszug();
+}
+
+int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
+             const std::vector<Dateiart>& tabelle)
+{
+    const Auszug auszug = lesen(pfad, tabelle);
+    if (!auszug.satz) {
+        fehler << Meldung::dateiUndGrund(pfad, auszug.fehler) << '\n';
+        return 1;
+    }
+    aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+} // namespace Auszugsausgabe

@@ -1,0 +1,180 @@
+#include "app/cli/Befehlszeile.h"
+
+#include "app/cli/Feldliste.h"
+#include "app/files/Einstellungen.h"
+#include "app/files/Sicherungen.h"
+#include "base/Anwendung.h"
+#include "base/Plattform.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Befehlszeile {
+
+namespace {
+
+// The options that do their work without a window, most of them on FILE. Another one is a row
+// here and a case in main.
+struct Fensterlos
+{
+    const char* name;
+    Aufgabe aufgabe;
+    const char* beschreibung;
+    const char* wertname = nullptr; // the option takes a value of that name
+    int dateien = 1;                // how many FILEs it takes
+    bool ohneDatei = false;         // its FILE may be left out: it then works on every file
+};
+
+constexpr Fensterlos fensterlose[] = {
+    {"dump", Aufgabe::Auszug,
+     "Prints the fields the editor knows of FILE as JSON, without a window."},
+    {"backups", Aufgabe::Sicherungen,
+     "Lists the backups of FILE (of every file without one), newest first: path, time, size "
+     "and what restoring the copy would change in its file now (how many fields, the first "
+     "two), tab-separated.",
+     nullptr, 1, true},
+    {"apply", Aufgabe::Anwenden,
+     "Applies the changes in CHANGES.json (shaped like the output of --dump) to FILE and saves "
+     "it, without a window.",
+     "CHANGES.json"},
+    {"diff", Aufgabe::Vergleich,
+     "Takes two FILEs and prints the fields that differ from the first to the second, one "
+     "line each as \"key: old -> new\" in the keys of --dump, then how many bytes outside "
+     "them differ. Exit status 0 when nothing differs, 1 when something does.",
+     nullptr, 2},
+    {"schema", Aufgabe::Schema,
+     "Prints the JSON Schema (draft 2020-12) of what --dump prints and --apply takes for files "
+     "of KIND (trk, rpl, sav or sim).",
+     "KIND", 0},
+};
+
+const QString versionsText = QStringLiteral("Brevanto File-Editor 1.1");
+
+// Qt names the program by its whole path, or by a placeholder before an application object
+// exists; the usage line reads better with the plain name.
+QString hilfeText(const QCommandLineParser& parser, const QString& programm)
+{
+    QString text = parser.helpText();
+    const QString vorne = QStringLiteral("Usage: ");
+    const qsizetype ende = text.indexOf(QStringLiteral(" [options]"));
+    if (text.startsWith(vorne) && ende > 0)
+        text.replace(vorne.size(), ende - vorne.size(), programm);
+    return text;
+}
+
+// What the options cannot say: where the copies go and what the program answers. The folders
+// are the ones this user's run would use, on any system.
+QString nachwort()
+{
+    Anwendung::namenSetzen();
+    return QStringLiteral("\nBackups:\n"
+                          "  Save, Restore Backup... and --apply first copy the file they replace\n"
+                          "  or remove into the folder\n"
+                          "    %1\n"
+                          "  Backups/Keep in the settings\n"
+                          "    %2\n"
+                          "  is how many copies of each file are kept, the newest ones (20 when\n"
+                          "  unset or not a count); 0 makes no more copies and removes none.\n"
+                          "  Backups/TotalSize is how many megabytes the copies of all files may\n"
+                          "  take together (1024 when unset or not a positive count): beyond it\n"
+                          "  the oldest go first, never the newest copy of any file.\n"
+                          "\nExit status:\n"
+                          "  0  done; for --diff: nothing differs\n"
+                          "  1  --dump, --apply or --backups failed, or an option's output could\n"
+                          "     not be written; the reason is on standard error; for --diff:\n"
+                          "     something differs\n"
+                          "  2  a usage error; for --diff also two files of two kinds, one that\n"
+                          "     cannot be read, or output that could not be written\n")
+        .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort());
+}
+
+Auftrag fehler(const QString& programm, const QString& meldung)
+{
+    return {Aufgabe::Fehler,
+            {},
+            programm + QStringLiteral(": ") + meldung + QStringLiteral("\nTry '") + programm +
+                QStringLiteral(" --help' for more information.\n"),
+            {}};
+}
+
+void anmelden(QCommandLineParser& parser, const QCommandLineOption& hilfe,
+              const QCommandLineOption& version, const std::vector<Dateiart>& tabelle)
+{
+    parser.setApplicationDescription(versionsText + QStringLiteral(": edits the game's ") +
+                                     Dispatch::endungen(tabelle, QStringLiteral("and")) +
+                                     QStringLiteral(" files."));
+    parser.addOption(hilfe);
+    parser.addOption(version);
+    for (const Fensterlos& option : fensterlose)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name),
+                                            QString::fromLatin1(option.beschreibung),
+                                            QString::fromLatin1(option.wertname)));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("json"), QStringLiteral("With --diff: prints a JSON array of objects "
+                                               "with \"key\", \"from\" and \"to\".")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The file to open: ") +
+                                     Dispatch::endungen(tabelle, QStringLiteral("or")) + u'.',
+                                 QStringLiteral("[FILE]"));
+}
+
+// The window, or the one window-less option given, with its FILE.
+Auftrag waehlen(const QCommandLineParser& parser, const QString& programm)
+{
+    const QStringList dateien = parser.positionalArguments();
+    Auftrag auftrag{Aufgabe::Fenster, dateien.value(0), {}, {}};
+    int erwartet = 1;
+    for (const Fensterlos& option : fensterlose) {
+        const QString name = QString::fromLatin1(option.name);
+        if (!parser.isSet(name)) continue;
+        if (auftrag.aufgabe != Aufgabe::Fenster)
+            return fehler(programm, QStringLiteral("Only one of the options without a window "
+                                                   "can be given."));
+        if (option.dateien == 0 && !dateien.isEmpty())
+            return fehler(programm,
+                          QStringLiteral("--") + name + QStringLiteral(" takes no FILE."));
+        if (option.dateien == 1 && dateien.isEmpty() && !option.ohneDatei)
+            return fehler(programm, QStringLiteral("--") + name + QStringLiteral(" needs a FILE."));
+        if (option.dateien == 2 && dateien.size() != 2)
+            return fehler(programm,
+                          QStringLiteral("--") + name + QStringLiteral(" needs two FILEs."));
+        erwartet = option.dateien;
+        auftrag.aufgabe = option.aufgabe;
+        if (option.wertname) auftrag.wert = parser.value(name);
+        // The first file is the one compared from, the second the one compared to.
+        if (option.dateien == 2) auftrag.wert = dateien[0], auftrag.datei = dateien[1];
+    }
+    if (dateien.size() > std::max(erwartet, 1))
+        return fehler(programm, QStringLiteral("Only one FILE can be given."));
+    auftrag.json = parser.isSet(QStringLiteral("json"));
+    if (auftrag.json && auftrag.aufgabe != Aufgabe::Vergleich)
+        return fehler(programm, QStringLiteral("--json goes only with --diff."));
+    return auftrag;
+}
+
+} // namespace
+
+Auftrag lesen(const QStringList& argumente, const std::vector<Dateiart>& tabelle)
+{
+    const QString programm = argumente.isEmpty() ? QStringLiteral("brevanto-editor")
+                                                 : Plattform::programmname(argumente.first());
+    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    QCommandLineParser parser;
+    anmelden(parser, hilfe, version, tabelle);
+    if (!parser.parse(argumente)) return fehler(programm, parser.errorText());
+    if (parser.isSet(hilfe))
+        return {Aufgabe::Hilfe,
+                {},
+                hilfeText(parser, programm) + Feldliste::text(tabelle) + nachwort(),
+                {}};
+    if (parser.isSet(version)) return {Aufgabe::Version, {}, versionsText + u'\n', {}};
+    return waehlen(parser, programm);
+}
+
+} // namespace Befehlszeile

@@ -1,0 +1,208 @@
+#include "app/files/Dokument.h"
+
+#include "app/files/Dateizugriff.h"
+#include "app/files/Sicherungen.h"
+#include "base/Daten.h"
+#include "base/Plattform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Daten;
+
+Dokument::Dokument(const std::vector<Dateiart>& tabelle) : m_tabelle(tabelle) {}
+
+const Dateiart* Dokument::art() const
+{
+    return Dispatch::suchen(m_tabelle, Endung);
+}
+
+QString Dokument::verzeichnisVon(const QString& pfad)
+{
+    // "a/link/../b.sav" is b.sav in the folder above the link's target, as every other program
+    // opens it, not in "a": the folder is resolved by the system, not by the text.
+    const QFileInfo datei(pfad);
+    QString verzeichnis;
+    if (datei.path().split(u'/').contains(QStringLiteral("..")))
+        verzeichnis = QFileInfo(datei.path()).canonicalFilePath();
+    if (verzeichnis.isEmpty()) verzeichnis = datei.absolutePath();
+    if (!verzeichnis.endsWith(QLatin1Char('/'))) verzeichnis += QLatin1Char('/');
+    return verzeichnis;
+}
+
+Ergebnis<const Dateiart*> Dokument::pfadOeffnen(const QString& pfad)
+{
+    return oeffnen(verzeichnisVon(pfad), QFileInfo(pfad).fileName());
+}
+
+Ergebnis<const Dateiart*> Dokument::oeffnen(const QString& verzeichnis, const QString& name)
+{
+    const QString pfad = verzeichnis + name;
+    const Ergebnis<qint64> laenge = Dateizugriff::laden(pfad);
+    Ladeverzeichnis = verzeichnis;
+    m_staende.clear();
+    if (!laenge) {
+        // No reader may show what the image holds now, and no Save may write it anywhere.
+        Pfad.clear();
+        Ladepfad.clear();
+        Dateiname.clear();
+        Endung.clear();
+        aktivesFenster.clear();
+        Dateilaenge = -1;
+        m_zuletzt.clear();
+        return Fehlschlag(laenge.error());
+    }
+    Pfad = pfad;
+    Ladepfad = pfad;
+    Dateiname = Dateizugriff::dateiname(pfad);
+    Dateilaenge = qint32(*laenge - 1);
+    Endung = Dateizugriff::endung(pfad);
+    merken(Pfad, QByteArrayView(Puffer, *laenge));
+    const Dateiart* gefunden = art();
+    aktivesFenster = gefunden ? gefunden->fenster : QString();
+    return gefunden;
+}
+
+void Dokument::geschlossen()
+{
+    aktivesFenster.clear();
+}
+
+void Dokument::merken(const QString& pfad, QByteArrayView bytes)
+{
+    m_staende.insert(pfad, Dateistand::ausBytes(pfad, bytes));
+    m_zuletzt = pfad;
+}
+
+Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QString>& gespeichert,
+                                          const Frage& frage)
+{
+    const auto fehlschlag = [](const QString& grund) {
+        return Speicherung{false, {speicherfehlerMeldung(Pfad, grund)}};
+    };
+    // A refused store leaves the path where it was: nothing was written under the new name.
+    if (!gespeichert) return fehlschlag(gespeichert.error());
+    const bool umbenennbar = art && art->benenntUm;
+    if (umbenennbar && !gespeichert->isEmpty()) {
+        neuerDateiname = *gespeichert;
+        Pfad = Ladeverzeichnis + neuerDateiname;
+    }
+    // From the check that the file is still what was read to its replace, no other save of it
+    // runs: one that waited finds the change and asks, as for any other program's.
+    const Sicherungen::Dateisperre sperre(Pfad);
+    if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
+    if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
+    // Held open by another program, the file cannot be read, so nothing says it changed; nor
+    // can it be replaced, which the steps after this one report.
+    if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
+        !frage(fremdeAenderungFrage()))
+        return {};
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
+        return fehlschlag(gesichert.error());
+    Speicherung ergebnis;
+    const Ergebnis<> geschrieben = schreiben(umbenennbar);
+    if (umbenennbar && Ladepfad != Pfad)
+        ergebnis.meldungen << umbenennungsMeldung(Dateiname, neuerDateiname);
+    if (!geschrieben) ergebnis.meldungen << speicherfehlerMeldung(Pfad, geschrieben.error());
+    ergebnis.geschrieben = geschrieben.has_value();
+    return ergebnis;
+}
+
+Ergebnis<> Dokument::schreiben(bool umbenennbar)
+{
+    if (const Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad); !geschrieben) {
+        // The file changed after all: the user must know where its old bytes are.
+        if (!geschrieben.error().contains(Dateizugriff::NichtZurueckgelegt)) return geschrieben;
+        const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
+        if (kopien.isEmpty()) return geschrieben;
+        return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
+                          QDir::toNativeSeparators(kopien.first().pfad));
+    }
+    const QString alt = m_zuletzt;
+    merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
+    Sicherungen::aufraeumen(Pfad);
+    if (!umbenennbar) return {};
+    // The name left behind is the one this document last read or wrote, not the one first
+    // opened: a profile renamed twice stays one profile.
+    if (const Ergebnis<> entfernt = alterNameEntfernen(alt); !entfernt) {
+        // Two files of one profile would both show in the game: the new one goes again, so
+        // the disk stays as it was, as after any failed save.
+        if (QFile::remove(Pfad)) m_staende.remove(Pfad);
+        m_zuletzt = alt;
+        return Fehlschlag(alterNameBehaltenMeldung(alt, entfernt.error()));
+    }
+    return {};
+}
+
+const Dateistand* Dokument::stand(const QString& pfad) const
+{
+    if (const auto stand = m_staende.constFind(pfad); stand != m_staende.cend()) return &*stand;
+    // The same file under another spelling, as the file system compares names.
+    const QFileInfo datei(pfad);
+    if (!datei.exists()) return nullptr;
+    for (const Dateistand& stand : m_staende)
+        if (QFileInfo(stand.pfad) == datei) return &stand;
+    return nullptr;
+}
+
+bool Dokument::unveraendert(const QString& pfad) const
+{
+    const Dateistand* bekannt = stand(pfad);
+    return bekannt && bekannt->aufPlatte();
+}
+
+bool Dokument::fremdeDatei(const QString& pfad) const
+{
+    // A file this document neither read nor wrote, or one it removed since, is another's: a new
+    // name (a renamed profile) must not take its place.
+    return QFileInfo::exists(pfad) && !stand(pfad);
+}
+
+Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
+{
+    // The old name goes only when it is another file, as the file system compares names, and
+    // only while it still holds what this document read or wrote there: a file another program
+    // put there meanwhile is not ours to remove.
+    if (alt.isEmpty() || alt == Pfad || QFileInfo(alt) == QFileInfo(Pfad)) return {};
+    const Sicherungen::Dateisperre sperre(alt);
+    if (!sperre.gehalten()) return sperre.gehalten();
+    if (!unveraendert(alt)) return {};
+    if (const Ergebnis<> gesichert = Sicherungen::anlegen(alt); !gesichert) return gesichert;
+    QFile datei(alt);
+    if (!datei.remove())
+        return Fehlschlag(Dateizugriff::grund(alt, QStringLiteral("it cannot be removed: ") +
+                                                       datei.errorString()));
+    m_staende.remove(alt);
+    return {};
+}
+
+QString Dokument::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("As the name and the picture of the profile has changed, the file will "
+                          "not be saved under the orginal filename ") +
+           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
+           QStringLiteral(".");
+}
+
+QString Dokument::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
+{
+    const QChar q = QLatin1Char('"');
+    return QStringLiteral("the old file ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral(" was kept: ") + grund;
+}
+
+QString Dokument::fremdeAenderungFrage()
+{
+    return QStringLiteral("The file has been changed by another program since it was opened. "
+                          "Save anyway and replace it?");
+}
+
+QString Dokument::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
+{
+    const QChar q = QLatin1Char('"');
+    // Every path a player reads has the system's separators: backslashes on Windows.
+    return QStringLiteral("The File ") + q + QDir::toNativeSeparators(pfad) + q +
+           QStringLiteral("can not be saved: ") + beschreibung;
+}

@@ -1,0 +1,130 @@
+#include "app/cli/Aenderungslauf.h"
+#include "app/cli/Auszugsausgabe.h"
+#include "app/cli/Befehlszeile.h"
+#include "app/cli/Vergleichslauf.h"
+#include "app/files/Kopienvergleich.h"
+#include "app/files/Sicherungen.h"
+#include "app/frame/Hauptform.h"
+#include "base/Anwendung.h"
+#include "base/Plattform.h"
+#include "base/Schema.h"
+#include "base/Standardausgabe.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+int auszugAusgeben(int argc, char* argv[], const QString& pfad, Laufausgabe& ausgabe)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::ressourcenLaden();
+    return Auszugsausgabe::ausgeben(pfad, ausgabe.aus(), ausgabe.fehler());
+}
+
+int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, Laufausgabe& ausgabe)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::ressourcenLaden();
+    return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, ausgabe.aus(),
+                                    ausgabe.fehler());
+}
+
+int schemaAusgeben(const QString& art, Laufausgabe& ausgabe)
+{
+    const Dateiart* zeile = Dispatch::suchen(
+        Dispatch::tabelle(), art.toLower().remove(QRegularExpression(QStringLiteral("^\\."))));
+    if (!zeile || !zeile->felder) {
+        ausgabe.fehler() << QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
+                                .arg(art,
+                                     Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or")));
+        return Befehlszeile::Nutzungsfehler;
+    }
+    const QJsonDocument schema(Schema::erstellen(zeile->felder()));
+    ausgabe.aus() << QString::fromUtf8(schema.toJson(QJsonDocument::Indented));
+    return 0;
+}
+
+int sicherungenAuflisten(int argc, char* argv[], const QString& pfad, Laufausgabe& ausgabe)
+{
+    QCoreApplication app(argc, argv);
+    Anwendung::namenSetzen();
+    Anwendung::ressourcenLaden();
+    // Each copy against the file as it is now, so the right one is found from a shell too.
+    Sicherungen::auflisten(pfad, ausgabe.aus(), [&pfad](const Sicherungen::Sicherung& s) {
+        return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
+    });
+    ausgabe.aus().flush();
+    if (const auto schaden = Sicherungen::indexschaden(pfad)) {
+        ausgabe.fehler() << *schaden << '\n';
+        return 1;
+    }
+    // Copies the index lacked are listed all the same; the user learns that it lacked them.
+    if (const auto nachtrag = Sicherungen::indexnachtrag()) ausgabe.fehler() << *nachtrag << '\n';
+    return 0;
+}
+
+// The options without a window, each with both streams; what they wrote must have got out.
+int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
+{
+    Laufausgabe ausgabe;
+    switch (auftrag.aufgabe) {
+    case Befehlszeile::Aufgabe::Hilfe:
+    case Befehlszeile::Aufgabe::Version:
+        ausgabe.aus() << auftrag.text;
+        return ausgabe.ende(0);
+    case Befehlszeile::Aufgabe::Fehler:
+        ausgabe.fehler() << auftrag.text;
+        return ausgabe.ende(Befehlszeile::Nutzungsfehler);
+    case Befehlszeile::Aufgabe::Auszug:
+        return ausgabe.ende(auszugAusgeben(argc, argv, auftrag.datei, ausgabe));
+    case Befehlszeile::Aufgabe::Sicherungen:
+        return ausgabe.ende(sicherungenAuflisten(argc, argv, auftrag.datei, ausgabe));
+    case Befehlszeile::Aufgabe::Anwenden:
+        return ausgabe.ende(
+            Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei, ausgabe.fehler()));
+    case Befehlszeile::Aufgabe::Vergleich:
+        // Its 1 says that the files differ; a lost output is trouble, as a file it cannot read.
+        return ausgabe.ende(vergleichen(argc, argv, auftrag, ausgabe), Vergleichslauf::Fehler);
+    case Befehlszeile::Aufgabe::Schema:
+        return ausgabe.ende(schemaAusgeben(auftrag.wert, ausgabe));
+    case Befehlszeile::Aufgabe::Fenster:
+        break;
+    }
+    return ausgabe.ende(0);
+}
+
+int fensterZeigen(int argc, char* argv[], const QString& pfad)
+{
+    QApplication app(argc, argv);
+    Anwendung::einrichten(app);
+    // Lets the desktop match the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrevantoEditor"));
+    Hauptform hauptform;
+    hauptform.lageWiederherstellen();
+    hauptform.show();
+    // Once the frame is on screen, so its messages stand over it.
+    if (!pfad.isEmpty())
+        QMetaObject::invokeMethod(
+            &hauptform, [&hauptform, pfad] { hauptform.pfadOeffnen(pfad); }, Qt::QueuedConnection);
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Any run, the window's or an option's, holds the program's file open.
+    Plattform::laufAnkuendigen();
+    // Read before any application object exists, so the window-less options need no display.
+    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Plattform::argumente(argc, argv));
+    if (auftrag.aufgabe == Befehlszeile::Aufgabe::Fenster)
+        return fensterZeigen(argc, argv, auftrag.datei);
+    Plattform::konsoleAnhaengen();
+    // A script reads standard error as the editor's own words: none of Qt's about the session.
+    Anwendung::ohneSitzungsmeldungen();
+    return fensterlos(argc, argv, auftrag);
+}
