@@ -108,5 +108,15 @@ for art in "${!aenderung[@]}"; do
     gleich "--schema $art equals the Linux build's" "$arbeit/edit-$art/schema.linux" "$arbeit/edit-$art/schema.win"
 done
 
+# Output that cannot be written (a full disk) fails the run there too, with its reason.
+for option in --version "--dump $(winepath -w "$proben/brevanto.trk")" "--schema trk"; do
+    # shellcheck disable=SC2086
+    wine "$windows" $option >/dev/full 2>"$arbeit/voll.win"
+    code=$?
+    [ $code -eq 1 ] || falsch "$option > /dev/full exits $code, not 1"
+    grep -q "standard output cannot be written" "$arbeit/voll.win" ||
+        falsch "$option > /dev/full says nothing: $(cat "$arbeit/voll.win")"
+done
+
 [ $fehler -eq 0 ] && echo "PASS: the Windows program's command line matches the Linux build's"
 exit $fehler
