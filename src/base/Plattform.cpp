@@ -111,9 +111,11 @@ bool istKonsole(int strom)
 
 Ergebnis<> schreiben(int strom, QByteArrayView bytes)
 {
+    // A program of the window's subsystem started without a console or a redirection (from a
+    // scheduled task, say) has no such stream at all: what it would print goes nowhere, as the
+    // caller chose, and that is no failure.
     const HANDLE ziel = griff(strom);
-    if (ziel == nullptr || ziel == INVALID_HANDLE_VALUE)
-        return Fehlschlag(QStringLiteral("the stream is closed"));
+    if (ziel == nullptr || ziel == INVALID_HANDLE_VALUE) return {};
     while (!bytes.isEmpty()) {
         DWORD geschrieben = 0;
         const DWORD stueck = DWORD(std::min<qsizetype>(bytes.size(), 1 << 20));

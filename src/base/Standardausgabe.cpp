@@ -50,6 +50,7 @@ int Laufausgabe::ende(int code, int ausfallcode)
         m_fehler.flush();
         return std::max(code, ausfallcode);
     }
-    if (m_fehlerGeraet.ausfall()) return std::max(code, ausfallcode);
+    // A lost message leaves the status as it is: --apply may have saved, and its 1 would say
+    // that nothing was written.
     return code;
 }

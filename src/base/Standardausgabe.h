@@ -45,7 +45,7 @@ public:
     QTextStream& fehler() { return m_fehler; }
 
     // The run's exit status once both streams are flushed: `code`, or at least `ausfallcode`
-    // when a stream lost what was written to it, and then standard error says so where it can.
+    // when standard output lost what was written to it, which standard error then says.
     int ende(int code, int ausfallcode = 1);
 
 private:
