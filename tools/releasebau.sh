@@ -8,3 +8,14 @@ release_bauen() {
     exit 2
   fi
 }
+
+# The release build's editor in "$editor", run as on a machine without a display, with its
+# settings, data and runtime folder in "$tmp", so no measured run touches the user's.
+editor_bereitstellen() {
+  release_bauen brevanto-editor
+  editor=$PWD/build/release/brevanto-editor
+  mkdir -p "$tmp/config" "$tmp/data" "$tmp/runtime"
+  chmod 700 "$tmp/runtime"
+  export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
+  export QT_QPA_PLATFORM=offscreen
+}

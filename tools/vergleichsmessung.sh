@@ -18,12 +18,8 @@ source tools/releasebau.sh
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-release_bauen brevanto-editor
-editor=$PWD/build/release/brevanto-editor
-mkdir -p "$tmp/config" "$tmp/data" "$tmp/runtime" "$tmp/a" "$tmp/b"
-chmod 700 "$tmp/runtime"
-export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
-export QT_QPA_PLATFORM=offscreen
+editor_bereitstellen
+mkdir -p "$tmp/a" "$tmp/b"
 
 a=$tmp/a/3Ace.sav
 b=$tmp/b/3Ace.sav

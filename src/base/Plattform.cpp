@@ -167,6 +167,29 @@ Ergebnis<> konsoleSchreiben(int strom, QStringView text)
     return schreiben(strom, text.toUtf8());
 }
 #endif
+bool platzhalterSelbst()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool terminal(std::FILE* strom)
+{
+#ifdef Q_OS_WIN
+    // The NUL device passes for a terminal with the C library's test; only a console has a
+    // console mode.
+    DWORD modus = 0;
+    const int nummer = _fileno(strom);
+    return nummer >= 0 &&
+           GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(nummer)), &modus) != 0;
+#else
+    const int nummer = fileno(strom);
+    return nummer >= 0 && isatty(nummer) == 1;
+#endif
+}
 
 void ohneAnzeige()
 {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdio>
+
 // What the editor does differently on Windows, in one place: the console, the command line,
 // fonts, the platform plugin, path separators and letter case, the running editor and files held
 // by others.
@@ -19,6 +21,10 @@ QStringList argumente(int argc, char* argv[]);
 // The program's name as the user types it: without ".exe" or ".com" on Windows.
 QString programmname(const QString& argument0);
 
+// Whether the program expands * and ? in its file arguments itself: Windows' shells hand them
+// over as typed, where a Unix shell has expanded them already.
+bool platzhalterSelbst();
+
 // Standard output and error of a window-less run reach the console it was started from.
 void konsoleAnhaengen();
 // Whether standard output (1) or error (2) is a console, which takes characters rather than
@@ -29,6 +35,8 @@ Ergebnis<> schreiben(int strom, QByteArrayView bytes);
 // Writes `text` to a console as wide characters, or says why not.
 Ergebnis<> konsoleSchreiben(int strom, QStringView text);
 
+// Whether `strom` (stdout or stderr) is a terminal a person reads, not a file, pipe or device.
+bool terminal(std::FILE* strom);
 // Lets a run that never shows its window go without a display.
 void ohneAnzeige();
 // Stand-ins for the faces the designed controls are measured for, where they are missing.

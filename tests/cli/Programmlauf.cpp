@@ -9,13 +9,17 @@
 #include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
-                                   const Vorbereitung& vorbereiten)
+                                   const QByteArray& eingabe, const Vorbereitung& vorbereiten)
 {
-    return abwarten(*beginnen(heim, argumente, vorbereiten));
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, vorbereiten);
+    if (!eingabe.isEmpty()) programm->write(eingabe);
+    programm->closeWriteChannel();
+    return abwarten(*programm);
 }
 
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
                                                  const QStringList& argumente,
+                                                 const QString& fehlerziel,
                                                  const Vorbereitung& vorbereiten)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -28,6 +32,7 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
+    if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);
     if (vorbereiten) vorbereiten(*programm);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
     return programm;

@@ -20,12 +20,16 @@ struct Programmlauf
     // What a test changes in the run before it starts: its environment, where its output goes.
     using Vorbereitung = std::function<void(QProcess&)>;
 
-    // Settings, data and runtime folder live in `heim`, so no run sees the user's.
+    // Settings, data and runtime folder live in `heim`, so no run sees the user's. `eingabe`
+    // is its standard input, which is closed after it.
     static Programmlauf starten(const QTemporaryDir& heim, const QStringList& argumente,
+                                const QByteArray& eingabe = {},
                                 const Vorbereitung& vorbereiten = {});
-    // The same, left running beside others; `abwarten` waits for its end.
+    // The same, left running beside others; `abwarten` waits for its end. `fehlerziel`: the
+    // file (or terminal) its standard error goes to instead of `fehler`.
     static std::unique_ptr<QProcess> beginnen(const QTemporaryDir& heim,
                                               const QStringList& argumente,
+                                              const QString& fehlerziel = {},
                                               const Vorbereitung& vorbereiten = {});
     static Programmlauf abwarten(QProcess& programm);
     // Where such a run keeps its backups. Windows finds the user's AppData without asking the

@@ -4,6 +4,7 @@
 #include "Programmlauf.h"
 #include "Testumgebung.h"
 #include "app/cli/Befehlszeile.h"
+#include "base/Plattform.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,24 @@ void TestBefehlszeile::lesen_data()
     QTest::newRow("--dump without FILE") << QStringList{QStringLiteral("--dump")} << Aufgabe::Fehler
                                          << QString() << QStringLiteral("--dump needs a FILE.");
     QTest::newRow("--dump with two files")
-        << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
+        << QStringList{QStringLiteral("--dump"), a, QStringLiteral("b.rpl")} << Aufgabe::Auszug << a
+        << QString();
+    QTest::newRow("--apply with two files")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"), a,
+                       QStringLiteral("b.rpl")}
+        << Aufgabe::Anwenden << a << QString();
+    QTest::newRow("--apply --dry-run")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json"),
+                       QStringLiteral("--dry-run"), a}
+        << Aufgabe::Anwenden << a << QString();
+    QTest::newRow("--apply from standard input")
+        << QStringList{QStringLiteral("--apply"), QStringLiteral("-"), a} << Aufgabe::Anwenden << a
+        << QString();
+    QTest::newRow("--dry-run without --apply")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("--dry-run"), a} << Aufgabe::Fehler
+        << QString() << QStringLiteral("--dry-run goes only with --apply.");
+    QTest::newRow("--backups with two files")
+        << QStringList{QStringLiteral("--backups"), a, QStringLiteral("b.rpl")} << Aufgabe::Fehler
         << QString() << QStringLiteral("Only one FILE can be given.");
     QTest::newRow("--apply without FILE")
         << QStringList{QStringLiteral("--apply"), QStringLiteral("c.json")} << Aufgabe::Fehler
@@ -110,7 +128,19 @@ void TestBefehlszeile::lesen()
     const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(argumente);
     QCOMPARE(auftrag.aufgabe, aufgabe);
     QCOMPARE(auftrag.datei, datei);
-    if (aufgabe == Aufgabe::Anwenden) QCOMPARE(auftrag.wert, QStringLiteral("c.json"));
+    // Every FILE, in the order given, without the options and their values.
+    QStringList dateien;
+    for (const QString& argument : argumente.mid(1))
+        if (argument.endsWith(QLatin1String(".trk")) || argument.endsWith(QLatin1String(".rpl")) ||
+            argument.endsWith(QLatin1String(".sav")))
+            dateien << argument;
+    if (aufgabe == Aufgabe::Auszug || aufgabe == Aufgabe::Anwenden)
+        QCOMPARE(auftrag.dateien, dateien);
+    if (aufgabe != Aufgabe::Fehler)
+        QCOMPARE(auftrag.probe, argumente.contains(QStringLiteral("--dry-run")));
+    if (aufgabe == Aufgabe::Anwenden)
+        QCOMPARE(auftrag.wert, argumente.contains(QStringLiteral("-")) ? QStringLiteral("-")
+                                                                       : QStringLiteral("c.json"));
     if (aufgabe == Aufgabe::Vergleich) {
         QCOMPARE(auftrag.wert, QStringLiteral("b.trk"));
         QCOMPARE(auftrag.json, argumente.contains(QStringLiteral("--json")));
@@ -129,21 +159,28 @@ void TestBefehlszeile::hilfe()
         Befehlszeile::lesen({QStringLiteral("/usr/bin/brevanto-editor"), QStringLiteral("-h")},
                             Festarten::tabelle())
             .text;
-    QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE]\n")),
+    QVERIFY2(text.startsWith(QStringLiteral("Usage: brevanto-editor [options] [FILE...]\n")),
              qPrintable(text));
     for (const char* teil :
          {"-h, --help", "-v, --version", "--dump", "--backups", "--apply <CHANGES.json>", "FILE",
           "\nBackups:\n", "Backups/Keep",
           "(20 when\n  unset or not a count); 0 makes no more copies", "--diff", "--json",
-          "--schema <KIND>",
-          "\nExit status:\n  0  done; for --diff: nothing differs\n  1  --dump, --apply or "
-          "--backups failed, or an option's output could\n     not be written; the reason is on "
-          "standard error; for --diff:\n     something differs\n  2  a usage error; for --diff "
-          "also two files of two kinds, one that\n     cannot be read, or output that could not "
-          "be written\n"})
+          "--schema <KIND>", "--dry-run", "\nMany files:\n  With more than five FILEs",
+          "\nExamples:\n", "brevanto-editor --apply - saves/*.sav\n", "| @csv'\n",
+          "brevanto-editor --diff saves-monday saves-tuesday\n",
+          "\nExit status:\n  0  done; for --diff: nothing differs; for --dry-run: "
+          "nothing would\n     change\n  1  --dump, --apply or --backups failed (with several "
+          "FILEs: for\n     one of them at least), or an option's output could not be\n     "
+          "written; the reason is on standard error; for --diff:\n     something differs; for "
+          "--dry-run: something would change\n  2  a usage error; for --diff also two files of "
+          "two kinds, one\n     that cannot be read, or output that could not be written; for\n"
+          "     --dry-run a file or the changes refused, or output that could\n     not be "
+          "written\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
+    // Only where the shell leaves wildcards to the program does the help speak of them.
+    QCOMPARE(text.contains(QLatin1String("\nWildcards:\n")), Plattform::platzhalterSelbst());
 
     // The kinds come from the rows: a fifth kind is named with the others.
     std::vector<Dateiart> tabelle = Festarten::tabelle();
@@ -192,7 +229,7 @@ void TestBefehlszeile::ohneAnzeige_data()
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0
                         << QStringLiteral("Brevanto File-Editor 1.1\n") << QString();
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                            << QStringLiteral("Usage: brevanto-editor [options] [FILE]")
+                            << QStringLiteral("Usage: brevanto-editor [options] [FILE...]")
                             << QString();
     QTest::newRow("usage error") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
                                  << QStringLiteral("brevanto-editor: Unknown option 'bogus'.");
@@ -332,7 +369,7 @@ void TestBefehlszeile::ausgabeVoll()
     // The same run with room for its output works.
     QVERIFY(Programmlauf::starten(zwei.heim, zwei.mit(argumente)).code < code);
     const Programmlauf lauf =
-        Programmlauf::starten(zwei.heim, zwei.mit(argumente), [](QProcess& programm) {
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, [](QProcess& programm) {
             programm.setStandardOutputFile(u"/dev/full"_s);
         });
     QCOMPARE(lauf.code, code);
@@ -355,10 +392,10 @@ void TestBefehlszeile::ohneSitzung_data()
     // The window's words, after the file and before why.
     QTest::newRow("--dump of a missing file")
         << QStringList{u"--dump"_s, u"%a.fehlt.trk"_s} << 1
-        << u"%a.fehlt.trk: Can not open the File! \\(\\w[^\n]*\\)\n"_s;
+        << u"%a.fehlt.trk: Can not open the File! \\(no such file\\)\n"_s;
     QTest::newRow("--apply to a missing file")
         << QStringList{u"--apply"_s, u"%c"_s, u"%a.fehlt.trk"_s} << 1
-        << u"%a.fehlt.trk: Can not open the File! \\(\\w[^\n]*\\)\n"_s;
+        << u"%a.fehlt.trk: Can not open the File! \\(no such file\\)\n"_s;
 }
 
 // A run without the session's runtime folder, as from cron, a container or root: standard
@@ -370,7 +407,7 @@ void TestBefehlszeile::ohneSitzung()
     QFETCH(QString, fehler);
     const Zwei zwei;
     const Programmlauf lauf =
-        Programmlauf::starten(zwei.heim, zwei.mit(argumente), [](QProcess& programm) {
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, [](QProcess& programm) {
             QProcessEnvironment umgebung = programm.processEnvironment();
             umgebung.remove(u"XDG_RUNTIME_DIR"_s);
             programm.setProcessEnvironment(umgebung);

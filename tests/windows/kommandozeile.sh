@@ -2,8 +2,8 @@
 # The Windows program under Wine against the Linux build of the same sources:
 #   tests/windows/kommandozeile.sh WINDOWS_EXE LINUX_PROGRAM SAMPLES_FOLDER
 # --version, --dump of every sample, --dump then --apply of the same JSON, an edit by --apply
-# with --diff of it and --schema of its kind, and a bad --apply must give what the Linux build
-# gives, byte for byte.
+# with --diff of it and --schema of its kind, a bad --apply, and runs on many files with the
+# wildcards the program expands itself must give what the Linux build gives, byte for byte.
 set -uo pipefail
 windows=$1
 linux=$2
@@ -117,6 +117,53 @@ for option in --version "--dump $(winepath -w "$proben/brevanto.trk")" "--schema
     grep -q "standard output cannot be written" "$arbeit/voll.win" ||
         falsch "$option > /dev/full says nothing: $(cat "$arbeit/voll.win")"
 done
+# Many files in one run (as JSON Lines, one change to each, a dry run, two folders compared).
+# The program itself expands the wildcards here (they reach it quoted,
+# as cmd hands them over), the Linux build gets them from the shell: the same files in the same
+# order, so the same output byte for byte.
+stapel=$arbeit/stapel
+mkdir -p "$stapel/win" "$stapel/linux"
+for ort in win linux; do
+    for name in 3Ace 3Bob 3Cid; do cp "$proben/3Ace.sav" "$stapel/$ort/$name.sav"; done
+    printf 'kurz' >"$stapel/$ort/3Kap.sav"
+    mkdir -p "$stapel/$ort/alt" && cp "$stapel/$ort"/3[ABC]*.sav "$stapel/$ort/alt/"
+done
+printf '%s' '{"money": 777, "file": "anywhere.sav"}' >"$stapel/geld.json"
+beide() { # NAME EXPECTED_STATUS WINDOWS_ARGS... -- LINUX_ARGS...
+    local name=$1 erwartet=$2 code_win code_linux
+    shift 2
+    local fuer_windows=()
+    while [ "$1" != -- ]; do fuer_windows+=("$1"); shift; done
+    shift
+    (cd "$stapel/win" && wine "$windows" "${fuer_windows[@]}" >"$stapel/$name.aus.win" 2>"$stapel/$name.fehler.win")
+    code_win=$?
+    "$linux" "$@" >"$stapel/$name.aus.linux" 2>"$stapel/$name.fehler.linux"
+    code_linux=$?
+    [ $code_win -eq "$erwartet" ] && [ $code_linux -eq "$erwartet" ] ||
+        falsch "$name exits $code_win under Windows and $code_linux on Linux, not $erwartet: $(cat "$stapel/$name.fehler.win")"
+    gleich "$name prints what the Linux build prints" "$stapel/$name.aus.linux" "$stapel/$name.aus.win"
+    gleich "$name reports what the Linux build reports" "$stapel/$name.fehler.linux" "$stapel/$name.fehler.win"
+}
+geld=$(winepath -w "$stapel/geld.json")
+# The Linux build's wildcards are expanded by this shell, in its folder.
+cd "$stapel/linux"
+beide "--dump of two wildcards" 0 --dump '3A*.sav' '3B*' -- --dump 3A*.sav 3B*
+# A bracket is a letter in a Windows name, and a wildcard that matches nothing stays as typed.
+beide "--dump of a bracket" 1 --dump '3[AB]*.sav' -- --dump '3[AB]*.sav'
+beide "--dump of ? names" 1 --dump '3???.sav' -- --dump 3Ace.sav 3Bob.sav 3Cid.sav 3Kap.sav
+beide "--dump of a wildcard that matches nothing" 1 --dump '*.trk' -- --dump '*.trk'
+beide "--apply --dry-run to a wildcard" 2 --apply "$geld" --dry-run '*.sav' -- \
+    --apply "$stapel/geld.json" --dry-run *.sav
+beide "--apply to a wildcard, one refused" 1 --apply "$geld" '*.sav' -- --apply "$stapel/geld.json" *.sav
+for name in 3Ace 3Bob 3Cid; do
+    gleich "--apply to a wildcard saves $name.sav as the Linux build does" "$stapel/linux/$name.sav" \
+        "$stapel/win/$name.sav"
+    cmp -s "$proben/3Ace.sav" "$stapel/win/$name.sav" && falsch "--apply to a wildcard left $name.sav as it was"
+done
+cmp -s "$stapel/win/3Kap.sav" <(printf 'kurz') || falsch "--apply to a wildcard changed the refused 3Kap.sav"
+beide "--diff of two folders" 1 --diff alt . -- --diff alt .
+beide "--diff --json of two folders" 1 --diff --json alt . -- --diff --json alt .
+cd - >/dev/null
 
 [ $fehler -eq 0 ] && echo "PASS: the Windows program's command line matches the Linux build's"
 exit $fehler

@@ -4,7 +4,7 @@
 # PROGRAM_FOLDER holds brevanto-editor.exe and brevanto-editor.com. "brevanto-editor" typed in
 # cmd runs the companion: a redirected --dump reaches its file, %ERRORLEVEL% is the editor's
 # exit status without "start /wait", and without an option the window starts and the console
-# is free at once.
+# is free at once. Runs on many files expand cmd's wildcards and give their status too.
 set -uo pipefail
 programme=$1
 probe=$2
@@ -66,6 +66,43 @@ for programm in brevanto-editor.com brevanto-editor.exe; do
     grep -q 'Жук трек.trk: Can not open the File!' <<<"$gezeigt" ||
         falsch "$programm in a console does not show the file name Жук трек.trk: $gezeigt"
 done
+# Many files from cmd, which hands the wildcards over as typed: the editor expands them, and
+# %ERRORLEVEL% is the run's status.
+mkdir -p "$arbeit/viele/alt"
+for name in a b c; do cp "$probe" "$arbeit/viele/$name.trk"; cp "$probe" "$arbeit/viele/alt/$name.trk"; done
+printf '%s' '{"tracks": [{"records": [{"holder": "Kim"}]}]}' >"$arbeit/halter.json"
+batch 'cd viele' \
+    'brevanto-editor --dump *.trk > ..\viele.jsonl' \
+    'echo viele=%ERRORLEVEL%> ..\status.txt' \
+    'brevanto-editor --dump ?.trk fehlt*.trk > ..\teils.jsonl 2> ..\teils.txt' \
+    'echo teils=%ERRORLEVEL%>> ..\status.txt' \
+    'brevanto-editor --apply ..\halter.json --dry-run *.trk > ..\probe.txt' \
+    'echo probe=%ERRORLEVEL%>> ..\status.txt' \
+    'copy c.trk ..\nach-probe.trk > nul' \
+    'type ..\halter.json | brevanto-editor --apply - a.trk b.trk' \
+    'echo eingabe=%ERRORLEVEL%>> ..\status.txt' \
+    'brevanto-editor --apply ..\halter.json *.trk fehlt.trk 2> ..\refused.txt' \
+    'echo refused=%ERRORLEVEL%>> ..\status.txt' \
+    'brevanto-editor --apply ..\halter.json --dry-run *.trk' \
+    'echo danach=%ERRORLEVEL%>> ..\status.txt' \
+    'brevanto-editor --diff alt . > ..\ordner.txt' \
+    'echo ordner=%ERRORLEVEL%>> ..\status.txt'
+[ "$(status viele)" = 0 ] || falsch "--dump *.trk: %ERRORLEVEL% is '$(status viele)'"
+[ "$(grep -c '"file":"[abc]\.trk"' "$arbeit/viele.jsonl")" = 3 ] && [ "$(wc -l <"$arbeit/viele.jsonl")" = 3 ] ||
+    falsch "--dump *.trk gave no line for each of a, b and c: $(cut -c1-80 "$arbeit/viele.jsonl")"
+[ "$(status teils)" = 1 ] || falsch "--dump with a wildcard that matches nothing: %ERRORLEVEL% is '$(status teils)', not 1"
+[ "$(wc -l <"$arbeit/teils.jsonl")" = 3 ] || falsch "--dump ?.trk printed $(wc -l <"$arbeit/teils.jsonl") lines, not 3"
+grep -q '^refused: fehlt\*\.trk' "$arbeit/teils.txt" || falsch "the unmatched wildcard is not named as typed: $(cat "$arbeit/teils.txt")"
+[ "$(status probe)" = 1 ] || falsch "--dry-run of a change: %ERRORLEVEL% is '$(status probe)', not 1"
+[ "$(grep -c '^[abc]\.trk:' "$arbeit/probe.txt")" = 3 ] || falsch "--dry-run names not every file: $(cat "$arbeit/probe.txt")"
+cmp -s "$probe" "$arbeit/nach-probe.trk" || falsch "--dry-run changed c.trk"
+cmp -s "$probe" "$arbeit/viele/c.trk" && falsch "--apply to *.trk left c.trk as it was"
+[ "$(status eingabe)" = 0 ] || falsch "--apply - from a pipe: %ERRORLEVEL% is '$(status eingabe)'"
+[ "$(status refused)" = 1 ] || falsch "--apply with a missing file among good ones: %ERRORLEVEL% is '$(status refused)', not 1"
+grep -q '^refused: fehlt\.trk' "$arbeit/refused.txt" || falsch "the missing file is not named at the end: $(cat "$arbeit/refused.txt")"
+[ "$(status danach)" = 0 ] || falsch "--dry-run after the change was saved: %ERRORLEVEL% is '$(status danach)', not 0"
+[ "$(status ordner)" = 1 ] || falsch "--diff of two folders: %ERRORLEVEL% is '$(status ordner)', not 1"
+[ "$(tr -d '\r' <"$arbeit/ordner.txt" | grep -c '^[abc]\.trk:$')" = 3 ] || falsch "--diff of two folders: $(cat "$arbeit/ordner.txt")"
 
 # Without an option: the window opens and the batch goes on at once.
 anfang=$SECONDS

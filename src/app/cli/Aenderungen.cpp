@@ -219,7 +219,10 @@ Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher)
     if (!vorher.satz) return {{}, {vorher.fehler}};
     const Felder::Beschreibung& beschreibung = vorher.satz->beschreibung();
     Pruefer pruefer(beschreibung);
-    pruefer.objekt(gegeben, beschreibung.json(*vorher.satz, true), {}, {}, {});
+    // A line of a dump of several files names its file; it may go back to any file.
+    QJsonObject ohneDatei = gegeben;
+    ohneDatei.remove(QStringLiteral("file"));
+    pruefer.objekt(ohneDatei, beschreibung.json(*vorher.satz, true), {}, {}, {});
     return pruefer.ergebnis;
 }
 

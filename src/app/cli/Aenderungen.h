@@ -25,8 +25,9 @@ struct Pruefung
 };
 
 // Compares `gegeben` with `vorher`, the current record of a file: keys it leaves out and
-// values equal to the record are no change; unknown keys, wrong types, positions out of range
-// and values that no control can change are errors.
+// values equal to the record are no change, nor is "file", which a dump of several files adds;
+// unknown keys, wrong types, positions out of range and values that no control can change are
+// errors.
 Pruefung pruefen(const QJsonObject& gegeben, const Auszug& vorher);
 
 // Puts the changes into the open window as a user would. Fails, one line for each change that

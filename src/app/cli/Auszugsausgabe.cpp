@@ -1,10 +1,12 @@
 #include "app/cli/Auszugsausgabe.h"
 
+#include "app/cli/Stapel.h"
 #include "app/files/Dateizugriff.h"
 #include "app/files/Dokument.h"
 #include "base/Meldung.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 namespace Auszugsausgabe {
@@ -31,6 +33,28 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
     }
     aus << QString::fromUtf8(QJsonDocument(auszug.felder()).toJson(QJsonDocument::Indented));
     return 0;
+}
+
+int ausgeben(const QStringList& pfade, QTextStream& aus, QTextStream& fehler, bool terminal,
+             const std::vector<Dateiart>& tabelle)
+{
+    if (pfade.size() == 1) return ausgeben(pfade.first(), aus, fehler, tabelle);
+    const QStringList abgelehnt = Stapel::durchlaufen(
+        pfade, aus, fehler, {true, terminal},
+        [&tabelle](const QString& pfad, QTextStream& zeile, QTextStream& meldung) {
+            const Auszug auszug = lesen(pfad, tabelle);
+            if (!auszug.satz) {
+                meldung << auszug.fehler << '\n';
+                return false;
+            }
+            QJsonObject felder = auszug.felder();
+            felder.insert(QStringLiteral("file"), pfad);
+            zeile << QString::fromUtf8(QJsonDocument(felder).toJson(QJsonDocument::Compact))
+                  << '\n';
+            return true;
+        });
+    Stapel::abgelehnteNennen(abgelehnt, fehler);
+    return abgelehnt.isEmpty() ? 0 : 1;
 }
 
 } // namespace Auszugsausgabe

@@ -13,10 +13,10 @@ enum class Aufgabe {
     Fenster,     // the main window, with `datei` opened when given
     Hilfe,       // print `text` on standard output
     Version,     // print `text` on standard output
-    Auszug,      // --dump: the known fields of `datei` as JSON
+    Auszug,      // --dump: the known fields of each of `dateien` as JSON
     Sicherungen, // --backups: the backups of `datei`, newest first
-    Anwenden,    // --apply: the changes in the JSON file `wert` put into `datei` and saved
-    Vergleich,   // --diff: the fields that differ from the file `wert` to `datei`
+    Anwenden,    // --apply: the changes in the JSON file `wert` put into each of `dateien`
+    Vergleich,   // --diff: the fields that differ from the file or folder `wert` to `datei`
     Schema,      // --schema: the JSON Schema of the kind `wert`
     Fehler,      // a usage error: print `text` on standard error
 };
@@ -24,10 +24,12 @@ enum class Aufgabe {
 struct Auftrag
 {
     Aufgabe aufgabe = Aufgabe::Fenster;
-    QString datei;
+    QString datei; // the first FILE (for --diff the second), empty without one
     QString text;
-    QString wert;      // the value of an option that takes one
-    bool json = false; // --json: --diff prints JSON
+    QString wert;             // the value of an option that takes one
+    bool json = false;        // --json: --diff prints JSON
+    QStringList dateien = {}; // every FILE, in the order given, wildcards expanded on Windows
+    bool probe = false;       // --dry-run: --apply says what it would change and saves nothing
 };
 
 // The exit code of a usage error.

@@ -32,7 +32,9 @@ namespace {
 Ergebnis<qint64> oeffnen(QFile& datei)
 {
     const QFileInfo info(datei.fileName());
-    if (info.exists() && !info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
+    // In our words, the same on every system, as the command line's output is.
+    if (!info.exists()) return Fehlschlag(QStringLiteral("no such file"));
+    if (!info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
     if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
     const qint64 groesse = datei.size();
     if (groesse > PufferGroesse) return Fehlschlag(QStringLiteral("The file is too large."));

@@ -18,11 +18,12 @@
 
 namespace {
 
-int auszugAusgeben(int argc, char* argv[], const QString& pfad, Laufausgabe& ausgabe)
+int auszugAusgeben(int argc, char* argv[], const QStringList& pfade, Laufausgabe& ausgabe)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
-    return Auszugsausgabe::ausgeben(pfad, ausgabe.aus(), ausgabe.fehler());
+    return Auszugsausgabe::ausgeben(pfade, ausgabe.aus(), ausgabe.fehler(),
+                                    Plattform::terminal(stderr));
 }
 
 int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, Laufausgabe& ausgabe)
@@ -30,7 +31,7 @@ int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, La
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
     return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, ausgabe.aus(),
-                                    ausgabe.fehler());
+                                    ausgabe.fehler(), Plattform::terminal(stderr));
 }
 
 int schemaAusgeben(const QString& art, Laufausgabe& ausgabe)
@@ -80,12 +81,13 @@ int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
         ausgabe.fehler() << auftrag.text;
         return ausgabe.ende(Befehlszeile::Nutzungsfehler);
     case Befehlszeile::Aufgabe::Auszug:
-        return ausgabe.ende(auszugAusgeben(argc, argv, auftrag.datei, ausgabe));
+        return ausgabe.ende(auszugAusgeben(argc, argv, auftrag.dateien, ausgabe));
     case Befehlszeile::Aufgabe::Sicherungen:
         return ausgabe.ende(sicherungenAuflisten(argc, argv, auftrag.datei, ausgabe));
     case Befehlszeile::Aufgabe::Anwenden:
-        return ausgabe.ende(
-            Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.datei, ausgabe.fehler()));
+        return ausgabe.ende(Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.dateien,
+                                                       auftrag.probe, ausgabe.aus(),
+                                                       ausgabe.fehler()));
     case Befehlszeile::Aufgabe::Vergleich:
         // Its 1 says that the files differ; a lost output is trouble, as a file it cannot read.
         return ausgabe.ende(vergleichen(argc, argv, auftrag, ausgabe), Vergleichslauf::Fehler);
