@@ -354,6 +354,9 @@ void TestBefehlszeile::ausgabeVoll_data()
     QTest::newRow("--backups") << QStringList{u"--backups"_s, u"%b"_s} << 1;
     // Its 0 and 1 both say what it found: a lost answer is its trouble status.
     QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%b"_s} << 2;
+    QTest::newRow("--apply --dry-run")
+        << QStringList{u"--apply"_s, u"%c"_s, u"--dry-run"_s, u"%a"_s} << 2;
+    QTest::newRow("--dump of two files") << QStringList{u"--dump"_s, u"%a"_s, u"%b"_s} << 1;
     QTest::newRow("--diff --json") << QStringList{u"--diff"_s, u"--json"_s, u"%a"_s, u"%b"_s} << 2;
 }
 

@@ -85,9 +85,11 @@ int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
     case Befehlszeile::Aufgabe::Sicherungen:
         return ausgabe.ende(sicherungenAuflisten(argc, argv, auftrag.datei, ausgabe));
     case Befehlszeile::Aufgabe::Anwenden:
+        // A dry run's 1 says that something would change: a lost answer is its refusal.
         return ausgabe.ende(Aenderungslauf::ausfuehren(argc, argv, auftrag.wert, auftrag.dateien,
                                                        auftrag.probe, ausgabe.aus(),
-                                                       ausgabe.fehler()));
+                                                       ausgabe.fehler()),
+                            auftrag.probe ? Aenderungslauf::ProbeAbgelehnt : 1);
     case Befehlszeile::Aufgabe::Vergleich:
         // Its 1 says that the files differ; a lost output is trouble, as a file it cannot read.
         return ausgabe.ende(vergleichen(argc, argv, auftrag, ausgabe), Vergleichslauf::Fehler);
