@@ -324,7 +324,9 @@ void TestStapel::ordner_data()
         << false << 2
         << QStringLiteral("brevanto.trk:\n") + byte +
                QStringLiteral("\nreplay.rpl: added\nroadster.sim: removed\n")
-        << QStringList{QStringLiteral("a/3Kap.sav: This File is not correct!")};
+        // The path in the system's spelling: with a backslash on Windows.
+        << QStringList{QDir::toNativeSeparators(QStringLiteral("a/3Kap.sav")) +
+                       QStringLiteral(": This File is not correct!")};
     QTest::newRow("a folder and a file")
         << Dateien{{QStringLiteral("a/3Ace.sav"), beispiel(sav)},
                    {QStringLiteral("b"), beispiel(sav)}}
