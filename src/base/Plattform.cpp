@@ -1,6 +1,7 @@
 #include "base/Plattform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 
@@ -15,6 +16,11 @@
 
 #include <cstdio>
 #else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -216,6 +222,137 @@ qsizetype letzterTrenner(const QString& pfad)
     trenner = std::max(trenner, pfad.lastIndexOf(QLatin1Char('\\')));
 #endif
     return trenner;
+}
+
+bool namePasst(const QString& name, int zusatz)
+{
+#ifdef Q_OS_WIN
+    return name.size() + zusatz <= 255;
+#else
+    return QFile::encodeName(name).size() + zusatz <= 255;
+#endif
+}
+
+QString trennzeichenKlasse()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("/\\\\");
+#else
+    return QStringLiteral("/");
+#endif
+}
+
+Ergebnis<> ordnerSichern(const QString& ordner)
+{
+#ifdef Q_OS_WIN
+    // A folder's own handle, flushed, puts its entries on the disk as a rename written through
+    // would: QSaveFile's rename, which this program does not make itself, is not written through.
+    const HANDLE griff = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(ordner).utf16()),
+        GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (griff == INVALID_HANDLE_VALUE) return Fehlschlag(qt_error_string(int(GetLastError())));
+    const bool gesichert = FlushFileBuffers(griff);
+    const DWORD fehler = GetLastError();
+    CloseHandle(griff);
+    if (!gesichert) return Fehlschlag(qt_error_string(int(fehler)));
+#else
+    const int griff =
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (griff < 0) return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+    const bool gesichert = ::fsync(griff) == 0;
+    const int fehler = errno;
+    ::close(griff);
+    if (!gesichert) return Fehlschlag(QString::fromLocal8Bit(std::strerror(fehler)));
+#endif
+    return {};
+}
+
+namespace {
+
+#ifdef Q_OS_WIN
+QByteArray abdruckVon(HANDLE griff)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(griff, &info)) return {};
+    QByteArray abdruck;
+    for (const DWORD teil :
+         {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nFileSizeHigh,
+          info.nFileSizeLow, info.ftLastWriteTime.dwHighDateTime,
+          info.ftLastWriteTime.dwLowDateTime})
+        abdruck.append(reinterpret_cast<const char*>(&teil), sizeof teil);
+    return abdruck;
+}
+#else
+QByteArray abdruckVon(const struct stat& status)
+{
+    QByteArray abdruck;
+    for (const qint64 teil : {qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                              qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)})
+        abdruck.append(reinterpret_cast<const char*>(&teil), sizeof teil);
+    return abdruck;
+}
+#endif
+
+} // namespace
+
+bool aufPlatte(int handle)
+{
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(handle)));
+#else
+    return ::fdatasync(handle) == 0;
+#endif
+}
+
+Ergebnis<> ersetzen(const QString& von, const QString& nach)
+{
+#ifdef Q_OS_WIN
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(von).utf16()),
+                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(nach).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Fehlschlag(qt_error_string(int(GetLastError())));
+    return {};
+#else
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
+        return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+    // The rename is done: a folder that cannot be synced makes it no less so.
+    ordnerSichern(QFileInfo(nach).absolutePath());
+    return {};
+#endif
+}
+
+QByteArray abdruck(const QString& pfad)
+{
+#ifdef Q_OS_WIN
+    const HANDLE griff =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()), 0,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (griff == INVALID_HANDLE_VALUE) return {};
+    const QByteArray ergebnis = abdruckVon(griff);
+    CloseHandle(griff);
+    return ergebnis;
+#else
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(pfad).constData(), &status) != 0) return {};
+    return abdruckVon(status);
+#endif
+}
+
+QByteArray abdruck(int handle)
+{
+#ifdef Q_OS_WIN
+    return abdruckVon(reinterpret_cast<HANDLE>(_get_osfhandle(handle)));
+#else
+    struct stat status
+    {
+    };
+    if (::fstat(handle, &status) != 0) return {};
+    return abdruckVon(status);
+#endif
 }
 
 bool gleichePfade(const QString& a, const QString& b)

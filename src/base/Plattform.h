@@ -2,6 +2,7 @@
 
 #include "base/Ergebnis.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,31 @@ bool terminal(std::FILE* strom);
 void ohneAnzeige();
 // Stand-ins for the faces the designed controls are measured for, where they are missing.
 void schriftenEinrichten();
+
+// Whether a name in a folder, with `zusatz` more characters of a name made beside it (a
+// temporary file's ending, a copy's time stamp), fits the file system's limit of one name: 255
+// bytes on Linux, 255 UTF-16 units on Windows.
+bool namePasst(const QString& name, int zusatz = 0);
+// The characters that separate a path's parts, each as a regular expression's bracket takes
+// it: "/", and on Windows the backslash too.
+QString trennzeichenKlasse();
+
+// After a rename or link in `ordner`: the folder's entries reach the disk, so that after a power
+// cut the new name, and not only the file's bytes, is there: on Windows by flushing the
+// folder's own handle, for a rename not made by `ersetzen`, which writes its own through.
+Ergebnis<> ordnerSichern(const QString& ordner);
+
+// The file's bytes on the disk, not only in the system's cache.
+bool aufPlatte(int handle);
+// Renames `von` over `nach` so that the new name is on the disk when it returns: the folder
+// synced after the rename on Linux, written through (`MOVEFILE_WRITE_THROUGH`) on Windows.
+Ergebnis<> ersetzen(const QString& von, const QString& nach);
+
+// What tells one state of a file from another without reading it: the file itself (device and
+// number), its size and the time of its last write. Empty where it cannot be told.
+QByteArray abdruck(const QString& pfad);
+// The same of an open file, by its handle (`QFileDevice::handle()`).
+QByteArray abdruck(int handle);
 
 // Where the last directory separator of `pfad` is ('/', and on Windows '\\' too), or -1.
 qsizetype letzterTrenner(const QString& pfad);

@@ -94,20 +94,47 @@ void TestSichereDateien::sicherungVorDemSpeichern()
     QVERIFY(Dialoghilfe::gesehen().isEmpty());
 }
 
+void TestSichereDateien::sicherungsfehlerVerhindertSpeichern_data()
+{
+    QTest::addColumn<int>("behalten"); // Backups/Keep
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("grund");
+    const QString ordnerImWeg = QStringLiteral("the lock folder %1 cannot be used: %2 is a plain "
+                                               "file where a folder should be");
+    QTest::newRow("a file where the backups folder belongs") << 10 << "ordner" << ordnerImWeg;
+    // Without backups the lock is still needed: two saves at once would otherwise run unlocked.
+    QTest::newRow("the same with backups off") << 0 << "ordner" << ordnerImWeg;
+    QTest::newRow("a damaged index") << 10 << "index"
+                                     << QStringLiteral("could not keep a backup: cannot read the "
+                                                       "index ");
+}
+
 void TestSichereDateien::sicherungsfehlerVerhindertSpeichern()
 {
+    QFETCH(int, behalten);
+    QFETCH(QString, fall);
+    QFETCH(QString, grund);
     Offen f;
-    // A file where the backups folder belongs: no copy can be made there.
+    QSettings(Anwendung::Name, Anwendung::Name).setValue(QStringLiteral("Backups/Keep"), behalten);
     QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
-    QFile sperre(Sicherungen::ordner());
-    QVERIFY(sperre.open(QIODevice::WriteOnly));
-    sperre.close();
+    if (fall == QLatin1String("ordner")) {
+        QFile sperre(Sicherungen::ordner());
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        grund =
+            grund.arg(QDir::toNativeSeparators(Sicherungen::ordner() + QStringLiteral("/locks")),
+                      QDir::toNativeSeparators(Sicherungen::ordner()));
+    } else {
+        QDir().mkpath(Sicherungen::ordner());
+        QFile kaputt(Sicherungen::ordner() + QStringLiteral("/index.json"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly) && kaputt.write("{kaputt") == 7);
+    }
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!f.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QVERIFY(Dialoghilfe::meldungen().value(0).startsWith(
-        QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
-        QStringLiteral("\"can not be saved: could not keep a backup: ")));
+    const QString meldung = Dialoghilfe::meldungen().value(0);
+    QVERIFY2(meldung.startsWith(QStringLiteral("The File \"") + QDir::toNativeSeparators(f.pfad) +
+                                QStringLiteral("\"can not be saved: ") + grund),
+             qPrintable(meldung));
     QCOMPARE(f.aufPlatte(), QByteArray("abcdXYZ"));
 }
 
@@ -158,8 +185,8 @@ void TestSichereDateien::fremdeAenderung()
     QCOMPARE(Dialoghilfe::gesehen().size(), 1);
 }
 
-// A save whose file changed though neither the new nor the old bytes read back says where the
-// backup of the old bytes is.
+// A save whose file another writer changed before it was read back puts nothing back over the
+// other's bytes, and says where the backup of the old bytes is.
 void TestSichereDateien::abweichungNenntSicherung()
 {
     Offen f;
@@ -174,8 +201,9 @@ void TestSichereDateien::abweichungNenntSicherung()
     const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(f.pfad);
     QCOMPARE(kopien.size(), 1);
     QCOMPARE(Testumgebung::dateiLesen(kopien.first().pfad), QByteArray("abcdXYZ"));
+    QVERIFY(Testumgebung::dateiLesen(f.pfad).endsWith('!'));
     const QString meldung = Dialoghilfe::meldungen().value(0);
-    QVERIFY2(meldung.contains(Dateizugriff::NichtZurueckgelegt) &&
+    QVERIFY2(meldung.contains(QStringLiteral("another program wrote the file meanwhile")) &&
                  meldung.endsWith(QStringLiteral("; its backup is ") +
                                   QDir::toNativeSeparators(kopien.first().pfad)),
              qPrintable(meldung));
@@ -403,10 +431,10 @@ void TestSichereDateien::umbenennungBehaeltAlteDatei()
     QVERIFY(hauptform.editor());
     std::optional<Sperre> sperre;
     if (fall == QLatin1String("sicherung")) {
-        // A file where the backups folder belongs: no copy can be made there.
-        QDir().mkpath(QFileInfo(Sicherungen::ordner()).absolutePath());
-        QFile imWeg(Sicherungen::ordner());
-        QVERIFY(imWeg.open(QIODevice::WriteOnly));
+        // A damaged index stops every copy, and only the old name has bytes to keep.
+        QDir().mkpath(Sicherungen::ordner());
+        QFile kaputt(Sicherungen::ordner() + QStringLiteral("/index.json"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly) && kaputt.write("{kaputt") == 7);
     } else {
         sperre.emplace(alt);
         if (!sperre->gesperrt) QSKIP("chattr +i does not work here, and root may remove any file");

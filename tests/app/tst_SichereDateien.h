@@ -11,6 +11,7 @@ class TestSichereDateien : public QObject
 private Q_SLOTS:
     void init();
     void sicherungVorDemSpeichern();
+    void sicherungsfehlerVerhindertSpeichern_data();
     void sicherungsfehlerVerhindertSpeichern();
     void fremdeAenderung_data();
     void fremdeAenderung();

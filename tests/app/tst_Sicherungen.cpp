@@ -5,9 +5,14 @@
 #include "Groessengrenze.h"
 #include "Sperre.h"
 #include "Testumgebung.h"
+#include "app/files/Aufraeumen.h"
 #include "app/files/Dateistand.h"
 #include "app/files/Dateizugriff.h"
+#include "app/files/Kopienamen.h"
 #include "app/files/Sicherungen.h"
+#include "app/files/Sicherungsindex.h"
+#include "app/files/Speichersperre.h"
+#include "app/files/Wiederherstellung.h"
 #include "app/frame/Sicherungsdialog.h"
 #include "base/Daten.h"
 
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -29,6 +35,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -264,7 +271,7 @@ void TestSicherungen::ohneKopieKeinErfolg()
         ersetzen(ordner + QStringLiteral("/index.json"), "{kaputt");
     }
 
-    const Ergebnis<> gesichert = Sicherungen::anlegen(pfad);
+    const auto gesichert = Sicherungen::anlegen(pfad);
 
     QVERIFY(!gesichert);
     QVERIFY2(gesichert.error().startsWith(QStringLiteral("could not keep a backup: ") + grund),
@@ -368,18 +375,20 @@ void TestSicherungen::ohneEintragGefunden()
     else
         QVERIFY(QDir(ordner + QStringLiteral("/index")).removeRecursively());
 
-    const QList<Sicherung> liste = Sicherungen::liste(pfad);
+    const Sicherungen::Bestand bestand = Sicherungen::erfassen(pfad);
+    const QList<Sicherung>& liste = bestand.kopien;
     QCOMPARE(inhalte(liste), fall == QLatin1String("getoetet")
                                  ? (QByteArrayList{"verwaist", "eins"})
                                  : QByteArrayList{"eins"});
     QCOMPARE(liste.first().original, QFileInfo(pfad).canonicalFilePath());
-    QVERIFY(Sicherungen::indexnachtrag());
+    QVERIFY(Sicherungen::indexnachtrag(bestand.aufgenommen));
     QVERIFY(!Sicherungen::indexschaden(pfad));
     // Taken in: the next listing finds it in the index.
     QCOMPARE(index().value(QFileInfo(liste.first().pfad).fileName()),
              QFileInfo(pfad).canonicalFilePath());
-    QCOMPARE(Sicherungen::liste(pfad).size(), liste.size());
-    QVERIFY(!Sicherungen::indexnachtrag());
+    const Sicherungen::Bestand wieder = Sicherungen::erfassen(pfad);
+    QCOMPARE(wieder.kopien.size(), liste.size());
+    QVERIFY(!Sicherungen::indexnachtrag(wieder.aufgenommen));
 
     // Pruned like any other copy of the file.
     einstellungen().setValue(QStringLiteral("Backups/Keep"), 1);
@@ -402,8 +411,9 @@ void TestSicherungen::alterIndexWirdUebernommen()
     ersetzen(ordner + QStringLiteral("/index.json"),
              QJsonDocument(QJsonObject{{kopie, QFileInfo(pfad).canonicalFilePath()}}).toJson());
 
-    QCOMPARE(inhalte(Sicherungen::liste(pfad)), QByteArrayList{"damals"});
-    QVERIFY(!Sicherungen::indexnachtrag());
+    const Sicherungen::Bestand bestand = Sicherungen::erfassen(pfad);
+    QCOMPARE(inhalte(bestand.kopien), QByteArrayList{"damals"});
+    QVERIFY(!Sicherungen::indexnachtrag(bestand.aufgenommen));
     QVERIFY(!QFileInfo::exists(ordner + QStringLiteral("/index.json")));
     QCOMPARE(index().value(kopie), QFileInfo(pfad).canonicalFilePath());
 }
@@ -876,47 +886,114 @@ void TestSicherungen::zuruecklesen()
     QCOMPARE(gleich ? QString() : gleich.error(), meldung);
 }
 
-void TestSicherungen::abweichungNachDemSchreiben_data()
+namespace {
+
+// Changes the file's last byte where it is, and keeps its time of last write as it was: the
+// disk hands back other bytes than were written, and nothing else tells.
+void platteVerdirbt(const QString& pfad)
 {
-    QTest::addColumn<bool>("vorher");    // a file was there before
-    QTest::addColumn<int>("stoerungen"); // how many read-backs find other bytes
-    QTest::addColumn<QString>("meldung");
-    QTest::addColumn<QByteArray>("danach"); // what the file holds then, "-" for none
-    const QString anders = QStringLiteral("the file read back holds 4 bytes instead of 3");
-    QTest::newRow("the old bytes go back")
-        << true << 1 << anders + QStringLiteral("; the file's old bytes were put back")
-        << QByteArray("alt");
-    QTest::newRow("they cannot go back either")
-        << true << 2
-        << anders + Dateizugriff::NichtZurueckgelegt +
-               QStringLiteral("the file read back holds 4 bytes instead of 3")
-        << QByteArray("altX");
-    QTest::newRow("a new file goes again")
-        << false << 1 << anders + QStringLiteral("; the new file was removed") << QByteArray("-");
+#ifdef Q_OS_WIN
+    const HANDLE griff =
+        CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FILETIME erstellt, gelesen, geschrieben;
+    GetFileTime(griff, &erstellt, &gelesen, &geschrieben);
+    const LARGE_INTEGER letztes{.QuadPart = -1};
+    SetFilePointerEx(griff, letztes, nullptr, FILE_END);
+    DWORD n = 0;
+    WriteFile(griff, "X", 1, &n, nullptr);
+    SetFileTime(griff, &erstellt, &gelesen, &geschrieben);
+    CloseHandle(griff);
+#else
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat vorher
+    {
+    };
+    ::stat(name.constData(), &vorher);
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadWrite) && datei.seek(datei.size() - 1)) datei.write("X");
+    datei.close();
+    const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+    ::utimensat(AT_FDCWD, name.constData(), zeiten, 0);
+#endif
 }
 
-// What reads back differs from what was written: the old file is put back, and the message says
-// what the file holds now.
+} // namespace
+
+void TestSicherungen::abweichungNachDemSchreiben_data()
+{
+    QTest::addColumn<bool>("vorher");      // a file was there before
+    QTest::addColumn<QString>("stoerung"); // what happens before a read-back
+    QTest::addColumn<int>("stoerungen");   // how many read-backs find other bytes
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("folge");
+    QTest::addColumn<QByteArray>("danach"); // what the file holds then, "-" for none
+    using Folge = Dateizugriff::Schreibergebnis::Folge;
+    const QString verdorben =
+        QStringLiteral("the file read back differs from what was written at byte 2");
+    QTest::newRow("the old bytes go back")
+        << true << "platte" << 1
+        << verdorben + QStringLiteral("; the file's old bytes were put back")
+        << int(Folge::Unberuehrt) << QByteArray("alt");
+    QTest::newRow("they cannot go back either")
+        << true << "platte" << 2
+        << verdorben +
+               QStringLiteral("; the file now differs from what it was, and its old bytes could "
+                              "not be put back: ") +
+               verdorben
+        << int(Folge::NichtZurueckgelegt) << QByteArray("alX");
+    QTest::newRow("a new file goes again")
+        << false << "platte" << 1 << verdorben + QStringLiteral("; the new file was removed")
+        << int(Folge::Unberuehrt) << QByteArray("-");
+    const QString fremd =
+        QStringLiteral("; another program wrote the file meanwhile, so nothing was put back");
+    QTest::newRow("another writer added to it")
+        << true << "angehaengt" << 1
+        << QStringLiteral("the file read back holds 4 bytes instead of 3") + fremd
+        << int(Folge::Fremd) << QByteArray("neuX");
+    QTest::newRow("another writer replaced it")
+        << true << "ersetzt" << 1
+        << QStringLiteral("the file read back differs from what was written at byte 0") + fremd
+        << int(Folge::Fremd) << QByteArray("fremd");
+    QTest::newRow("another writer made a new file")
+        << false << "ersetzt" << 1
+        << QStringLiteral("the file read back differs from what was written at byte 0") + fremd
+        << int(Folge::Fremd) << QByteArray("fremd");
+}
+
+// What reads back differs from what was written: the old file is put back while the file is
+// still the one this write made, and the message says what the file holds now; another
+// writer's bytes are never overwritten with the old ones.
 void TestSicherungen::abweichungNachDemSchreiben()
 {
     QFETCH(bool, vorher);
+    QFETCH(QString, stoerung);
     QFETCH(int, stoerungen);
     QFETCH(QString, meldung);
+    QFETCH(int, folge);
     QFETCH(QByteArray, danach);
     QTemporaryDir spiel;
     const QString pfad = vorher ? dateiAnlegen(spiel, QStringLiteral("a.trk"), "alt")
                                 : spiel.filePath(QStringLiteral("a.trk"));
     int uebrig = stoerungen;
-    Dateizugriff::vorDemZuruecklesen([&uebrig](const QString& datei) {
+    Dateizugriff::vorDemZuruecklesen([&](const QString& datei) {
         if (uebrig-- <= 0) return;
-        QFile f(datei);
-        if (f.open(QIODevice::Append)) f.write("X");
+        if (stoerung == QLatin1String("platte")) return platteVerdirbt(datei);
+        if (stoerung == QLatin1String("angehaengt")) {
+            QFile f(datei);
+            if (f.open(QIODevice::Append)) f.write("X");
+            return;
+        }
+        const QString neu = dateiAnlegen(spiel, QStringLiteral("fremd.trk"), "fremd");
+        QFile::remove(datei);
+        QFile::rename(neu, datei);
     });
     const auto zuruecksetzen = qScopeGuard([] { Dateizugriff::vorDemZuruecklesen({}); });
 
-    const Ergebnis<> geschrieben = Dateizugriff::schreiben(pfad, "neu");
+    const Dateizugriff::Schreibergebnis geschrieben = Dateizugriff::schreiben(pfad, "neu");
     QVERIFY(!geschrieben);
     QCOMPARE(geschrieben.error(), meldung);
+    QCOMPARE(int(geschrieben.folge()), folge);
     if (danach == "-")
         QVERIFY(!QFileInfo::exists(pfad));
     else
@@ -1044,4 +1121,135 @@ void TestSicherungen::dialogZeigtGleicheSekundeGetrennt()
     QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("14:30:05.450"));
     QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("14:30:05.120"));
     QCOMPARE(liste->topLevelItem(2)->text(1), QStringLiteral("14:30:00"));
+}
+
+void TestSicherungen::sperrpfade_data()
+{
+    QTest::addColumn<QString>("wo");  // "ordner": the backups folder, "sperren": its locks,
+                                      // "sperre": the file's lock
+    QTest::addColumn<QString>("was"); // "datei", "ordner" or "verweis" (to nowhere)
+    QTest::addColumn<QString>("meldung");
+    const QString ordnerGrund = QStringLiteral("the lock folder %1 cannot be used: ");
+    const QString sperreGrund = QStringLiteral("the lock %3 cannot be used: ");
+    QTest::newRow("a plain file where the backups folder should be")
+        << "ordner"
+        << "datei"
+        << ordnerGrund + QStringLiteral("%2 is a plain file where a folder "
+                                        "should be");
+    QTest::newRow("a plain file where the lock folder should be")
+        << "sperren"
+        << "datei"
+        << ordnerGrund + QStringLiteral("%1 is a plain file where a folder "
+                                        "should be");
+    QTest::newRow("a folder where the lock should be")
+        << "sperre"
+        << "ordner" << sperreGrund + QStringLiteral("it is a folder");
+#ifndef Q_OS_WIN
+    // Windows makes no links of this kind without rights a user lacks.
+    QTest::newRow("the lock folder a link to nowhere")
+        << "sperren"
+        << "verweis"
+        << ordnerGrund + QStringLiteral("%1 is a symbolic link to %4, which does not exist");
+    QTest::newRow("the backups folder a link to nowhere")
+        << "ordner"
+        << "verweis"
+        << ordnerGrund + QStringLiteral("%2 is a symbolic link to %4, which does not exist");
+    QTest::newRow("the lock a link to nowhere")
+        << "sperre"
+        << "verweis"
+        << sperreGrund + QStringLiteral("it is a symbolic link to %4, which does not exist");
+#endif
+}
+
+// Whatever stands where a lock or its folder belongs is named as what it is, and the save it
+// was for does not go on.
+void TestSicherungen::sperrpfade()
+{
+    QFETCH(QString, wo);
+    QFETCH(QString, was);
+    QFETCH(QString, meldung);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "alt");
+    const QString ordner = Sicherungen::ordner();
+    const QString sperren = Sicherungen::sperrordner();
+    const QString sperre = sperren + u'/' + Sicherungen::sperrname(pfad);
+    const QString ziel = spiel.filePath(QStringLiteral("nirgends"));
+    const QString stelle = wo == QLatin1String("ordner")    ? ordner
+                           : wo == QLatin1String("sperren") ? sperren
+                                                            : sperre;
+    QVERIFY(QDir().mkpath(QFileInfo(stelle).absolutePath()));
+    if (was == QLatin1String("datei")) ersetzen(stelle, "im Weg");
+    if (was == QLatin1String("ordner")) QVERIFY(QDir().mkpath(stelle));
+    if (was == QLatin1String("verweis")) QVERIFY(QFile::link(ziel, stelle));
+
+    const Sicherungen::Dateisperre gesperrt(pfad);
+
+    QVERIFY(!gesperrt.gehalten());
+    meldung.replace(QStringLiteral("%1"), QDir::toNativeSeparators(sperren))
+        .replace(QStringLiteral("%2"), QDir::toNativeSeparators(ordner))
+        .replace(QStringLiteral("%3"), QDir::toNativeSeparators(sperre))
+        .replace(QStringLiteral("%4"), QDir::toNativeSeparators(ziel));
+    QCOMPARE(gesperrt.gehalten().error(), meldung);
+}
+
+void TestSicherungen::nachtragBeimAnlegen_data()
+{
+    QTest::addColumn<QString>("weg"); // "datei": the file's index, "ordner": the index folder
+    QTest::newRow("the file's index removed") << "datei";
+    QTest::newRow("the index folder removed") << "ordner";
+}
+
+// A save after the index lost a file's copies takes them in and says how many, once.
+void TestSicherungen::nachtragBeimAnlegen()
+{
+    QFETCH(QString, weg);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "eins");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 0);
+    const QString herkunft = QFileInfo(pfad).canonicalFilePath();
+    if (weg == QLatin1String("datei"))
+        QVERIFY(QFile::remove(Sicherungen::indexdatei(herkunft)));
+    else
+        QVERIFY(QDir(Sicherungen::indexordner()).removeRecursively());
+
+    ersetzen(pfad, "zwei");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 1);
+    ersetzen(pfad, "drei");
+    QCOMPARE(Sicherungen::anlegen(pfad).value_or(-1), 0);
+    QCOMPARE(inhalte(Sicherungen::liste(pfad)), (QByteArrayList{"drei", "zwei", "eins"}));
+    QCOMPARE(Sicherungen::indexnachtrag(1).value_or(QString()),
+             QStringLiteral("1 copies were missing from the index of the backups; they are listed "
+                            "now."));
+}
+
+void TestSicherungen::fremdesOriginal_data()
+{
+    QTest::addColumn<bool>("mitDatei"); // listed for the file, or every copy
+    QTest::newRow("the file's copies") << true;
+    QTest::newRow("every copy") << false;
+}
+
+// An index whose "original" names another file than the one it is found by is damage: its
+// copies are listed by their names, never under the other file, so no restore writes there.
+void TestSicherungen::fremdesOriginal()
+{
+    QFETCH(bool, mitDatei);
+    QTemporaryDir spiel;
+    const QString pfad = dateiAnlegen(spiel, QStringLiteral("a.trk"), "eins");
+    const QString anderer = spiel.filePath(QStringLiteral("anderer.trk"));
+    QVERIFY(Sicherungen::anlegen(pfad));
+    const QString indexdatei = Sicherungen::indexdatei(QFileInfo(pfad).canonicalFilePath());
+    const QString kopie = QFileInfo(Sicherungen::liste(pfad).first().pfad).fileName();
+    ersetzen(indexdatei, QJsonDocument(QJsonObject{{QStringLiteral("original"), anderer},
+                                                   {QStringLiteral("copies"), QJsonArray{kopie}}})
+                             .toJson());
+
+    const QList<Sicherung> liste = Sicherungen::liste(mitDatei ? pfad : QString());
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first().original, mitDatei ? QFileInfo(pfad).canonicalFilePath() : QString());
+    QVERIFY(Sicherungen::indexschaden(mitDatei ? pfad : QString())
+                .value_or(QString())
+                .contains(QStringLiteral("which is not the file it belongs to")));
+    QVERIFY(!Sicherungen::wiederherstellen(liste.first()) || mitDatei);
+    QVERIFY(!QFileInfo::exists(anderer));
 }

@@ -49,6 +49,12 @@ private Q_SLOTS:
     void zuruecklesen();
     void abweichungNachDemSchreiben_data();
     void abweichungNachDemSchreiben();
+    void nachtragBeimAnlegen_data();
+    void nachtragBeimAnlegen();
+    void fremdesOriginal_data();
+    void fremdesOriginal();
+    void sperrpfade_data();
+    void sperrpfade();
     void langerName_data();
     void langerName();
     void ausschreibenMeldetKurzesSchreiben();

@@ -11,4 +11,7 @@ class TestGleichzeitig : public QObject
 private Q_SLOTS:
     void eineDatei();
     void vieleDateien();
+    void getoeteterHalter_data();
+    void getoeteterHalter();
+    void menge();
 };

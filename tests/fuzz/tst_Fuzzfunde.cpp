@@ -1,6 +1,7 @@
 #include "tst_Fuzzfunde.h"
 
 #include "Fuzzumgebung.h"
+#include "Nebenwege.h"
 #include "Pruefung.h"
 #include "Speicherregeln.h"
 
@@ -11,16 +12,21 @@
 
 namespace {
 
-// The inputs of a kind: the seeds of its corpus and the inputs that once broke a check.
-void dateienAlsZeilen()
+// The inputs of a kind: the seeds of its corpus and the inputs that once broke a check, in the
+// folders named by the kind, or by the kind under `unterordner` (a target's own inputs); with
+// `ohneArt`, those of the target alone, which takes no kind.
+void dateienAlsZeilen(const QString& unterordner = {}, bool ohneArt = false)
 {
     QTest::addColumn<QString>("endung");
     QTest::addColumn<QString>("pfad");
     const QDir wurzel(QStringLiteral(BREVANTO_FUZZ_ORDNER));
     int anzahl = 0;
+    const QStringList endungen = ohneArt ? QStringList{QString()} : Speicherregeln::endungen();
     for (const QString& ordner : {QStringLiteral("corpus"), QStringLiteral("findings")}) {
-        for (const QString& endung : Speicherregeln::endungen()) {
-            QDirIterator it(wurzel.filePath(ordner + QLatin1Char('/') + endung), QDir::Files);
+        for (const QString& endung : endungen) {
+            QString teil = ordner + QLatin1Char('/');
+            if (!unterordner.isEmpty()) teil += unterordner + QLatin1Char('/');
+            QDirIterator it(wurzel.filePath(teil + endung), QDir::Files);
             QStringList pfade;
             while (it.hasNext())
                 pfade << it.next();
@@ -47,6 +53,7 @@ QByteArray inhalt(const QString& pfad)
 void TestFuzzfunde::initTestCase()
 {
     Fuzzumgebung::einrichten();
+    Nebenwege::einrichten();
 }
 
 void TestFuzzfunde::lesen_data()
@@ -73,5 +80,43 @@ void TestFuzzfunde::rundlauf()
     QFETCH(QString, pfad);
     const Dateiart& art = Fuzzumgebung::art(endung);
     const QString verstoss = Pruefung::rundlauf(art, Fuzzumgebung::fenster(art), inhalt(pfad));
+    QVERIFY2(verstoss.isEmpty(), qPrintable(verstoss));
+}
+
+void TestFuzzfunde::vergleich_data()
+{
+    dateienAlsZeilen();
+}
+
+void TestFuzzfunde::vergleich()
+{
+    QFETCH(QString, endung);
+    QFETCH(QString, pfad);
+    const QString verstoss = Nebenwege::vergleich(Fuzzumgebung::art(endung), inhalt(pfad));
+    QVERIFY2(verstoss.isEmpty(), qPrintable(verstoss));
+}
+
+void TestFuzzfunde::aenderungen_data()
+{
+    dateienAlsZeilen(QStringLiteral("aenderungen"));
+}
+
+void TestFuzzfunde::aenderungen()
+{
+    QFETCH(QString, endung);
+    QFETCH(QString, pfad);
+    const QString verstoss = Nebenwege::aenderungen(Fuzzumgebung::art(endung), inhalt(pfad));
+    QVERIFY2(verstoss.isEmpty(), qPrintable(verstoss));
+}
+
+void TestFuzzfunde::sicherungsindex_data()
+{
+    dateienAlsZeilen(QStringLiteral("index"), true);
+}
+
+void TestFuzzfunde::sicherungsindex()
+{
+    QFETCH(QString, pfad);
+    const QString verstoss = Nebenwege::sicherungsindex(inhalt(pfad));
     QVERIFY2(verstoss.isEmpty(), qPrintable(verstoss));
 }

@@ -13,4 +13,10 @@ private Q_SLOTS:
     void lesen();
     void rundlauf_data();
     void rundlauf();
+    void vergleich_data();
+    void vergleich();
+    void aenderungen_data();
+    void aenderungen();
+    void sicherungsindex_data();
+    void sicherungsindex();
 };

@@ -136,6 +136,7 @@ bool speichern(const QString& pfad, const Dateiart& art, const Felder::Beschreib
                            [](const QString& frage) { return Meldung::jaNein(nullptr, frage); });
     for (const QString& meldung : speicherung.meldungen)
         Meldung::zeigen(nullptr, meldung);
+    if (speicherung.nachtrag) fehler << *speicherung.nachtrag << '\n';
     return speicherung.geschrieben;
 }
 

@@ -165,7 +165,8 @@ bool identitaetUebertragen([[maybe_unused]] QFileDevice& datei,
 const QString IdentitaetVerloren =
     QStringLiteral("the file's owner, mode or attributes cannot be kept on a new file");
 
-Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identitaet* alt)
+// Gives what tells the written file from any other (`Plattform::abdruck`).
+Ergebnis<QByteArray> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identitaet* alt)
 {
     const Ergebnis<> ausgeschrieben = ausschreiben(datei, bytes);
     if (!ausgeschrieben || datei.size() != bytes.size()) {
@@ -177,19 +178,16 @@ Ergebnis<> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identit
         datei.cancelWriting();
         return Fehlschlag(IdentitaetVerloren);
     }
+    const QByteArray abdruck = Plattform::abdruck(datei.handle());
     if (!datei.commit()) return Fehlschlag(datei.errorString());
-    return {};
+    return abdruck;
 }
 
 // The file's bytes reach the disk before the save counts as done: an in-place write has no
 // old file to fall back to.
-bool aufPlatte([[maybe_unused]] QFile& datei)
+bool aufPlatte(QFile& datei)
 {
-#ifdef Q_OS_LINUX
-    return ::fdatasync(datei.handle()) == 0;
-#else
-    return true;
-#endif
+    return Plattform::aufPlatte(datei.handle());
 }
 
 // Writes all of `bytes` at `stelle`, flushed.
@@ -221,7 +219,7 @@ Ergebnis<> zuruecklesen(const QString& pfad, QByteArrayView bytes)
 
 } // namespace
 
-Ergebnis<> schreiben(const QString& pfad)
+Schreibergebnis schreiben(const QString& pfad)
 {
     return schreiben(pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
 }
@@ -234,38 +232,42 @@ std::function<void(const QString&)>& zwischenschritt()
     return schritt;
 }
 
-// Whether the name leaves room for the temporary file beside it that a safe save writes
-// first (the name and seven characters, as QSaveFile makes it).
-bool platzFuerZwischendatei(const QString& pfad)
+// The folder of the file behind `pfad`, whose entry a replace or a new file changed, on the
+// disk. A folder that cannot be synced leaves the write as good as it was before this step, so
+// that alone fails nothing.
+void eintragSichern(const QString& pfad)
 {
-    const QString name = QFileInfo(pfad).fileName();
-#ifdef Q_OS_WIN
-    return name.size() + 7 <= 255;
-#else
-    return QFile::encodeName(name).size() + 7 <= 255;
-#endif
+    const QFileInfo datei(pfad);
+    const QString ziel = datei.canonicalFilePath();
+    Plattform::ordnerSichern(
+        QFileInfo(ziel.isEmpty() ? datei.absoluteFilePath() : ziel).absolutePath());
 }
 
 // Puts `bytes` in the file's place: atomically, or in place where only that keeps the file
-// what it is or where the folder takes no new file.
-Ergebnis<> ablegen(const QString& pfad, QByteArrayView bytes, const std::optional<Identitaet>& alt)
+// what it is or where the folder takes no new file. Gives what tells the written file from any
+// other, so that a read-back that differs can tell a faulty disk from another writer.
+Ergebnis<QByteArray> ablegen(const QString& pfad, QByteArrayView bytes,
+                             const std::optional<Identitaet>& alt)
 {
-    const auto anOrt = [&pfad, bytes] {
+    const auto anOrt = [&pfad, bytes]() -> Ergebnis<QByteArray> {
         QFile vorhanden(pfad);
-        return anOrtSchreiben(vorhanden, bytes);
+        if (const Ergebnis<> geschrieben = anOrtSchreiben(vorhanden, bytes); !geschrieben)
+            return Fehlschlag(geschrieben.error());
+        return Plattform::abdruck(vorhanden.handle());
     };
     if (alt && alt->nurAnOrt && QFileInfo(pfad).isWritable()) return anOrt();
-    if (!platzFuerZwischendatei(pfad))
+    if (!Plattform::namePasst(QFileInfo(pfad).fileName(), 7))
         return Fehlschlag(QStringLiteral("the file's name is too long for the temporary file "
                                          "beside it that a safe save writes first"));
     QSaveFile datei(pfad);
     // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
     // part of the data can still let commit() succeed and put a truncated file in place.
     if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Ergebnis<> geschrieben = atomarSchreiben(datei, bytes, alt ? &*alt : nullptr);
+        Ergebnis<QByteArray> geschrieben = atomarSchreiben(datei, bytes, alt ? &*alt : nullptr);
         if (!geschrieben && geschrieben.error() == IdentitaetVerloren &&
             QFileInfo(pfad).isWritable())
             return anOrt();
+        if (geschrieben) eintragSichern(pfad);
         return geschrieben;
     }
     // QSaveFile's own direct-write fallback reacts to EACCES only and misses a folder that is
@@ -291,17 +293,14 @@ Ergebnis<> nachschauen(const QString& pfad, QByteArrayView bytes)
 
 } // namespace
 
-const QString NichtZurueckgelegt =
-    QStringLiteral("; the file now differs from what it was, and its old bytes could not be "
-                   "put back: ");
-
 void vorDemZuruecklesen(std::function<void(const QString&)> schritt)
 {
     zwischenschritt() = std::move(schritt);
 }
 
-Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
+Schreibergebnis schreiben(const QString& pfad, QByteArrayView bytes)
 {
+    using Folge = Schreibergebnis::Folge;
     if (pfad.isEmpty()) {
         return Fehlschlag(QStringLiteral("No file name."));
     }
@@ -314,22 +313,35 @@ Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes)
 #endif
     // The old bytes, to put back should the new ones not read back as they were written.
     const std::optional<QByteArray> vorher = alt ? inhalt(pfad) : std::nullopt;
-    if (const Ergebnis<> geschrieben = ablegen(pfad, bytes, alt); !geschrieben)
-        return Fehlschlag(grund(pfad, geschrieben.error()));
+    const Ergebnis<QByteArray> geschrieben = ablegen(pfad, bytes, alt);
+    if (!geschrieben) return Fehlschlag(grund(pfad, geschrieben.error()));
     const Ergebnis<> gelesen = nachschauen(pfad, bytes);
     if (gelesen) return {};
+    // Only a file that is still the one this write made may get its old bytes back: any other
+    // state is another writer's work (a save that ran without this one's lock, another program),
+    // which putting the old bytes back would destroy while that writer believes it saved.
+    const QByteArray jetzt = Plattform::abdruck(pfad);
+    if (!geschrieben->isEmpty() && jetzt != *geschrieben)
+        return {Fehlschlag(gelesen.error() +
+                           QStringLiteral("; another program wrote the file meanwhile, so "
+                                          "nothing was put back")),
+                Folge::Fremd};
+    const QString nichtZurueck = QStringLiteral(
+        "; the file now differs from what it was, and its old bytes could not be put back: ");
     if (!vorher) {
         // Nothing was there before: what does not read back as written goes again.
         if (QFile::remove(pfad))
             return Fehlschlag(gelesen.error() + QStringLiteral("; the new file was removed"));
-        return Fehlschlag(gelesen.error() + NichtZurueckgelegt +
-                          QStringLiteral("it cannot be removed"));
+        return {Fehlschlag(gelesen.error() + nichtZurueck + QStringLiteral("it cannot be removed")),
+                Folge::NichtZurueckgelegt};
     }
-    Ergebnis<> zurueck = ablegen(pfad, *vorher, identitaetLesen(pfad));
-    if (zurueck) zurueck = nachschauen(pfad, *vorher);
+    const Ergebnis<QByteArray> zurueckgelegt = ablegen(pfad, *vorher, identitaetLesen(pfad));
+    const Ergebnis<> zurueck =
+        zurueckgelegt ? nachschauen(pfad, *vorher) : Ergebnis<>(Fehlschlag(zurueckgelegt.error()));
     if (zurueck)
         return Fehlschlag(gelesen.error() + QStringLiteral("; the file's old bytes were put back"));
-    return Fehlschlag(gelesen.error() + NichtZurueckgelegt + zurueck.error());
+    return {Fehlschlag(gelesen.error() + nichtZurueck + zurueck.error()),
+            Folge::NichtZurueckgelegt};
 }
 
 Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)

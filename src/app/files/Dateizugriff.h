@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QFile;
 class QIODevice;
@@ -21,14 +22,39 @@ Ergebnis<qint64> laden(const QString& pfad);
 // The same file's bytes beside the image, which stays as it is.
 Ergebnis<QByteArray> lesen(const QString& pfad);
 
+// What a write gives back: done, or why not and what the file at the path holds then.
+class Schreibergebnis
+{
+public:
+    enum class Folge {
+        Unberuehrt,         // as before the write: never touched, or its old bytes put back
+        NichtZurueckgelegt, // neither the new bytes nor, put back, the old ones
+        Fremd,              // another writer's bytes, which are left as they are
+    };
+    Schreibergebnis() = default;
+    Schreibergebnis(Fehlschlag fehlschlag, Folge folge = Folge::Unberuehrt)
+        : m_ergebnis(std::move(fehlschlag)), m_folge(folge)
+    {
+    }
+    bool has_value() const { return m_ergebnis.has_value(); }
+    explicit operator bool() const { return has_value(); }
+    const QString& error() const { return m_ergebnis.error(); }
+    Folge folge() const { return m_folge; }
+    operator Ergebnis<>() const { return m_ergebnis; }
+
+private:
+    Ergebnis<> m_ergebnis;
+    Folge m_folge = Folge::Unberuehrt;
+};
+
 // Writes Puffer indices 0 to Dateilaenge to `pfad` atomically: on failure the file on disk
 // stays as it was and the failure is given. Only a file that may be written
 // in a folder that may not is written in place. Every save is read back and compared.
-Ergebnis<> schreiben(const QString& pfad);
+Schreibergebnis schreiben(const QString& pfad);
 // The same for any bytes. When what reads back differs from what was written, the old bytes
-// are put back and the failure says so; where even that fails, it holds `NichtZurueckgelegt`.
-Ergebnis<> schreiben(const QString& pfad, QByteArrayView bytes);
-extern const QString NichtZurueckgelegt;
+// are put back, but only while the file is still the one this write made: one that another
+// writer changed or replaced meanwhile is left with the other's bytes. The failure says which.
+Schreibergebnis schreiben(const QString& pfad, QByteArrayView bytes);
 // For tests: runs between a write and its read-back, as a disk that keeps other bytes would.
 void vorDemZuruecklesen(std::function<void(const QString&)> schritt);
 

@@ -1,7 +1,9 @@
 #include "app/files/Dokument.h"
 
+#include "app/files/Aufraeumen.h"
 #include "app/files/Dateizugriff.h"
 #include "app/files/Sicherungen.h"
+#include "app/files/Speichersperre.h"
 #include "base/Daten.h"
 #include "base/Plattform.h"
 
@@ -79,7 +81,7 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
                                           const Frage& frage)
 {
     const auto fehlschlag = [](const QString& grund) {
-        return Speicherung{false, {speicherfehlerMeldung(Pfad, grund)}};
+        return Speicherung{false, {speicherfehlerMeldung(Pfad, grund)}, std::nullopt};
     };
     // A refused store leaves the path where it was: nothing was written under the new name.
     if (!gespeichert) return fehlschlag(gespeichert.error());
@@ -98,9 +100,10 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
         !frage(fremdeAenderungFrage()))
         return {};
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(Pfad); !gesichert)
-        return fehlschlag(gesichert.error());
+    const Ergebnis<qsizetype> gesichert = Sicherungen::anlegen(Pfad);
+    if (!gesichert) return fehlschlag(gesichert.error());
     Speicherung ergebnis;
+    ergebnis.nachtrag = Sicherungen::indexnachtrag(*gesichert);
     const Ergebnis<> geschrieben = schreiben(umbenennbar);
     if (umbenennbar && Ladepfad != Pfad)
         ergebnis.meldungen << umbenennungsMeldung(Dateiname, neuerDateiname);
@@ -111,9 +114,11 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
 
 Ergebnis<> Dokument::schreiben(bool umbenennbar)
 {
-    if (const Ergebnis<> geschrieben = Dateizugriff::schreiben(Pfad); !geschrieben) {
+    if (const Dateizugriff::Schreibergebnis geschrieben = Dateizugriff::schreiben(Pfad);
+        !geschrieben) {
         // The file changed after all: the user must know where its old bytes are.
-        if (!geschrieben.error().contains(Dateizugriff::NichtZurueckgelegt)) return geschrieben;
+        if (geschrieben.folge() == Dateizugriff::Schreibergebnis::Folge::Unberuehrt)
+            return geschrieben;
         const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
         if (kopien.isEmpty()) return geschrieben;
         return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
@@ -168,7 +173,8 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
     const Sicherungen::Dateisperre sperre(alt);
     if (!sperre.gehalten()) return sperre.gehalten();
     if (!unveraendert(alt)) return {};
-    if (const Ergebnis<> gesichert = Sicherungen::anlegen(alt); !gesichert) return gesichert;
+    if (const auto gesichert = Sicherungen::anlegen(alt); !gesichert)
+        return Fehlschlag(gesichert.error());
     QFile datei(alt);
     if (!datei.remove())
         return Fehlschlag(Dateizugriff::grund(alt, QStringLiteral("it cannot be removed: ") +

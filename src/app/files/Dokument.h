@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The open file's road without widgets: what Open, Save and Close do to the document state and
@@ -26,6 +27,8 @@ public:
     {
         bool geschrieben = false;
         QStringList meldungen;
+        // Copies of the file the backups' index lacked, which this save took in: said once.
+        std::optional<QString> nachtrag;
     };
 
     explicit Dokument(const std::vector<Dateiart>& tabelle = Dispatch::tabelle());

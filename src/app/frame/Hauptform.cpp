@@ -3,6 +3,7 @@
 #include "app/files/Dateizugriff.h"
 #include "app/files/Einstellungen.h"
 #include "app/files/Sicherungen.h"
+#include "app/files/Wiederherstellung.h"
 #include "app/frame/Adressen.h"
 #include "app/frame/Hintergrund.h"
 #include "app/frame/InfoFenster.h"
@@ -469,16 +470,18 @@ bool Hauptform::Speichern()
         markieren(g.box, g.text);
     }
     gespeichertMelden(ersetzt, anders);
+    if (speicherung.nachtrag)
+        statusBar()->showMessage(statusBar()->currentMessage() + u' ' + *speicherung.nachtrag);
     return true;
 }
 
 void Hauptform::Wiederherstellen()
 {
     const QString original = editor() ? Pfad : QString();
-    const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(original);
+    const Sicherungen::Bestand bestand = Sicherungen::erfassen(original);
     const QString hinweis = Sicherungen::indexschaden(original).value_or(
-        Sicherungen::indexnachtrag().value_or(QString()));
-    Sicherungsdialog dialog(kopien, this, hinweis);
+        Sicherungen::indexnachtrag(bestand.aufgenommen).value_or(QString()));
+    Sicherungsdialog dialog(bestand.kopien, this, hinweis);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto gewaehlt = dialog.gewaehlt();
     if (!gewaehlt) return;

@@ -1,5 +1,6 @@
 #include "app/frame/Sicherungsdialog.h"
 
+#include "app/files/Kopienamen.h"
 #include "app/files/Kopienvergleich.h"
 #include "ui_Sicherungsdialog.h"
 

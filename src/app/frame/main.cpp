@@ -55,16 +55,18 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad, Laufausgab
     Anwendung::namenSetzen();
     Anwendung::ressourcenLaden();
     // Each copy against the file as it is now, so the right one is found from a shell too.
-    Sicherungen::auflisten(pfad, ausgabe.aus(), [&pfad](const Sicherungen::Sicherung& s) {
-        return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
-    });
+    const qsizetype aufgenommen =
+        Sicherungen::auflisten(pfad, ausgabe.aus(), [&pfad](const Sicherungen::Sicherung& s) {
+            return Kopienvergleich::zusammenfassung(pfad.isEmpty() ? s.original : pfad, s.pfad);
+        });
     ausgabe.aus().flush();
     if (const auto schaden = Sicherungen::indexschaden(pfad)) {
         ausgabe.fehler() << *schaden << '\n';
         return 1;
     }
     // Copies the index lacked are listed all the same; the user learns that it lacked them.
-    if (const auto nachtrag = Sicherungen::indexnachtrag()) ausgabe.fehler() << *nachtrag << '\n';
+    if (const auto nachtrag = Sicherungen::indexnachtrag(aufgenommen))
+        ausgabe.fehler() << *nachtrag << '\n';
     return 0;
 }
 
