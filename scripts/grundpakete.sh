@@ -1,5 +1,7 @@
-# What building and the offscreen tests need.
-PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core)
+# What building and the offscreen tests need; Qt Linguist's lupdate and lrelease with their CMake
+# functions, and Qt's own translations, which every build embeds.
+PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What ./test needs beyond that: the validators of the installed desktop entry and metainfo, the
 # formatter whose rules every change follows, what types a file from the shared MIME database
 # (the database itself, gio, and xdg-mime with the `mimetype` it asks outside a desktop session;

@@ -19,6 +19,7 @@ erwartet=(
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/mime/packages/$id.xml"
   ./usr/share/man/man1/brevanto-editor.1.gz
+  ./usr/share/man/de/man1/brevanto-editor.1.gz
   ./usr/share/doc/brevanto-editor/copyright
   ./usr/share/doc/brevanto-editor/changelog.gz
   ./usr/share/lintian/overrides/brevanto-editor

@@ -28,6 +28,9 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUKT} Uninstall"
 VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
+; Its question in German where Windows speaks German, as the setup's; English elsewhere.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
 !include "${ICONS}/laufend.nsh"
 !insertmacro LaeuftNicht ""
 

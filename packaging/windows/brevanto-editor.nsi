@@ -48,7 +48,18 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first is the one for a system in neither language; the setup speaks German where
+; Windows does.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+LangString TYP_TRK ${LANG_ENGLISH} "Brevanto track records"
+LangString TYP_TRK ${LANG_GERMAN} "Brevanto-Streckenrekorde"
+LangString TYP_RPL ${LANG_ENGLISH} "Brevanto replay"
+LangString TYP_RPL ${LANG_GERMAN} "Brevanto-Replay"
+LangString TYP_SIM ${LANG_ENGLISH} "Brevanto driving properties"
+LangString TYP_SIM ${LANG_GERMAN} "Brevanto-Fahreigenschaften"
+LangString TYP_SAV ${LANG_ENGLISH} "Brevanto player profile"
+LangString TYP_SAV ${LANG_GERMAN} "Brevanto-Spielerprofil"
 
 !include "${ICONS}/laufend.nsh"
 !insertmacro LaeuftNicht ""
@@ -102,11 +113,11 @@ Section "Brevanto File-Editor"
 
   CreateShortcut "$SMPROGRAMS\${PRODUKT}.lnk" "$INSTDIR\${PROGRAMM}" "" "$INSTDIR\${PROGRAMM}" 0
 
-  !insertmacro Dateityp trk "Brevanto track records"
-  !insertmacro Dateityp rpl "Brevanto replay"
-  !insertmacro Dateityp sim "Brevanto driving properties"
+  !insertmacro Dateityp trk "$(TYP_TRK)"
+  !insertmacro Dateityp rpl "$(TYP_RPL)"
+  !insertmacro Dateityp sim "$(TYP_SIM)"
   WriteRegStr HKCU "${KLASSEN}\.sav\OpenWithProgids" "BrevantoEditor.sav" ""
-  !insertmacro Klasse sav "Brevanto player profile"
+  !insertmacro Klasse sav "$(TYP_SAV)"
   WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}" "FriendlyAppName" "${PRODUKT}"
   WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\shell\open\command" "" '"$INSTDIR\${PROGRAMM}" "%1"'
   WriteRegStr HKCU "${KLASSEN}\Applications\${PROGRAMM}\SupportedTypes" ".trk" ""

@@ -3,6 +3,7 @@
 #include "base/Daten.h"
 #include "base/Ergebnis.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -16,7 +17,8 @@ namespace Bytefeld {
 
 inline Fehlschlag ausserhalb(qint64 offset)
 {
-    return Fehlschlag(QStringLiteral("the field at %1 leaves the image").arg(offset));
+    return Fehlschlag(
+        QCoreApplication::translate("Bytefeld", "the field at %1 leaves the image").arg(offset));
 }
 
 template <typename T> std::optional<T> lesen(qint64 offset)

@@ -4,6 +4,8 @@
 #include "base/Meldung.h"
 #include "base/Verlauf.h"
 
+#include <QEvent>
+
 Editorfenster::Editorfenster(QWidget* parent) : QWidget(parent), m_verlauf(new Verlauf(this)) {}
 
 Editorfenster::~Editorfenster() = default;
@@ -73,4 +75,13 @@ void Editorfenster::unberuehrtGesetzt(const Felder::Ort& ort)
 void Editorfenster::sichtbarMachen(QWidget* steuerelement)
 {
     Q_UNUSED(steuerelement);
+}
+
+void Editorfenster::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange) {
+        uebersetzen();
+        if (const Felder::Beschreibung* b = beschreibung()) Felder::beschriften(*this, *b);
+    }
+    QWidget::changeEvent(ereignis);
 }

@@ -128,6 +128,10 @@ Q_SIGNALS:
 
 protected:
     void geaendertZuruecksetzen();
+    // The language changed: the window sets its captions anew (its form's retranslateUi and
+    // what its code wrote), never a value. The field words follow after it.
+    virtual void uebersetzen() {}
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     bool m_geaendert = false;

@@ -3,12 +3,15 @@
 #include "base/Editorfenster.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMutex>
 
 #include <cmath>
 
@@ -69,9 +72,11 @@ QString alsText(const QJsonValue& wert)
 Ergebnis<> bereit(const QWidget* steuerelement, const QJsonValue& wert)
 {
     if (!steuerelement)
-        return Fehlschlag(QStringLiteral("the window has no place for ") + kompakt(wert));
+        return Fehlschlag(QCoreApplication::translate("Felder", "the window has no place for %1")
+                              .arg(kompakt(wert)));
     if (!steuerelement->isEnabled())
-        return Fehlschlag(QStringLiteral("the window does not let it be changed now"));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window does not let it be changed now"));
     return {};
 }
 
@@ -82,18 +87,35 @@ bool zeigt(const QWidget& fenster, const Anzeige& anzeige)
     return anzeige.dialoge.contains(fenster.objectName());
 }
 
-void beschriften(QWidget& fenster, const Anzeige& anzeige, const QString& worte)
+struct Vorlage
+{
+    const char* text = nullptr;
+    qint64 zahl = 0;
+};
+
+// Every English text mitZahl() made, with the template and number it was made from: the
+// descriptions are built once, in English, and translated where they are shown.
+QHash<QString, Vorlage>& vorlagen(QMutex*& schutz)
+{
+    static QMutex mutex;
+    static QHash<QString, Vorlage> alle;
+    schutz = &mutex;
+    return alle;
+}
+
+void beschriften(QWidget& fenster, const Anzeige& anzeige, const QString& englisch)
 {
     if (!zeigt(fenster, anzeige)) return;
+    const QString worte = uebersetzt(englisch);
     for (int i = 0; i < anzeige.boxen.size(); ++i) {
         auto* box = fenster.findChild<QWidget*>(anzeige.boxen[i]);
         if (!box) continue;
         box->setToolTip(worte);
         box->setAccessibleDescription(worte);
         if (anzeige.name.contains(QLatin1String("%1")))
-            box->setAccessibleName(anzeige.name.arg(anzeige.ab + i));
+            box->setAccessibleName(uebersetzt(anzeige.name).arg(anzeige.ab + i));
         else if (!anzeige.name.isEmpty())
-            box->setAccessibleName(anzeige.name);
+            box->setAccessibleName(uebersetzt(anzeige.name));
     }
 }
 
@@ -163,7 +185,8 @@ Ergebnis<> eintippen(QLineEdit* box, const QJsonValue& wert)
 {
     if (Ergebnis<> f = bereit(box, wert); !f) return f;
     if (box->isReadOnly())
-        return Fehlschlag(QStringLiteral("the window does not let it be changed"));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window does not let it be changed"));
     box->selectAll();
     box->insert(alsText(wert));
     box->setModified(true);
@@ -179,7 +202,9 @@ Ergebnis<> waehlen(QListWidget* liste, int zeile, const QJsonValue& wert)
 {
     if (Ergebnis<> f = bereit(liste, wert); !f) return f;
     if (!zeileDerListe(liste, zeile))
-        return Fehlschlag(QStringLiteral("the window's list has no item for ") + kompakt(wert));
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window's list has no item for %1")
+                .arg(kompakt(wert)));
     liste->setCurrentRow(zeile);
     return {};
 }
@@ -188,7 +213,10 @@ Ergebnis<> ankreuzen(QListWidget* liste, int zeile, bool an, const QString& name
 {
     if (Ergebnis<> f = bereit(liste, an); !f) return f;
     QListWidgetItem* eintrag = zeileDerListe(liste, zeile);
-    if (!eintrag) return Fehlschlag(QStringLiteral("the window's list has no item for ") + name);
+    if (!eintrag)
+        return Fehlschlag(
+            QCoreApplication::translate("Felder", "the window's list has no item for %1")
+                .arg(name));
     eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
     return {};
 }
@@ -206,6 +234,31 @@ void beschriften(QWidget& fenster, const Beschreibung& beschreibung)
         beschriften(fenster, f.anzeige, f.worte);
     for (const Steuerelement& s : beschreibung.steuerelemente)
         beschriften(fenster, s.anzeige, s.worte);
+}
+
+QString mitZahl(const char* vorlage, qint64 zahl)
+{
+    const QString englisch = QString::fromUtf8(vorlage).arg(zahl);
+    QMutex* schutz = nullptr;
+    QHash<QString, Vorlage>& alle = vorlagen(schutz);
+    const QMutexLocker sperre(schutz);
+    alle.insert(englisch, {vorlage, zahl});
+    return englisch;
+}
+
+QString uebersetzt(const QString& worte)
+{
+    if (worte.isEmpty()) return worte;
+    QMutex* schutz = nullptr;
+    const QHash<QString, Vorlage>& alle = vorlagen(schutz);
+    Vorlage vorlage;
+    {
+        const QMutexLocker sperre(schutz);
+        vorlage = alle.value(worte);
+    }
+    if (vorlage.text)
+        return QCoreApplication::translate(Wortkontext, vorlage.text).arg(vorlage.zahl);
+    return QCoreApplication::translate(Wortkontext, worte.toUtf8().constData());
 }
 
 QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt)

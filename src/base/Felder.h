@@ -191,6 +191,16 @@ QString beschriftung(const QWidget& steuerelement);
 // The key of `ort` as --dump prints it and --apply takes it: "tracks[2].records[0].holder".
 QString schluessel(const Ort& ort);
 
+// The translation context of every field's words and accessible names.
+constexpr const char* Wortkontext = "Felder";
+// A field's words with a number in them: `vorlage` (marked with
+// QT_TRANSLATE_NOOP(Felder::Wortkontext, ...)) with "%1" filled, in English, as the schema and
+// the files' descriptions keep them. uebersetzt() finds the template again for the translation.
+QString mitZahl(const char* vorlage, qint64 zahl);
+// Words of a field or a control in the language in force; the description itself stays in
+// English, for the schema and every script.
+QString uebersetzt(const QString& worte);
+
 // The objectNames `vorsilbe` + n for `anzahl` numbers n from `erste`, `schritt` apart:
 // nummeriert("Text", 18, 8, 3) is Text18, Text21, ..., Text39.
 QStringList nummeriert(const char* vorsilbe, int erste, int anzahl, int schritt = 1);

@@ -1,5 +1,6 @@
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,8 +102,9 @@ QString systemfehler(DWORD nummer)
     const DWORD laenge = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, nummer, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString grund = laenge ? QString::fromWCharArray(text, laenge).trimmed()
-                           : QStringLiteral("system error %1").arg(nummer);
+    QString grund = laenge
+                        ? QString::fromWCharArray(text, laenge).trimmed()
+                        : QCoreApplication::translate("Plattform", "system error %1").arg(nummer);
     LocalFree(text);
     return grund;
 }
@@ -127,7 +129,8 @@ Ergebnis<> schreiben(int strom, QByteArrayView bytes)
         const DWORD stueck = DWORD(std::min<qsizetype>(bytes.size(), 1 << 20));
         if (!WriteFile(ziel, bytes.data(), stueck, &geschrieben, nullptr))
             return Fehlschlag(systemfehler(GetLastError()));
-        if (geschrieben == 0) return Fehlschlag(QStringLiteral("nothing could be written"));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
         bytes = bytes.sliced(geschrieben);
     }
     return {};
@@ -144,7 +147,8 @@ Ergebnis<> konsoleSchreiben(int strom, QStringView text)
         DWORD geschrieben = 0;
         if (!WriteConsoleW(ziel, text.data(), DWORD(stueck), &geschrieben, nullptr))
             return Fehlschlag(systemfehler(GetLastError()));
-        if (geschrieben == 0) return Fehlschlag(QStringLiteral("nothing could be written"));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
         text = text.sliced(geschrieben);
     }
     return {};
@@ -162,7 +166,8 @@ Ergebnis<> schreiben(int strom, QByteArrayView bytes)
         const ssize_t geschrieben = ::write(strom, bytes.data(), size_t(bytes.size()));
         if (geschrieben < 0 && errno == EINTR) continue;
         if (geschrieben < 0) return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
-        if (geschrieben == 0) return Fehlschlag(QStringLiteral("nothing could be written"));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
         bytes = bytes.sliced(geschrieben);
     }
     return {};

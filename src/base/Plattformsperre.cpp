@@ -1,5 +1,6 @@
 #include "base/Plattformsperre.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,9 @@ struct flock sperrbereich(Sperre::Art art)
 Ergebnis<bool> warten(int griff, struct flock bereich, int wartezeit)
 {
     const int signal = wecksignal();
-    if (signal == 0) return Fehlschlag(QStringLiteral("no signal is free to time the wait"));
+    if (signal == 0)
+        return Fehlschlag(
+            QCoreApplication::translate("Plattformsperre", "no signal is free to time the wait"));
     sigevent ereignis{};
     ereignis.sigev_notify = SIGEV_THREAD_ID;
     ereignis.sigev_signo = signal;
@@ -157,7 +160,7 @@ Ergebnis<Sperre> Sperre::nehmen(const QString& pfad, int wartezeit, Art art, boo
     if (griff == INVALID_HANDLE_VALUE) {
         const DWORD fehler = GetLastError();
         if (fehler == ERROR_ACCESS_DENIED && QFileInfo(pfad).isDir())
-            return Fehlschlag(QStringLiteral("it is a folder"));
+            return Fehlschlag(QCoreApplication::translate("Plattformsperre", "it is a folder"));
         return Fehlschlag(qt_error_string(int(fehler)));
     }
     Sperre sperre;
@@ -194,8 +197,11 @@ Ergebnis<Sperre> Sperre::nehmen(const QString& pfad, int wartezeit, Art art, boo
         griff = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (griff < 0) {
         const int fehler = errno;
-        if (fehler == EISDIR) return Fehlschlag(QStringLiteral("it is a folder"));
-        if (fehler == ELOOP) return Fehlschlag(QStringLiteral("it is a symbolic link"));
+        if (fehler == EISDIR)
+            return Fehlschlag(QCoreApplication::translate("Plattformsperre", "it is a folder"));
+        if (fehler == ELOOP)
+            return Fehlschlag(
+                QCoreApplication::translate("Plattformsperre", "it is a symbolic link"));
         return Fehlschlag(systemgrund(fehler));
     }
     Sperre sperre;
@@ -204,7 +210,7 @@ Ergebnis<Sperre> Sperre::nehmen(const QString& pfad, int wartezeit, Art art, boo
     {
     };
     if (::fstat(griff, &status) != 0 || !S_ISREG(status.st_mode))
-        return Fehlschlag(QStringLiteral("it is not a plain file"));
+        return Fehlschlag(QCoreApplication::translate("Plattformsperre", "it is not a plain file"));
     struct flock bereich = sperrbereich(art);
     if (::fcntl(griff, F_OFD_SETLK, &bereich) == 0) {
         sperre.m_gehalten = true;

@@ -2,6 +2,8 @@
 
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 Standardausgabe::Standardausgabe(Strom strom)
@@ -35,7 +37,10 @@ qint64 Standardausgabe::writeData(const char* daten, qint64 laenge)
     return laenge;
 }
 
-Laufausgabe::Laufausgabe() : m_aus(&m_ausGeraet), m_fehler(&m_fehlerGeraet)
+Laufausgabe::Laufausgabe()
+    : m_ausfallworte(
+          QCoreApplication::translate("Laufausgabe", "standard output cannot be written: %1")),
+      m_aus(&m_ausGeraet), m_fehler(&m_fehlerGeraet)
 {
     m_aus.setEncoding(QStringConverter::Utf8);
     m_fehler.setEncoding(QStringConverter::Utf8);
@@ -46,7 +51,7 @@ int Laufausgabe::ende(int code, int ausfallcode)
     m_aus.flush();
     m_fehler.flush();
     if (const auto& ausfall = m_ausGeraet.ausfall()) {
-        m_fehler << "brevanto-editor: standard output cannot be written: " << *ausfall << '\n';
+        m_fehler << "brevanto-editor: " << m_ausfallworte.arg(*ausfall) << '\n';
         m_fehler.flush();
         return std::max(code, ausfallcode);
     }

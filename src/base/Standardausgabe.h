@@ -37,6 +37,7 @@ private:
 class Laufausgabe
 {
 public:
+    // Made while the language the run speaks is in force.
     Laufausgabe();
     Laufausgabe(const Laufausgabe&) = delete;
     Laufausgabe& operator=(const Laufausgabe&) = delete;
@@ -49,6 +50,9 @@ public:
     int ende(int code, int ausfallcode = 1);
 
 private:
+    // Taken when the streams are made, in the language then in force: the run may end under
+    // no application object, which translations need.
+    QString m_ausfallworte;
     Standardausgabe m_ausGeraet{Standardausgabe::Strom::Aus};
     Standardausgabe m_fehlerGeraet{Standardausgabe::Strom::Fehler};
     QTextStream m_aus;

@@ -2,6 +2,7 @@
 
 #include "base/Daten.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #ifdef Q_OS_WIN
@@ -153,7 +154,9 @@ Ergebnis<> schreiben(unsigned char* bild, qint64 groesse, qint64 offset, const Q
         bytes.append('\0');
     }
     if (offset < 0 || offset > groesse - bytes.size())
-        return Fehlschlag(QStringLiteral("the text field at %1 leaves the image").arg(offset));
+        return Fehlschlag(
+            QCoreApplication::translate("Textfeld", "the text field at %1 leaves the image")
+                .arg(offset));
     std::copy(bytes.cbegin(), bytes.cend(), bild + offset);
     return {};
 }

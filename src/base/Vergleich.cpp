@@ -3,6 +3,7 @@
 #include "base/Daten.h"
 #include "base/Felder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 
@@ -232,12 +233,21 @@ std::optional<Bytes> bytesVergleichen(const Stand& a, const Stand& b,
     return bytes;
 }
 
-QString bytezeile(const Bytes& bytes)
+QString wort(const char* englisch, Leser leser)
+{
+    return leser == Leser::Spieler ? QCoreApplication::translate("Vergleich", englisch)
+                                   : QString::fromUtf8(englisch);
+}
+
+QString bytezeile(const Bytes& bytes, Leser leser)
 {
     const QString ort = bytes.ersteVon == bytes.ersteNach
                             ? QString::number(bytes.ersteVon)
                             : QStringLiteral("%1 -> %2").arg(bytes.ersteVon).arg(bytes.ersteNach);
-    return QStringLiteral("bytes outside the known fields: %1 differ, the first at offset %2")
+    return wort(QT_TRANSLATE_NOOP(
+                    "Vergleich",
+                    "bytes outside the known fields: %1 differ, the first at offset %2"),
+                leser)
         .arg(bytes.anzahl)
         .arg(ort);
 }
@@ -275,7 +285,8 @@ Stand aufnehmen(Auszug auszug, bool imBild)
 Ergebnis<Stand> ausBytes(QByteArrayView bytes, const QString& dateiname, Auszug (*leser)())
 {
     if (bytes.size() > Daten::PufferGroesse)
-        return Fehlschlag(QStringLiteral("the file is larger than the editor opens"));
+        return Fehlschlag(
+            QCoreApplication::translate("Vergleich", "the file is larger than the editor opens"));
     const qint64 jetzt = qint64(Daten::Dateilaenge) + 1;
     const QByteArray bild(reinterpret_cast<const char*>(Daten::Puffer),
                           std::max(jetzt, qint64(bytes.size())));
@@ -308,19 +319,21 @@ Unterschiede vergleichen(const Stand& von, const Stand& nach)
     return {felder.zeilen, bytesVergleichen(von, nach, felder.zuordnung)};
 }
 
-QStringList zeilen(const Unterschiede& unterschiede)
+QStringList zeilen(const Unterschiede& unterschiede, Leser leser)
 {
     QStringList ergebnis;
     for (const Zeile& z : unterschiede.felder) {
         if (z.von.isUndefined())
-            ergebnis << z.schluessel + QStringLiteral(": added ") + Felder::kompakt(z.name);
+            ergebnis << z.schluessel + wort(QT_TRANSLATE_NOOP("Vergleich", ": added %1"), leser)
+                                           .arg(Felder::kompakt(z.name));
         else if (z.nach.isUndefined())
-            ergebnis << z.schluessel + QStringLiteral(": removed ") + Felder::kompakt(z.name);
+            ergebnis << z.schluessel + wort(QT_TRANSLATE_NOOP("Vergleich", ": removed %1"), leser)
+                                           .arg(Felder::kompakt(z.name));
         else
             ergebnis << z.schluessel + QStringLiteral(": ") + Felder::kompakt(z.von) +
                             QStringLiteral(" -> ") + Felder::kompakt(z.nach);
     }
-    if (unterschiede.bytes) ergebnis << bytezeile(*unterschiede.bytes);
+    if (unterschiede.bytes) ergebnis << bytezeile(*unterschiede.bytes, leser);
     return ergebnis;
 }
 

@@ -67,7 +67,10 @@ Unterschiede vergleichen(const Stand& von, const Stand& nach);
 
 // As `--diff` prints them: "money: 25000 -> 50000", "cars[3]: added \"'97 Boxster\"", then
 // the line of the bytes.
-QStringList zeilen(const Unterschiede& unterschiede);
+// Who reads the lines: a script gets the words of --diff, which never change; a player gets them
+// in the language in force. The keys and values are the same for both.
+enum class Leser { Skript, Spieler };
+QStringList zeilen(const Unterschiede& unterschiede, Leser leser = Leser::Skript);
 // As `--diff --json` prints them: {"key", "from", "to"}; added and removed entries have null on
 // the side that lacks them; the bytes are {"key": "bytes", "count", "from", "to"} with the first
 // one's offsets.

@@ -17,11 +17,9 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
 // The field's JSON key as the player reads it: "holdsRoadFront" becomes "Holds Road Front",
 // "gear1" "Gear 1".
-QString schrittname(const QString& muster)
+QString Verlauf::schrittname(const QString& muster)
 {
     QString schluessel = muster.mid(muster.lastIndexOf(u'.') + 1);
     if (schluessel.endsWith(QLatin1String("[]"))) schluessel.chop(2);
@@ -34,8 +32,6 @@ QString schrittname(const QString& muster)
     }
     return name;
 }
-
-} // namespace
 
 Verlauf::Wirkung::~Wirkung() = default;
 
@@ -272,13 +268,13 @@ Verlauf::~Verlauf()
 QString Verlauf::rueckgaengigText() const
 {
     const QString name = m_stapel->canUndo() ? m_stapel->undoText() : QString();
-    return name.isEmpty() ? tr("Undo") : tr("Undo %1").arg(name);
+    return name.isEmpty() ? tr("Undo") : tr("Undo %1").arg(tr(name.toUtf8().constData()));
 }
 
 QString Verlauf::wiederholenText() const
 {
     const QString name = m_stapel->canRedo() ? m_stapel->redoText() : QString();
-    return name.isEmpty() ? tr("Redo") : tr("Redo %1").arg(name);
+    return name.isEmpty() ? tr("Redo") : tr("Redo %1").arg(tr(name.toUtf8().constData()));
 }
 
 bool Verlauf::zuruecksetzbar() const

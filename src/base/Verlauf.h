@@ -36,6 +36,11 @@ class Verlauf : public QObject
     Q_OBJECT
 
 public:
+    // The name of a step in a field, from its JSON key: "holdsRoadFront" becomes
+    // "Holds Road Front", "gear1" "Gear 1". Kept in English; the Edit menu shows it through the
+    // translation, which each kind gives beside its fields (QT_TRANSLATE_NOOP("Verlauf", ...)).
+    static QString schrittname(const QString& muster);
+
     // What one step changed, as it can be taken back and done again.
     class Wirkung
     {

@@ -158,7 +158,7 @@ Speicherergebnis SIMs::speichern()
     if (gaenge && *gaenge > SimDatei::GroessteGangzahl && *gaenge <= 255)
         return Speicherergebnis::inBoxAbgelehnt(
             ui->GangZahl->objectName(),
-            QStringLiteral("the gear count must be from 0 to %1").arg(SimDatei::GroessteGangzahl));
+            tr("the gear count must be from 0 to %1").arg(SimDatei::GroessteGangzahl));
     if (gaenge) SimDatei::gangzahlSchreiben(*gaenge);
     for (const Zahlfeld& feld : zahlfelder())
         if (m_felder->bearbeitet(feld.box))
@@ -192,14 +192,25 @@ void SIMs::gespeichertZeigen()
 void SIMs::ScrollBeschl_Change()
 {
     const int v = ui->ScrollBeschl->value();
-    QLabel* const labels[SichtbareWerte] = {ui->UMin1, ui->UMin2, ui->UMin3, ui->UMin4};
     // Paging fills the four boxes: their change stores nothing.
     const Feldtabelle::Fuellung fuellung(*m_felder);
-    for (int k = 0; k < SichtbareWerte; ++k) {
-        labels[k]->setText(QString::number(SimDatei::UMinJeWert * (v + k)) +
-                           QStringLiteral(" RPM:"));
+    for (int k = 0; k < SichtbareWerte; ++k)
         m_felder->zeigen(besch(k), BeschlText[v + k]);
-    }
+    drehzahlenBeschriften();
+}
+
+void SIMs::drehzahlenBeschriften()
+{
+    const int v = ui->ScrollBeschl->value();
+    QLabel* const labels[SichtbareWerte] = {ui->UMin1, ui->UMin2, ui->UMin3, ui->UMin4};
+    for (int k = 0; k < SichtbareWerte; ++k)
+        labels[k]->setText(tr("%1 RPM:").arg(SimDatei::UMinJeWert * (v + k)));
+}
+
+void SIMs::uebersetzen()
+{
+    ui->retranslateUi(this);
+    drehzahlenBeschriften();
 }
 
 void SIMs::Beschleunigung_geaendert()

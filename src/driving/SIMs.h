@@ -51,9 +51,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void uebersetzen() override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The speeds beside the four acceleration boxes, for the curve's page shown.
+    void drehzahlenBeschriften();
     // The singles the window shows in boxes of their own, each with its place in the image.
     struct Zahlfeld
     {

@@ -14,6 +14,18 @@ using namespace SimDatei;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Acceleration"), QT_TRANSLATE_NOOP("Verlauf", "Gear 1"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 2"),       QT_TRANSLATE_NOOP("Verlauf", "Gear 3"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 4"),       QT_TRANSLATE_NOOP("Verlauf", "Gear 5"),
+    QT_TRANSLATE_NOOP("Verlauf", "Gear 6"),       QT_TRANSLATE_NOOP("Verlauf", "Gears"),
+    QT_TRANSLATE_NOOP("Verlauf", "Mass"),         QT_TRANSLATE_NOOP("Verlauf", "Max Rpm"),
+    QT_TRANSLATE_NOOP("Verlauf", "Neutral"),      QT_TRANSLATE_NOOP("Verlauf", "Reverse"),
+    QT_TRANSLATE_NOOP("Verlauf", "Steering"),     QT_TRANSLATE_NOOP("Verlauf", "Tilt Braking"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tilt Curve"),   QT_TRANSLATE_NOOP("Verlauf", "Tire Mass")};
+
 SimSatz::Zahl zahl(std::optional<float> wert)
 {
     if (!wert || !std::isfinite(*wert)) return std::nullopt;
@@ -59,18 +71,16 @@ constexpr char GangZahl[] = "GangZahl", GangR[] = "GangR", GangN[] = "GangN", Ga
                Gang6[] = "Gang6", UMinText[] = "UMinText", Text1[] = "Text1", Text2[] = "Text2",
                Text3[] = "Text3", Text4[] = "Text4", Text5[] = "Text5";
 
-// `gang` as the words name the gear: "reverse", "gear 1".
+// Whole sentences for each gear, so a translation can put the gear where its language wants.
 template <const char* Box, int N>
-Felder::Feld uebersetzungsfeld(const char* schluessel, const char* gang)
+Felder::Feld uebersetzungsfeld(const char* schluessel, const char* worte, const char* name)
 {
-    const QString name = QLatin1String(gang);
-    return {
-        .muster = QLatin1String(schluessel),
-        .typ = Felder::Typ::Single,
-        .lesen = uebersetzungLesen<N>(),
-        .setzen = Felder::inBox<Box>,
-        .worte = QStringLiteral("Gear ratio of ") + name,
-        .anzeige = {.boxen = {QLatin1String(Box)}, .name = QStringLiteral("Gear ratio: ") + name}};
+    return {.muster = QLatin1String(schluessel),
+            .typ = Felder::Typ::Single,
+            .lesen = uebersetzungLesen<N>(),
+            .setzen = Felder::inBox<Box>,
+            .worte = QString::fromUtf8(worte),
+            .anzeige = {.boxen = {QLatin1String(Box)}, .name = QString::fromUtf8(name)}};
 }
 
 template <const char* Box, SimSatz::Zahl SimSatz::*Wert>
@@ -80,8 +90,8 @@ Felder::Feld zahlfeld(const char* schluessel, const char* worte, const char* nam
             .typ = Felder::Typ::Single,
             .lesen = lesen<Wert>(),
             .setzen = Felder::inBox<Box>,
-            .worte = QLatin1String(worte),
-            .anzeige = {.boxen = {QLatin1String(Box)}, .name = QLatin1String(name)}};
+            .worte = QString::fromUtf8(worte),
+            .anzeige = {.boxen = {QLatin1String(Box)}, .name = QString::fromUtf8(name)}};
 }
 
 Bildteile teile()
@@ -107,12 +117,16 @@ const Felder::Beschreibung& felder()
                     .laenge = Beschleunigungswerte}},
         .steuerelemente =
             {
-                {.worte = QStringLiteral("Moves the four acceleration boxes along the curve"),
+                {.worte = QStringLiteral(QT_TRANSLATE_NOOP(
+                     "Felder", "Moves the four acceleration boxes along the curve")),
                  .anzeige = {.boxen = {QStringLiteral("ScrollBeschl")},
-                             .name = QStringLiteral("Points of the acceleration curve")}},
-                {.worte = QStringLiteral("Scrolls the window's boxes up and down"),
+                             .name = QStringLiteral(
+                                 QT_TRANSLATE_NOOP("Felder", "Points of the acceleration curve"))}},
+                {.worte = QStringLiteral(
+                     QT_TRANSLATE_NOOP("Felder", "Scrolls the window's boxes up and down")),
                  .anzeige = {.boxen = {QStringLiteral("ScrollGanz")},
-                             .name = QStringLiteral("Scroll the window")}},
+                             .name =
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Scroll the window"))}},
             },
         .felder =
             {
@@ -121,42 +135,76 @@ const Felder::Beschreibung& felder()
                  .lesen = Felder::aus<SimSatz>(
                      [](const SimSatz& satz, const Stellen&) { return QJsonValue(satz.gaenge); }),
                  .setzen = Felder::inBox<GangZahl>,
-                 .worte = QStringLiteral("Number of forward gears, 0 to %1").arg(GroessteGangzahl),
+                 .worte = Felder::mitZahl(
+                     QT_TRANSLATE_NOOP("Felder", "Number of forward gears, 0 to %1"),
+                     GroessteGangzahl),
                  .anzeige = {.boxen = {QLatin1String(GangZahl)},
-                             .name = QStringLiteral("Number of gears")}},
-                uebersetzungsfeld<GangR, 0>("reverse", "reverse"),
-                uebersetzungsfeld<GangN, 1>("neutral", "neutral"),
-                uebersetzungsfeld<Gang1, 2>("gear1", "gear 1"),
-                uebersetzungsfeld<Gang2, 3>("gear2", "gear 2"),
-                uebersetzungsfeld<Gang3, 4>("gear3", "gear 3"),
-                uebersetzungsfeld<Gang4, 5>("gear4", "gear 4"),
-                uebersetzungsfeld<Gang5, 6>("gear5", "gear 5"),
-                uebersetzungsfeld<Gang6, 7>("gear6", "gear 6"),
+                             .name =
+                                 QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Number of gears"))}},
+                uebersetzungsfeld<GangR, 0>("reverse",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of reverse"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: reverse")),
+                uebersetzungsfeld<GangN, 1>("neutral",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of neutral"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: neutral")),
+                uebersetzungsfeld<Gang1, 2>("gear1",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 1"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 1")),
+                uebersetzungsfeld<Gang2, 3>("gear2",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 2"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 2")),
+                uebersetzungsfeld<Gang3, 4>("gear3",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 3"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 3")),
+                uebersetzungsfeld<Gang4, 5>("gear4",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 4"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 4")),
+                uebersetzungsfeld<Gang5, 6>("gear5",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 5"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 5")),
+                uebersetzungsfeld<Gang6, 7>("gear6",
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio of gear 6"),
+                                            QT_TRANSLATE_NOOP("Felder", "Gear ratio: gear 6")),
                 zahlfeld<UMinText, &SimSatz::umin>(
-                    "maxRpm", "Highest engine speed, in revolutions per minute", "Max. RPM"),
+                    "maxRpm",
+                    QT_TRANSLATE_NOOP("Felder", "Highest engine speed, in revolutions per minute"),
+                    QT_TRANSLATE_NOOP("Felder", "Max. RPM")),
                 {.muster = QStringLiteral("acceleration[]"),
                  .typ = Felder::Typ::Single,
-                 .lesen = Felder::aus<SimSatz>([](const SimSatz& satz, const Stellen& s) {
-                     return json(satz.beschleunigung[s[0]]);
-                 }),
+                 .lesen =
+                     Felder::aus<SimSatz>(
+                         [](const SimSatz& satz, const Stellen& s) {
+                             return json(satz.beschleunigung[s[0]]);
+                         }),
                  .setzen = beschleunigungTippen,
-                 .worte = QStringLiteral("Acceleration of the engine at a speed of the curve, one "
+                 .worte =
+                     Felder::mitZahl(QT_TRANSLATE_NOOP(
+                                         "Felder",
+                                         "Acceleration of the engine at a speed of the curve, one "
                                          "point every %1 revolutions per minute from 0; the label "
-                                         "beside a box says its speed")
-                              .arg(UMinJeWert),
-                 .anzeige = {.boxen = Felder::nummeriert("Besch", 1, 4),
-                             .name = QStringLiteral("Acceleration, shown point %1")}},
-                zahlfeld<Text1, &SimSatz::masse>("mass", "Mass of the car in kilograms",
-                                                 "Mass in kg"),
-                zahlfeld<Text2, &SimSatz::lenkung>("steering", "How strongly the car steers",
-                                                   "Steering"),
-                zahlfeld<Text5, &SimSatz::reifenmasse>("tireMass", "Mass of the tires",
-                                                       "Mass of tires"),
+                                         "beside a box says its speed"),
+                                     UMinJeWert),
+                 .anzeige =
+                     {.boxen = Felder::nummeriert("Besch", 1, 4),
+                      .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder",
+                                                               "Acceleration, shown point %1"))}},
+                zahlfeld<Text1, &SimSatz::masse>(
+                    "mass", QT_TRANSLATE_NOOP("Felder", "Mass of the car in kilograms"),
+                    QT_TRANSLATE_NOOP("Felder", "Mass in kg")),
+                zahlfeld<Text2, &SimSatz::lenkung>(
+                    "steering", QT_TRANSLATE_NOOP("Felder", "How strongly the car steers"),
+                    QT_TRANSLATE_NOOP("Felder", "Steering")),
+                zahlfeld<Text5, &SimSatz::reifenmasse>(
+                    "tireMass", QT_TRANSLATE_NOOP("Felder", "Mass of the tires"),
+                    QT_TRANSLATE_NOOP("Felder", "Mass of tires")),
                 zahlfeld<Text3, &SimSatz::neigungKurve>(
-                    "tiltCurve", "How far the body tilts in a curve", "Declivity during a curve"),
+                    "tiltCurve", QT_TRANSLATE_NOOP("Felder", "How far the body tilts in a curve"),
+                    QT_TRANSLATE_NOOP("Felder", "Declivity during a curve")),
                 zahlfeld<Text4, &SimSatz::neigungBremsen>(
-                    "tiltBraking", "How far the body tilts when braking or accelerating",
-                    "Declivity during braking or accelerating"),
+                    "tiltBraking",
+                    QT_TRANSLATE_NOOP("Felder",
+                                      "How far the body tilts when braking or accelerating"),
+                    QT_TRANSLATE_NOOP("Felder", "Declivity during braking or accelerating")),
             },
         .teile = teile};
     return beschreibung;

@@ -1,5 +1,7 @@
 #include "driving/SimDatei.h"
 
+#include <QCoreApplication>
+
 #include "base/Bytefeld.h"
 #include "base/Daten.h"
 #include "base/Meldungstexte.h"
@@ -15,19 +17,21 @@ Ergebnis<> pruefen()
     // image past its end.
     if (inDatei(0, Mindestlaenge) && Puffer[Pruefbyte] == 0 && Puffer[Gangzahl] <= GroessteGangzahl)
         return {};
-    return Fehlschlag(QStringLiteral("This is no orginal Brevanto GT File! It includes an Error, "
-                                     "because you have edited the File badly."));
+    return Fehlschlag(QCoreApplication::translate(
+        "SimDatei", "This is no orginal Brevanto GT File! It includes an Error, "
+                    "because you have edited the File badly."));
 }
 
 QString grund()
 {
     if (!inDatei(0, Mindestlaenge)) return Meldung::zuKurz(qint64(Dateilaenge) + 1, Mindestlaenge);
     if (Puffer[Pruefbyte] != 0)
-        return QStringLiteral("byte %1 holds %2 where a driving-properties file holds 0")
+        return QCoreApplication::translate(
+                   "SimDatei", "byte %1 holds %2 where a driving-properties file holds 0")
             .arg(Pruefbyte)
             .arg(Puffer[Pruefbyte]);
     if (Puffer[Gangzahl] > GroessteGangzahl)
-        return QStringLiteral("a gear count of %1 at byte %2, at most %3")
+        return QCoreApplication::translate("SimDatei", "a gear count of %1 at byte %2, at most %3")
             .arg(Puffer[Gangzahl])
             .arg(Gangzahl)
             .arg(GroessteGangzahl);
@@ -42,7 +46,8 @@ int gangzahlLesen()
 Ergebnis<> gangzahlSchreiben(int anzahl)
 {
     if (anzahl < 0 || anzahl > 255)
-        return Fehlschlag(QStringLiteral("a gear count from 0 to 255 fits its byte"));
+        return Fehlschlag(
+            QCoreApplication::translate("SimDatei", "a gear count from 0 to 255 fits its byte"));
     return Bytefeld::schreiben<quint8>(Gangzahl, quint8(anzahl));
 }
 

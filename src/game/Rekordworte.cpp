@@ -1,35 +1,44 @@
 #include "game/Rekordworte.h"
 
+#include "base/Felder.h"
+
+#include <QCoreApplication>
+
 namespace Rekordworte {
 
 QString platz(int plaetze)
 {
-    return QStringLiteral("Place among the track's records, 1 to %1").arg(plaetze);
+    return Felder::mitZahl(QT_TRANSLATE_NOOP("Felder", "Place among the track's records, 1 to %1"),
+                           plaetze);
 }
 
 QString halter(int hoechstens)
 {
-    return QStringLiteral("Name of the record holder, at most %1 characters").arg(hoechstens);
+    return Felder::mitZahl(
+        QT_TRANSLATE_NOOP("Felder", "Name of the record holder, at most %1 characters"),
+        hoechstens);
 }
 
 QString autoname(int hoechstens)
 {
-    return QStringLiteral("Car of the record, at most %1 characters").arg(hoechstens);
+    return Felder::mitZahl(QT_TRANSLATE_NOOP("Felder", "Car of the record, at most %1 characters"),
+                           hoechstens);
 }
 
 QString minuten()
 {
-    return QStringLiteral("Minutes of the record time, 0 to 59");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Minutes of the record time, 0 to 59"));
 }
 
 QString sekunden()
 {
-    return QStringLiteral("Seconds of the record time, 0 to 59");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Seconds of the record time, 0 to 59"));
 }
 
 QString hundertstel()
 {
-    return QStringLiteral("Hundredths of a second of the record time, 0 to 99");
+    return QStringLiteral(
+        QT_TRANSLATE_NOOP("Felder", "Hundredths of a second of the record time, 0 to 99"));
 }
 
 } // namespace Rekordworte

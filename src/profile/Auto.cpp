@@ -1,5 +1,7 @@
 #include "profile/Auto.h"
 
+#include <QCoreApplication>
+
 #include "profile/Autoliste.h"
 #include "profile/Autotabelle.h"
 #include "profile/Katalog.h"
@@ -12,7 +14,8 @@ Ergebnis<> Auto_hinzufuegen(Autotabelle& autos, const QString& langerName, const
     if (autos.enthaelt(langerName, texturen, fahreigenschaften)) return {};
     const QByteArrayView satz = Katalog::satz(start, ende);
     if (satz.isEmpty() || satz.size() > AutoDaten::SatzGroesse)
-        return Fehlschlag(QStringLiteral("the catalogue has no record for %1").arg(langerName));
+        return Fehlschlag(QCoreApplication::translate("Auto", "the catalogue has no record for %1")
+                              .arg(langerName));
 
     AutoDaten eintrag;
     // The block lives as long as the program; the entry copies the record only when the

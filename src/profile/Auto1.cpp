@@ -4,6 +4,7 @@
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
 
+#include "base/Sprache.h"
 #include "ui_Auto1.h"
 
 #include <QListWidget>
@@ -11,6 +12,7 @@
 Auto1::Auto1(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto1>())
 {
     ui->setupUi(this);
+    Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
     knoepfeVerbinden(ui->Command1, ui->Command2);
     Autoboxenform::zeigen(*ui, {Autotexte::LeeresJahr, {}, {}, {}, {}});
     // Item i of the list is entry i of the table, as in the profile window.

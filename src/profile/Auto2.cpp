@@ -4,11 +4,13 @@
 #include "profile/Autotabelle.h"
 #include "profile/SaveGames.h"
 
+#include "base/Sprache.h"
 #include "ui_Auto2.h"
 
 Auto2::Auto2(SaveGames* profil) : Autodialog(profil), ui(std::make_unique<Ui::Auto2>())
 {
     ui->setupUi(this);
+    Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
     knoepfeVerbinden(ui->Command1, ui->Command2);
     const int eintrag = profil->bearbeitetesAuto();
     if (profil->autos().hat(eintrag))

@@ -1,8 +1,12 @@
 #include "profile/Autotabelle.h"
 
+#include <QCoreApplication>
+
 Ergebnis<int> Autotabelle::anhaengen(const AutoDaten& eintrag)
 {
-    if (m_anzahl < 0 || voll()) return Fehlschlag(QStringLiteral("more cars than the table holds"));
+    if (m_anzahl < 0 || voll())
+        return Fehlschlag(
+            QCoreApplication::translate("Autotabelle", "more cars than the table holds"));
     m_autoliste[size_t(m_anzahl)] = eintrag;
     return m_anzahl++;
 }
@@ -21,7 +25,9 @@ bool Autotabelle::enthaelt(const QString& langerName, const QString& texturen,
 
 Ergebnis<Autoboxen> Autotabelle::texteSetzen(int i, const Autoboxen& boxen)
 {
-    if (!hat(i)) return Fehlschlag(QStringLiteral("the table has no car %1").arg(i));
+    if (!hat(i))
+        return Fehlschlag(
+            QCoreApplication::translate("Autotabelle", "the table has no car %1").arg(i));
     return Autotexte::uebernehmen(boxen, m_autoliste[size_t(i)]);
 }
 

@@ -1,5 +1,7 @@
 #include "profile/Profil.h"
 
+#include <QCoreApplication>
+
 #include "base/Bytefeld.h"
 #include "base/Textfeld.h"
 #include "base/Zahltext.h"
@@ -132,14 +134,15 @@ Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl)
 {
     autos.leeren();
     if (!inDatei(posAnzahl, 4))
-        return Fehlschlag(QStringLiteral("the car count lies past the end"));
+        return Fehlschlag(QCoreApplication::translate("Profil", "the car count lies past the end"));
     const int anzahl = Puffer[posAnzahl];
     qint64 p = posAnzahl + 4;
     for (int i = 0; i < anzahl; ++i) {
         const qint64 laenge = Autosatz::laenge(Puffer + p, dateigroesse() - p);
         if (laenge < 0 || laenge > AutoDaten::SatzGroesse || !inDatei(p, laenge))
             return Fehlschlag(
-                QStringLiteral("car %1 does not fit its entry or the file").arg(i + 1));
+                QCoreApplication::translate("Profil", "car %1 does not fit its entry or the file")
+                    .arg(i + 1));
         AutoDaten eintrag;
         eintrag.Satz = QByteArray(reinterpret_cast<const char*>(Puffer + p), laenge);
         Autosatz::texteLesen(eintrag);
@@ -152,14 +155,16 @@ Ergebnis<qint64> autosLesen(Autotabelle& autos, qint64 posAnzahl)
 
 Ergebnis<Werte> werteLesen(qint64 posGeld)
 {
-    if (!inDatei(posGeld, 8)) return Fehlschlag(QStringLiteral("the money lies past the end"));
+    if (!inDatei(posGeld, 8))
+        return Fehlschlag(QCoreApplication::translate("Profil", "the money lies past the end"));
     Werte werte;
     werte.geld = *Bytefeld::lesen<quint32>(posGeld);
     werte.bild = Puffer[posGeld + 4];
     const unsigned char* ende = Puffer + dateigroesse();
     const unsigned char* null =
         std::find(static_cast<const unsigned char*>(Puffer + posGeld + 8), ende, 0);
-    if (null == ende) return Fehlschlag(QStringLiteral("the name has no end"));
+    if (null == ende)
+        return Fehlschlag(QCoreApplication::translate("Profil", "the name has no end"));
     werte.posRest = (null - Puffer) + 1;
     return werte;
 }
@@ -172,7 +177,8 @@ Ergebnis<Befund> lesen(Autotabelle& autos)
     if (posAnzahl < 0) return befund;
     // A save writes the mission bytes before anything else: a marker there would be lost.
     if (posAnzahl - marke().size() < MissionenEnde)
-        return Fehlschlag(QStringLiteral("the marker lies among the mission blocks"));
+        return Fehlschlag(
+            QCoreApplication::translate("Profil", "the marker lies among the mission blocks"));
     const Ergebnis<qint64> posGeld = autosLesen(autos, posAnzahl);
     if (!posGeld) return Fehlschlag(posGeld.error());
     const Ergebnis<Werte> werte = werteLesen(*posGeld);
@@ -205,7 +211,7 @@ void missionenSchreiben(unsigned char* bild, qint64 groesse, int fortschritt)
 
 QString passtNicht()
 {
-    return QStringLiteral("the profile does not fit in memory");
+    return QCoreApplication::translate("Profil", "the profile does not fit in memory");
 }
 
 Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
@@ -214,7 +220,8 @@ Ergebnis<Lage> neuAufbauen(const Autotabelle& autos, const Lage& lage,
 {
     if (!lage.vollstaendig() || !inDatei(lage.PosAnzahl, 4) || !inDatei(lage.PosGeld, 8) ||
         lage.PosRest <= lage.PosGeld + 8 || lage.PosRest > dateigroesse())
-        return Fehlschlag(QStringLiteral("nothing says where the profile's parts lie"));
+        return Fehlschlag(
+            QCoreApplication::translate("Profil", "nothing says where the profile's parts lie"));
     // The name with its zero byte.
     const QByteArray nameBytes =
         name ? Textfeld::kodieren(*name).append('\0')

@@ -8,6 +8,7 @@
 #include "profile/SaveGames.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -17,6 +18,15 @@
 using namespace Daten;
 
 namespace {
+
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Cars"),       QT_TRANSLATE_NOOP("Verlauf", "Driving Properties"),
+    QT_TRANSLATE_NOOP("Verlauf", "Long Name"),  QT_TRANSLATE_NOOP("Verlauf", "Money"),
+    QT_TRANSLATE_NOOP("Verlauf", "Name"),       QT_TRANSLATE_NOOP("Verlauf", "Owned"),
+    QT_TRANSLATE_NOOP("Verlauf", "Picture"),    QT_TRANSLATE_NOOP("Verlauf", "Progress"),
+    QT_TRANSLATE_NOOP("Verlauf", "Short Name"), QT_TRANSLATE_NOOP("Verlauf", "Textures")};
 
 template <class T> T* kind(Editorfenster& fenster, const QString& name)
 {
@@ -79,7 +89,7 @@ Ergebnis<> autoBearbeiten(Editorfenster& fenster, int eintrag,
         }
     };
     if (!profil || !profil->autoBearbeiten(eintrag, tippen))
-        return Fehlschlag(QStringLiteral("the window has no car there"));
+        return Fehlschlag(QCoreApplication::translate("Sav", "the window has no car there"));
     return {};
 }
 
@@ -130,55 +140,67 @@ const Felder::Beschreibung& felder()
                         .wahlfeld = QStringLiteral("owned")}},
             .steuerelemente =
                 {
-                    {.worte =
-                         QStringLiteral("Year of the car's long name, %1 characters such as '98")
-                             .arg(Autotexte::Jahrlaenge),
+                    {.worte = Felder::mitZahl(
+                         QT_TRANSLATE_NOOP(
+                             "Felder", "Year of the car's long name, %1 characters such as '98"),
+                         Autotexte::Jahrlaenge),
                      .anzeige = {.boxen = {QStringLiteral("Text4")},
-                                 .name = QStringLiteral("Long name: year"),
+                                 .name =
+                                     QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Long name: year")),
                                  .dialoge = Autodialoge}},
-                    {.worte = QStringLiteral("Model of the car's long name, at most %1 characters")
-                                  .arg(Autotexte::ModellHoechstens),
+                    {.worte = Felder::mitZahl(
+                         QT_TRANSLATE_NOOP("Felder",
+                                           "Model of the car's long name, at most %1 characters"),
+                         Autotexte::ModellHoechstens),
                      .anzeige = {.boxen = {QStringLiteral("Text3")},
-                                 .name = QStringLiteral("Long name: model"),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Long name: model")),
                                  .dialoge = Autodialoge}},
-                    {.worte =
-                         QStringLiteral("The car whose other information the new car takes over"),
+                    {.worte = QStringLiteral(QT_TRANSLATE_NOOP(
+                         "Felder", "The car whose other information the new car takes over")),
                      .anzeige = {.boxen = {QStringLiteral("List1")},
-                                 .name = QStringLiteral("Car to take over"),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Car to take over")),
                                  .dialoge = {QStringLiteral("Auto1")}}},
                 },
             .felder =
                 {
                     {.muster = QStringLiteral("name"),
                      .typ = Typ::Text,
-                     .lesen = Felder::aus<SavSatz>(
-                         [](const SavSatz& satz, const Stellen&) { return satz.name; }),
+                     .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
+                                                      const Stellen&) { return satz.name; }),
                      .setzen = Felder::inBox<NamenBox>,
                      .hoechstens = Profil::NameHoechstens,
                      .worte =
-                         QStringLiteral("Name of the player, at most %1 characters; the file is "
-                                        "named after it")
-                             .arg(Profil::NameHoechstens),
+                         Felder::mitZahl(QT_TRANSLATE_NOOP("Felder", "Name of the player, at most "
+                                                                     "%1 characters; the file is "
+                                                                     "named after it"),
+                                         Profil::NameHoechstens),
                      .anzeige = {.boxen = {QLatin1String(NamenBox)},
-                                 .name = QStringLiteral("Name")}},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Name"))}},
                     {.muster = QStringLiteral("money"),
                      .typ = Typ::Zahl,
-                     .lesen = Felder::aus<SavSatz>(
-                         [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
+                     .lesen =
+                         Felder::aus<SavSatz>(
+                             [](const SavSatz& satz, const Stellen&) { return qint64(satz.geld); }),
                      .setzen = Felder::inBox<GeldBox>,
-                     .worte = QStringLiteral("Money, 0 to 4,294,967,295"),
+                     .worte =
+                         QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Money, 0 to 4,294,967,295")),
                      .anzeige = {.boxen = {QLatin1String(GeldBox)},
-                                 .name = QStringLiteral("Money")}},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Money"))}},
                     {.muster = QStringLiteral("picture"),
                      .typ = Typ::Ganzzahl,
                      .lesen = Felder::aus<SavSatz>([](const SavSatz& satz,
                                                       const Stellen&) { return satz.bild; }),
                      .setzen = bildWaehlen,
                      .worte =
-                         QStringLiteral("Picture of the player, 0 to 8; its digit begins the file "
-                                        "name"),
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP(
+                                 "Felder",
+                                 "Picture of the player, 0 to 8; its digit begins the file "
+                                 "name")),
                      .anzeige = {.boxen = Felder::nummeriert("OptionBild", 0, 9),
-                                 .name = QStringLiteral("Picture %1"),
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Picture %1")),
                                  .ab = 0}},
                     {.muster = QStringLiteral("progress"),
                      .typ = Typ::Ganzzahl,
@@ -186,23 +208,33 @@ const Felder::Beschreibung& felder()
                                                       const Stellen&) { return satz.fortschritt; }),
                      .setzen = fortschrittWaehlen,
                      .worte =
-                         QStringLiteral("Number of factory-driver missions completed, 0 to 34"),
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP(
+                                 "Felder",
+                                 "Number of factory-driver missions completed, 0 to 34")),
                      .anzeige = {.boxen = {QStringLiteral("Level")},
-                                 .name = QStringLiteral("Factory driver's progress")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Factory driver's progress"))},
                      .bereich = std::pair(0, Profil::Missionen)},
                     // The profile's own cars are all ticked; `--dump` does not say so.
-                    {.muster = QStringLiteral("cars[].owned"),
-                     .typ = Typ::Wahrheit,
-                     .lesen = Felder::aus<SavSatz>([](
-                                                       const SavSatz&,
-                                                       const Stellen&) { return true; }),
-                     .setzen = autoAnkreuzen,
-                     .worte = QStringLiteral("Whether the profile keeps the car: the profile's own "
-                                             "cars "
-                                             "come first, then the catalogue's"),
-                     .anzeige = {.boxen = {QStringLiteral("ListAutobesitz")},
-                                 .name = QStringLiteral("Own cars")},
-                     .verborgen = true},
+                    {
+                        .muster = QStringLiteral("cars[].owned"),
+                        .typ = Typ::Wahrheit,
+                        .lesen =
+                            Felder::aus<SavSatz>(
+                                [](const SavSatz&, const Stellen&) { return true; }),
+                        .setzen = autoAnkreuzen,
+                        .worte =
+                            QStringLiteral(
+                                QT_TRANSLATE_NOOP(
+                                    "Felder",
+                                    "Whether the profile keeps the car: the profile's own "
+                                    "cars "
+                                    "come first, then the catalogue's")),
+                        .anzeige = {.boxen = {QStringLiteral("ListAutobesitz")},
+                                    .name = QStringLiteral(
+                                        QT_TRANSLATE_NOOP("Felder", "Own cars"))},
+                        .verborgen = true},
                     {.muster = QStringLiteral("cars[].longName"),
                      .typ = Typ::Text,
                      .lesen =
@@ -212,8 +244,10 @@ const Felder::Beschreibung& felder()
                              }),
                      .hoechstens = Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens,
                      .worte =
-                         QStringLiteral("Year and model of the car, at most %1 characters")
-                             .arg(Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens)},
+                         Felder::mitZahl(QT_TRANSLATE_NOOP(
+                                             "Felder",
+                                             "Year and model of the car, at most %1 characters"),
+                                         Autotexte::Jahrlaenge + 1 + Autotexte::ModellHoechstens)},
                     {.muster = QStringLiteral("cars[].shortName"),
                      .typ = Typ::Text,
                      .lesen =
@@ -223,10 +257,12 @@ const Felder::Beschreibung& felder()
                              }),
                      .hoechstens = Autotexte::KurzHoechstens,
                      .worte =
-                         QStringLiteral("Short name of the car, at most %1 characters")
-                             .arg(Autotexte::KurzHoechstens),
+                         Felder::mitZahl(QT_TRANSLATE_NOOP(
+                                             "Felder",
+                                             "Short name of the car, at most %1 characters"),
+                                         Autotexte::KurzHoechstens),
                      .anzeige = {.boxen = {QStringLiteral("Text5")},
-                                 .name = QStringLiteral("Short name"),
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Short name")),
                                  .dialoge = Autodialoge}},
                     {.muster = QStringLiteral("cars[].textures"),
                      .typ = Typ::Text,
@@ -237,12 +273,13 @@ const Felder::Beschreibung& felder()
                              }),
                      .hoechstens = Autotexte::DateinameHoechstens,
                      .worte =
-                         QStringLiteral(
-                             "Name of the car's texture set, without \".crp\", at most %1 "
-                             "characters")
-                             .arg(Autotexte::DateinameHoechstens),
+                         Felder::mitZahl(QT_TRANSLATE_NOOP("Felder",
+                                                           "Name of the car's texture set, without "
+                                                           "\".crp\", at most %1 "
+                                                           "characters"),
+                                         Autotexte::DateinameHoechstens),
                      .anzeige = {.boxen = {QStringLiteral("Text1")},
-                                 .name = QStringLiteral("Textures"),
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Textures")),
                                  .dialoge = Autodialoge}},
                     {.muster = QStringLiteral("cars[].drivingProperties"),
                      .typ = Typ::Text,
@@ -253,12 +290,14 @@ const Felder::Beschreibung& felder()
                              }),
                      .hoechstens = Autotexte::DateinameHoechstens,
                      .worte =
-                         QStringLiteral(
-                             "Name of the car's driving-properties file, without \".sim\", "
-                             "at most %1 characters")
-                             .arg(Autotexte::DateinameHoechstens),
+                         Felder::mitZahl(QT_TRANSLATE_NOOP("Felder",
+                                                           "Name of the car's driving-properties "
+                                                           "file, without \".sim\", "
+                                                           "at most %1 characters"),
+                                         Autotexte::DateinameHoechstens),
                      .anzeige = {.boxen = {QStringLiteral("Text2")},
-                                 .name = QStringLiteral("Driving properties"),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Driving properties")),
                                  .dialoge = Autodialoge}},
                 },
             .teile = teile};

@@ -13,6 +13,7 @@
 #include "ui_SaveGames.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -118,9 +119,9 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // Without the marker nothing says where cars, money and name lie, so nothing is rebuilt;
     // the user must learn that the edits did not reach the file.
     if (!lage.vollstaendig()) {
-        return Speicherergebnis::abgelehnt(
-            QStringLiteral("the profile has no \"PlayerInfo\" marker, so nothing says where its "
-                           "cars, money and name lie"));
+        return Speicherergebnis::abgelehnt(QCoreApplication::translate(
+            "SaveGames", "the profile has no \"PlayerInfo\" marker, so nothing says where its "
+                         "cars, money and name lie"));
     }
 
     const int bild = bildnummer();
@@ -131,9 +132,10 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
         return Speicherergebnis::inBoxAbgelehnt(
             ui->Text1->objectName(),
-            QStringLiteral("the profile name \"") + ui->Text1->text() +
-                QStringLiteral("\" would be stored empty: the system's code page or a file name "
-                               "cannot hold its characters"));
+            QCoreApplication::translate(
+                "SaveGames", "the profile name \"%1\" would be stored empty: the system\'s code "
+                             "page or a file name cannot hold its characters")
+                .arg(ui->Text1->text()));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.
@@ -335,4 +337,9 @@ Felder::Ort SaveGames::ort(const QObject* steuerelement) const
     if (steuerelement == m_bildgruppe) return feld("picture");
     if (steuerelement == ui->ListAutobesitz) return feld("cars[].owned");
     return {};
+}
+
+void SaveGames::uebersetzen()
+{
+    ui->retranslateUi(this);
 }

@@ -68,6 +68,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void uebersetzen() override;
 
 private:
     void autoEinfuegen(const QString& langerName, bool angekreuzt);

@@ -229,3 +229,8 @@ Felder::Ort Rekord::ort(const QObject* steuerelement) const
     static const char* const zeit[] = {"minutes", "seconds", "hundredths"};
     return feld(zeit[(nummer - 18) % 3], (nummer - 15) / 3);
 }
+
+void Rekord::uebersetzen()
+{
+    ui->retranslateUi(this);
+}

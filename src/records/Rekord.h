@@ -42,6 +42,9 @@ public:
     QLineEdit* autoBox(int zeile) const;
     std::array<QLineEdit*, 3> zeitBoxen(int zeile) const;
 
+protected:
+    void uebersetzen() override;
+
 private:
     void Form_Load();
     void HScroll1_Change(int wert);

@@ -11,6 +11,15 @@ using namespace Rekordlayout;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Car"),        QT_TRANSLATE_NOOP("Verlauf", "Holder"),
+    QT_TRANSLATE_NOOP("Verlauf", "Hundredths"), QT_TRANSLATE_NOOP("Verlauf", "Minutes"),
+    QT_TRANSLATE_NOOP("Verlauf", "Name"),       QT_TRANSLATE_NOOP("Verlauf", "Number"),
+    QT_TRANSLATE_NOOP("Verlauf", "Position"),   QT_TRANSLATE_NOOP("Verlauf", "Records"),
+    QT_TRANSLATE_NOOP("Verlauf", "Seconds"),    QT_TRANSLATE_NOOP("Verlauf", "Tracks")};
+
 const EintragImBild& eintrag(const TrkSatz& satz, const Felder::Stellen& stellen)
 {
     return satz.strecken[stellen[0]][stellen[1]];
@@ -53,87 +62,109 @@ const Felder::Beschreibung& felder()
 {
     using Felder::Stellen;
     using Felder::Typ;
-    static const Felder::Beschreibung beschreibung{
-        .art = QStringLiteral("trk"),
-        .listen = {{.muster = QStringLiteral("tracks[]"),
-                    .anzahl = Felder::immer(Strecken),
-                    .laenge = Strecken},
-                   {.muster = QStringLiteral("tracks[].records[]"),
-                    .anzahl = Felder::immer(Zeilen),
-                    .laenge = Zeilen}},
-        .steuerelemente =
-            {
-                {.worte = QStringLiteral("Pages to the previous or next track, keeping the records "
-                                         "of the track left"),
-                 .anzeige = {.boxen = {QStringLiteral("HScroll1")},
-                             .name = QStringLiteral("Previous or next track")}},
-            },
-        .felder =
-            {
-                {.muster = QStringLiteral("tracks[].number"),
-                 .lesen = Felder::aus<TrkSatz>(
-                     [](const TrkSatz&, const Stellen& s) { return s[0] + 1; }),
-                 .worte = QStringLiteral("Number of the track, 1 to %1").arg(Strecken)},
-                {.muster = QStringLiteral("tracks[].name"),
-                 .lesen = Felder::aus<TrkSatz>(
-                     [](const TrkSatz&, const Stellen& s) { return Streckenliste()[s[0]].name; }),
-                 .worte = QStringLiteral("Name of the track whose records are shown"),
-                 .anzeige = {.boxen = {QStringLiteral("Text1")}, .name = QStringLiteral("Track")}},
-                {.muster = QStringLiteral("tracks[].records[].position"),
-                 .lesen = Felder::aus<TrkSatz>(
-                     [](const TrkSatz&, const Stellen& s) { return s[1] + 1; }),
-                 .worte = Rekordworte::platz(Zeilen)},
-                {.muster = QStringLiteral("tracks[].records[].holder"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
-                     return eintrag(satz, s).name.text();
-                 }),
-                 .setzen = tippen<0>,
-                 .hoechstens = GroessteLaenge,
-                 .worte = Rekordworte::halter(GroessteLaenge),
-                 .anzeige = {.boxen = Felder::nummeriert("Text", 2, Zeilen),
-                             .name = QStringLiteral("Track record %1: holder")}},
-                {.muster = QStringLiteral("tracks[].records[].car"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
-                     return eintrag(satz, s).autoname.text();
-                 }),
-                 .setzen = tippen<1>,
-                 .hoechstens = GroessteLaenge,
-                 .worte = Rekordworte::autoname(GroessteLaenge),
-                 .anzeige = {.boxen = Felder::nummeriert("Text", 10, Zeilen),
-                             .name = QStringLiteral("Track record %1: car")}},
-                {.muster = QStringLiteral("tracks[].records[].minutes"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<TrkSatz>([](const TrkSatz& satz,
-                                             const Stellen& s) { return zeit(satz, s).minuten; }),
-                 .setzen = tippen<2>,
-                 .worte = Rekordworte::minuten(),
-                 .anzeige = {.boxen = Felder::nummeriert("Text", 18, Zeilen, 3),
-                             .name = QStringLiteral("Track record %1: minutes")}},
-                {.muster = QStringLiteral("tracks[].records[].seconds"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<TrkSatz>([](const TrkSatz& satz,
-                                             const Stellen& s) { return zeit(satz, s).sekunden; }),
-                 .setzen = tippen<3>,
-                 .worte = Rekordworte::sekunden(),
-                 .anzeige = {.boxen = Felder::nummeriert("Text", 19, Zeilen, 3),
-                             .name = QStringLiteral("Track record %1: seconds")}},
-                {.muster = QStringLiteral("tracks[].records[].hundredths"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<TrkSatz>(
-                         [](const TrkSatz& satz, const Stellen& s) {
-                             return zeit(satz, s).hundertstel;
-                         }),
-                 .setzen = tippen<4>,
-                 .worte = Rekordworte::hundertstel(),
-                 .anzeige = {.boxen = Felder::nummeriert("Text", 20, Zeilen, 3),
-                             .name = QStringLiteral("Track record %1: hundredths")}},
-            },
-        .teile = teile};
+    static const Felder::Beschreibung
+        beschreibung{
+            .art = QStringLiteral("trk"),
+            .listen = {{.muster = QStringLiteral("tracks[]"),
+                        .anzahl = Felder::immer(Strecken),
+                        .laenge = Strecken},
+                       {.muster = QStringLiteral("tracks[].records[]"),
+                        .anzahl = Felder::immer(Zeilen),
+                        .laenge = Zeilen}},
+            .steuerelemente =
+                {
+                    {.worte = QStringLiteral(QT_TRANSLATE_NOOP(
+                         "Felder", "Pages to the previous or next track, keeping the records "
+                                   "of the track left")),
+                     .anzeige = {.boxen = {QStringLiteral("HScroll1")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Previous or next track"))}},
+                },
+            .felder =
+                {
+                    {.muster = QStringLiteral("tracks[].number"),
+                     .lesen = Felder::aus<TrkSatz>(
+                         [](const TrkSatz&, const Stellen& s) { return s[0] + 1; }),
+                     .worte = Felder::mitZahl(
+                         QT_TRANSLATE_NOOP("Felder", "Number of the track, 1 to %1"), Strecken)},
+                    {.muster = QStringLiteral("tracks[].name"),
+                     .lesen = Felder::aus<TrkSatz>([](const TrkSatz&, const Stellen& s) {
+                         return Streckenliste()[s[0]].name;
+                     }),
+                     .worte = QStringLiteral(
+                         QT_TRANSLATE_NOOP("Felder", "Name of the track whose records are shown")),
+                     .anzeige = {.boxen = {QStringLiteral("Text1")},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Track"))}},
+                    {.muster = QStringLiteral("tracks[].records[].position"),
+                     .lesen = Felder::aus<TrkSatz>(
+                         [](const TrkSatz&, const Stellen& s) { return s[1] + 1; }),
+                     .worte = Rekordworte::platz(Zeilen)},
+                    {.muster = QStringLiteral("tracks[].records[].holder"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<TrkSatz>([](const TrkSatz& satz, const Stellen& s) {
+                         return eintrag(satz, s).name.text();
+                     }),
+                     .setzen = tippen<0>,
+                     .hoechstens = GroessteLaenge,
+                     .worte = Rekordworte::halter(GroessteLaenge),
+                     .anzeige = {.boxen = Felder::nummeriert("Text", 2, Zeilen),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: holder"))}},
+                    {.muster = QStringLiteral("tracks[].records[].car"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<TrkSatz>(
+                             [](const TrkSatz& satz, const Stellen& s) {
+                                 return eintrag(satz, s).autoname.text();
+                             }),
+                     .setzen = tippen<1>,
+                     .hoechstens = GroessteLaenge,
+                     .worte =
+                         Rekordworte::autoname(GroessteLaenge),
+                     .anzeige = {.boxen = Felder::nummeriert("Text", 10, Zeilen),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: car"))}},
+                    {.muster = QStringLiteral("tracks[].records[].minutes"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<TrkSatz>(
+                             [](const TrkSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).minuten;
+                             }),
+                     .setzen = tippen<2>,
+                     .worte =
+                         Rekordworte::minuten(),
+                     .anzeige = {.boxen = Felder::nummeriert("Text", 18, Zeilen, 3),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: minutes"))}},
+                    {.muster = QStringLiteral("tracks[].records[].seconds"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<TrkSatz>(
+                             [](const TrkSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).sekunden;
+                             }),
+                     .setzen = tippen<3>,
+                     .worte =
+                         Rekordworte::sekunden(),
+                     .anzeige = {.boxen = Felder::nummeriert("Text", 19, Zeilen, 3),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: seconds"))}},
+                    {.muster = QStringLiteral("tracks[].records[].hundredths"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<TrkSatz>(
+                             [](const TrkSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).hundertstel;
+                             }),
+                     .setzen = tippen<4>,
+                     .worte =
+                         Rekordworte::hundertstel(),
+                     .anzeige = {.boxen = Felder::nummeriert("Text", 20, Zeilen, 3),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: hundredths"))}},
+                },
+            .teile = teile};
     return beschreibung;
 }
 

@@ -228,3 +228,8 @@ Felder::Ort Replay::ort(const QObject* steuerelement) const
     }
     return {};
 }
+
+void Replay::uebersetzen()
+{
+    ui->retranslateUi(this);
+}

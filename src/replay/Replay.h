@@ -43,6 +43,9 @@ public:
     std::array<Zeile, 8> zeilen() const;
     std::array<QLineEdit*, 4> tuningboxen() const;
 
+protected:
+    void uebersetzen() override;
+
 private:
     void streckenFuellen();
     void texteZeigen();

@@ -17,6 +17,25 @@ namespace RL = Replaylayout;
 
 namespace {
 
+// The Edit menu's names of steps in these fields (Verlauf::schrittname of each key), for the
+// translation.
+[[maybe_unused]] constexpr const char* Schrittnamen[] = {
+    QT_TRANSLATE_NOOP("Verlauf", "Car"),
+    QT_TRANSLATE_NOOP("Verlauf", "Direction"),
+    QT_TRANSLATE_NOOP("Verlauf", "Driver"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holder"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holds Road Back"),
+    QT_TRANSLATE_NOOP("Verlauf", "Holds Road Front"),
+    QT_TRANSLATE_NOOP("Verlauf", "Hundredths"),
+    QT_TRANSLATE_NOOP("Verlauf", "Laps"),
+    QT_TRANSLATE_NOOP("Verlauf", "Minutes"),
+    QT_TRANSLATE_NOOP("Verlauf", "Position"),
+    QT_TRANSLATE_NOOP("Verlauf", "Records"),
+    QT_TRANSLATE_NOOP("Verlauf", "Seconds"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tire Pressure Back"),
+    QT_TRANSLATE_NOOP("Verlauf", "Tire Pressure Front"),
+    QT_TRANSLATE_NOOP("Verlauf", "Track")};
+
 QJsonValue streckenname(int position)
 {
     for (const Strecke& s : Streckenliste())
@@ -125,145 +144,202 @@ const Felder::Beschreibung& felder()
     using Felder::Stellen;
     using Felder::Typ;
     using Z = Replay::Zeile;
-    static const Felder::Beschreibung beschreibung{
-        .art = QStringLiteral("rpl"),
-        .listen = {{.muster = QStringLiteral("records[]"),
-                    .anzahl = Felder::immer(RL::Positionen),
-                    .laenge = RL::Positionen}},
-        .felder =
-            {
-                {.muster = QStringLiteral("driver"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>(
-                     [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
-                 .setzen = Felder::inBox<FahrerBox>,
-                 .hoechstens = RL::FahrerHoechstens,
-                 .worte = QStringLiteral("Name of the driver, at most %1 characters")
-                              .arg(RL::FahrerHoechstens),
-                 .anzeige = {.boxen = {QLatin1String(FahrerBox)}, .name = QStringLiteral("Name")}},
-                {.muster = QStringLiteral("car"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>(
-                     [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
-                 .setzen = Felder::inBox<AutoBox>,
-                 .hoechstens = RL::AutoHoechstens,
-                 .worte = QStringLiteral("Car of the replay, at most %1 characters")
-                              .arg(RL::AutoHoechstens),
-                 .anzeige = {.boxen = {QLatin1String(AutoBox)}, .name = QStringLiteral("Car")}},
-                {.muster = QStringLiteral("laps"),
-                 .typ = Typ::Zahl,
-                 .lesen = Felder::aus<RplSatz>(
-                     [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
-                 .setzen = Felder::inBox<RundenBox>,
-                 .worte = QStringLiteral("Number of laps, 0 to 255"),
-                 .anzeige = {.boxen = {QLatin1String(RundenBox)}, .name = QStringLiteral("Laps")}},
-                {.muster = QStringLiteral("track"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
-                     return streckenname(satz.strecke);
-                 }),
-                 .setzen = streckeWaehlen,
-                 .worte = QStringLiteral("Track the replay was driven on"),
-                 .anzeige = {.boxen = {QStringLiteral("List1")}, .name = QStringLiteral("Track")},
-                 .auswahl = streckennamen()},
-                {.muster = QStringLiteral("direction"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz, const Stellen&) {
-                     return richtungsname(satz.richtung);
-                 }),
-                 .setzen = richtungWaehlen,
-                 .worte = QStringLiteral("Direction the track was driven in: forward or rewind"),
-                 .anzeige = {.boxen = {QStringLiteral("Option1"), QStringLiteral("Option2")}},
-                 .auswahl = {QStringLiteral("forward"), QStringLiteral("rewind")}},
-                {.muster = QStringLiteral("holdsRoadFront"),
-                 .typ = Typ::Zahl,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
-                                                  const Stellen&) { return satz.tuning[0]; }),
-                 .setzen = tuningTippen<0>,
-                 .worte = QStringLiteral("How well the front tires hold the road, 0 to 65535"),
-                 .anzeige = {.boxen = {QStringLiteral("Text41")},
-                             .name = QStringLiteral("Holds the road well, front")}},
-                {.muster = QStringLiteral("holdsRoadBack"),
-                 .typ = Typ::Zahl,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
-                                                  const Stellen&) { return satz.tuning[1]; }),
-                 .setzen = tuningTippen<1>,
-                 .worte = QStringLiteral("How well the back tires hold the road, 0 to 65535"),
-                 .anzeige = {.boxen = {QStringLiteral("Text42")},
-                             .name = QStringLiteral("Holds the road well, back")}},
-                {.muster = QStringLiteral("tirePressureFront"),
-                 .typ = Typ::Zahl,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
-                                                  const Stellen&) { return satz.tuning[2]; }),
-                 .setzen = tuningTippen<2>,
-                 .worte = QStringLiteral("Pressure of the front tires, 0 to 65535"),
-                 .anzeige = {.boxen = {QStringLiteral("Text43")},
-                             .name = QStringLiteral("Pressure of tires, front")}},
-                {.muster = QStringLiteral("tirePressureBack"),
-                 .typ = Typ::Zahl,
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz& satz,
-                                                  const Stellen&) { return satz.tuning[3]; }),
-                 .setzen = tuningTippen<3>,
-                 .worte = QStringLiteral("Pressure of the back tires, 0 to 65535"),
-                 .anzeige = {.boxen = {QStringLiteral("Text44")},
-                             .name = QStringLiteral("Pressure of tires, back")}},
-                {.muster = QStringLiteral("records[].position"),
-                 .lesen = Felder::aus<RplSatz>([](const RplSatz&,
-                                                  const Stellen& s) { return s[0] + 1; }),
-                 .worte = Rekordworte::platz(RL::Positionen)},
-                {.muster = QStringLiteral("records[].holder"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<RplSatz>(
-                         [](const RplSatz& satz, const Stellen& s) {
-                             return satz.rekorde[s[0]].halter;
-                         }),
-                 .setzen = zeileTippen<&Z::halter>,
-                 .hoechstens = RL::HalterHoechstens,
-                 .worte = Rekordworte::halter(RL::HalterHoechstens),
-                 .anzeige = {.boxen = zeilenboxen(0),
-                             .name = QStringLiteral("Track record %1: holder")}},
-                {.muster = QStringLiteral("records[].car"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>([](
-                                                   const RplSatz& satz,
-                                                   const Stellen&
-                                                       s) { return satz.rekorde[s[0]].autoname; }),
-                 .setzen = zeileTippen<&Z::autoname>,
-                 .hoechstens = RL::RekordautoHoechstens,
-                 .worte = Rekordworte::autoname(RL::RekordautoHoechstens),
-                 .anzeige = {.boxen = zeilenboxen(1),
-                             .name = QStringLiteral("Track record %1: car")}},
-                {.muster = QStringLiteral("records[].minutes"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<RplSatz>([](const RplSatz& satz,
-                                             const Stellen& s) { return zeit(satz, s).minuten; }),
-                 .setzen = zeileTippen<&Z::minuten>,
-                 .worte = Rekordworte::minuten(),
-                 .anzeige = {.boxen = zeilenboxen(2),
-                             .name = QStringLiteral("Track record %1: minutes")}},
-                {.muster = QStringLiteral("records[].seconds"),
-                 .typ = Typ::Text,
-                 .lesen =
-                     Felder::aus<RplSatz>([](const RplSatz& satz,
-                                             const Stellen& s) { return zeit(satz, s).sekunden; }),
-                 .setzen = zeileTippen<&Z::sekunden>,
-                 .worte = Rekordworte::sekunden(),
-                 .anzeige = {.boxen = zeilenboxen(3),
-                             .name = QStringLiteral("Track record %1: seconds")}},
-                {.muster = QStringLiteral("records[].hundredths"),
-                 .typ = Typ::Text,
-                 .lesen = Felder::aus<RplSatz>([](
-                                                   const RplSatz& satz,
-                                                   const Stellen&
-                                                       s) { return zeit(satz, s).hundertstel; }),
-                 .setzen = zeileTippen<&Z::hundertstel>,
-                 .worte = Rekordworte::hundertstel(),
-                 .anzeige = {.boxen = zeilenboxen(4),
-                             .name = QStringLiteral("Track record %1: hundredths")}},
-            },
-        .teile = teile};
+    static const Felder::Beschreibung
+        beschreibung{
+            .art = QStringLiteral("rpl"),
+            .listen = {{.muster = QStringLiteral("records[]"),
+                        .anzahl = Felder::immer(RL::Positionen),
+                        .laenge = RL::Positionen}},
+            .felder =
+                {
+                    {.muster = QStringLiteral("driver"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.fahrer; }),
+                     .setzen = Felder::inBox<FahrerBox>,
+                     .hoechstens = RL::FahrerHoechstens,
+                     .worte = Felder::mitZahl(
+                         QT_TRANSLATE_NOOP("Felder", "Name of the driver, at most %1 characters"),
+                         RL::FahrerHoechstens),
+                     .anzeige = {.boxen = {QLatin1String(FahrerBox)},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Name"))}},
+                    {.muster = QStringLiteral("car"),
+                     .typ = Typ::Text,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.autoname; }),
+                     .setzen = Felder::inBox<AutoBox>,
+                     .hoechstens = RL::AutoHoechstens,
+                     .worte = Felder::mitZahl(
+                         QT_TRANSLATE_NOOP("Felder", "Car of the replay, at most %1 characters"),
+                         RL::AutoHoechstens),
+                     .anzeige = {.boxen = {QLatin1String(AutoBox)},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Car"))}},
+                    {.muster = QStringLiteral("laps"),
+                     .typ = Typ::Zahl,
+                     .lesen = Felder::aus<RplSatz>(
+                         [](const RplSatz& satz, const Stellen&) { return satz.runden; }),
+                     .setzen = Felder::inBox<RundenBox>,
+                     .worte =
+                         QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Number of laps, 0 to 255")),
+                     .anzeige = {.boxen = {QLatin1String(RundenBox)},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Laps"))}},
+                    {.muster = QStringLiteral("track"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) {
+                                 return streckenname(satz.strecke);
+                             }),
+                     .setzen = streckeWaehlen,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP("Felder", "Track the replay was driven on")),
+                     .anzeige = {.boxen = {QStringLiteral("List1")},
+                                 .name = QStringLiteral(QT_TRANSLATE_NOOP("Felder", "Track"))},
+                     .auswahl = streckennamen()},
+                    {.muster = QStringLiteral("direction"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) {
+                                 return richtungsname(satz.richtung);
+                             }),
+                     .setzen = richtungWaehlen,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP(
+                                 "Felder",
+                                 "Direction the track was driven in: forward or rewind")),
+                     .anzeige = {.boxen = {QStringLiteral("Option1"), QStringLiteral("Option2")}},
+                     .auswahl = {QStringLiteral("forward"), QStringLiteral("rewind")}},
+                    {.muster = QStringLiteral("holdsRoadFront"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[0]; }),
+                     .setzen = tuningTippen<0>,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP(
+                                 "Felder",
+                                 "How well the front tires hold the road, 0 to 65535")),
+                     .anzeige = {.boxen = {QStringLiteral("Text41")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Holds the road well, front"))}},
+                    {.muster = QStringLiteral("holdsRoadBack"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[1]; }),
+                     .setzen = tuningTippen<1>,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP(
+                                 "Felder",
+                                 "How well the back tires hold the road, 0 to 65535")),
+                     .anzeige = {.boxen = {QStringLiteral("Text42")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Holds the road well, back"))}},
+                    {.muster = QStringLiteral("tirePressureFront"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[2]; }),
+                     .setzen = tuningTippen<2>,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP("Felder",
+                                               "Pressure of the front tires, 0 to 65535")),
+                     .anzeige = {.boxen = {QStringLiteral("Text43")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Pressure of tires, front"))}},
+                    {.muster = QStringLiteral("tirePressureBack"),
+                     .typ = Typ::Zahl,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen&) { return satz.tuning[3]; }),
+                     .setzen = tuningTippen<3>,
+                     .worte =
+                         QStringLiteral(
+                             QT_TRANSLATE_NOOP("Felder", "Pressure of the back tires, 0 to 65535")),
+                     .anzeige = {.boxen = {QStringLiteral("Text44")},
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Pressure of tires, back"))}},
+                    {.muster = QStringLiteral("records[].position"),
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz&, const Stellen& s) { return s[0] + 1; }),
+                     .worte =
+                         Rekordworte::platz(RL::Positionen)},
+                    {.muster = QStringLiteral("records[].holder"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return satz.rekorde[s[0]].halter;
+                             }),
+                     .setzen = zeileTippen<&Z::halter>,
+                     .hoechstens = RL::HalterHoechstens,
+                     .worte =
+                         Rekordworte::halter(RL::HalterHoechstens),
+                     .anzeige = {.boxen = zeilenboxen(0),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: holder"))}},
+                    {.muster = QStringLiteral("records[].car"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return satz.rekorde[s[0]].autoname;
+                             }),
+                     .setzen = zeileTippen<&Z::autoname>,
+                     .hoechstens = RL::RekordautoHoechstens,
+                     .worte =
+                         Rekordworte::autoname(RL::RekordautoHoechstens),
+                     .anzeige = {.boxen = zeilenboxen(1),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: car"))}},
+                    {.muster = QStringLiteral("records[].minutes"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).minuten;
+                             }),
+                     .setzen = zeileTippen<&Z::minuten>,
+                     .worte =
+                         Rekordworte::minuten(),
+                     .anzeige = {.boxen = zeilenboxen(2),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: minutes"))}},
+                    {.muster = QStringLiteral("records[].seconds"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).sekunden;
+                             }),
+                     .setzen = zeileTippen<&Z::sekunden>,
+                     .worte =
+                         Rekordworte::sekunden(),
+                     .anzeige = {.boxen = zeilenboxen(3),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: seconds"))}},
+                    {.muster = QStringLiteral("records[].hundredths"),
+                     .typ = Typ::Text,
+                     .lesen =
+                         Felder::aus<RplSatz>(
+                             [](const RplSatz& satz, const Stellen& s) {
+                                 return zeit(satz, s).hundertstel;
+                             }),
+                     .setzen = zeileTippen<&Z::hundertstel>,
+                     .worte =
+                         Rekordworte::hundertstel(),
+                     .anzeige = {.boxen = zeilenboxen(4),
+                                 .name = QStringLiteral(
+                                     QT_TRANSLATE_NOOP("Felder", "Track record %1: hundredths"))}},
+                },
+            .teile = teile};
     return beschreibung;
 }
 } // namespace

@@ -160,7 +160,7 @@ void TestBedienung::zugriffstasten()
         QStringList(
             {u"File: Open..., Close, Save, Show Changes..., Restore Backup..., Exit [OCSHRX]"_s,
              u"Edit: Undo, Redo, Revert [URV]"_s,
-             u"Help: Concise, Website, eMail, Info... [CWMI]"_s}));
+             u"Help: Concise, Website, eMail, Language, Info... [CWMLI]"_s}));
 }
 
 void TestBedienung::menueMitTasten()

@@ -112,7 +112,7 @@ void TestHauptform::ladeschritt()
         QStringList(
             {QStringLiteral("File: Open..., Close, Save, Show Changes..., Restore Backup..., Exit"),
              QStringLiteral("Edit: Undo, Redo, -, Revert"),
-             QStringLiteral("Help: Concise, -, Website, eMail, -, Info...")}));
+             QStringLiteral("Help: Concise, -, Website, eMail, -, Language, Info...")}));
     for (const char* name :
          {"DateiMNU", "OeffnenMNU", "SchliessenMNU", "SpeichernMNU", "BeendenMNU", "HilfeMNU",
           "KurzanleitungMNU", "Strich1", "WebsiteMNU", "eMailMNU", "Strich2", "InfoMNU",

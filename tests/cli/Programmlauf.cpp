@@ -9,9 +9,10 @@
 #include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
-                                   const QByteArray& eingabe, const Vorbereitung& vorbereiten)
+                                   const QByteArray& eingabe, const QStringList& umgebung,
+                                   const Vorbereitung& vorbereiten)
 {
-    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, vorbereiten);
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, umgebung, vorbereiten);
     if (!eingabe.isEmpty()) programm->write(eingabe);
     programm->closeWriteChannel();
     return abwarten(*programm);
@@ -20,6 +21,7 @@ Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList&
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
                                                  const QStringList& argumente,
                                                  const QString& fehlerziel,
+                                                 const QStringList& zusatz,
                                                  const Vorbereitung& vorbereiten)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -30,6 +32,9 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("data")));
     // Qt complains on standard error without a runtime folder; heim is the user's alone.
     umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.path());
+    umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    for (const QString& eintrag : zusatz)
+        umgebung.insert(eintrag.section(u'=', 0, 0), eintrag.section(u'=', 1));
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);

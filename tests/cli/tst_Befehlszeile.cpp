@@ -343,21 +343,44 @@ struct Zwei
 
 } // namespace
 
+namespace {
+const QStringList deutschVoll = {u"LANG=de_DE.UTF-8"_s, u"LANGUAGE=de"_s};
+const QString englischVoll =
+    u"brevanto-editor: standard output cannot be written: No space left on device\n"_s;
+} // namespace
+
 void TestBefehlszeile::ausgabeVoll_data()
 {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<int>("code");
-    QTest::newRow("--version") << QStringList{u"--version"_s} << 1;
-    QTest::newRow("--help") << QStringList{u"--help"_s} << 1;
-    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 1;
-    QTest::newRow("--schema") << QStringList{u"--schema"_s, u"sav"_s} << 1;
-    QTest::newRow("--backups") << QStringList{u"--backups"_s, u"%b"_s} << 1;
+    QTest::addColumn<QStringList>("umgebung");
+    // How standard error ends: the system's reason may stay English where its locale is missing.
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 1 << QStringList()
+                            << englischVoll;
+    QTest::newRow("--schema") << QStringList{u"--schema"_s, u"sav"_s} << 1 << QStringList()
+                              << englischVoll;
+    QTest::newRow("--backups") << QStringList{u"--backups"_s, u"%b"_s} << 1 << QStringList()
+                               << englischVoll;
     // Its 0 and 1 both say what it found: a lost answer is its trouble status.
-    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%b"_s} << 2;
+    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%b"_s} << 2 << QStringList()
+                            << englischVoll;
     QTest::newRow("--apply --dry-run")
-        << QStringList{u"--apply"_s, u"%c"_s, u"--dry-run"_s, u"%a"_s} << 2;
-    QTest::newRow("--dump of two files") << QStringList{u"--dump"_s, u"%a"_s, u"%b"_s} << 1;
-    QTest::newRow("--diff --json") << QStringList{u"--diff"_s, u"--json"_s, u"%a"_s, u"%b"_s} << 2;
+        << QStringList{u"--apply"_s, u"%c"_s, u"--dry-run"_s, u"%a"_s} << 2 << QStringList()
+        << englischVoll;
+    QTest::newRow("--dump of two files")
+        << QStringList{u"--dump"_s, u"%a"_s, u"%b"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--diff --json") << QStringList{u"--diff"_s, u"--json"_s, u"%a"_s, u"%b"_s} << 2
+                                   << QStringList() << englischVoll;
+    // --help ends under no application object; its words must still be German.
+    QTest::newRow("--help in German")
+        << QStringList{u"--help"_s} << 1 << deutschVoll
+        << u"brevanto-editor: in die Standardausgabe lässt sich nicht schreiben: "_s;
+    QTest::newRow("--dump in German")
+        << QStringList{u"--dump"_s, u"%a"_s} << 1 << deutschVoll
+        << u"brevanto-editor: in die Standardausgabe lässt sich nicht schreiben: "_s;
 }
 
 // Standard output on a full disk: the run fails and says so, and a script is not told it
@@ -366,19 +389,21 @@ void TestBefehlszeile::ausgabeVoll()
 {
     QFETCH(QStringList, argumente);
     QFETCH(int, code);
+    QFETCH(QStringList, umgebung);
+    QFETCH(QString, ende);
     if (!QFile::exists(u"/dev/full"_s)) QSKIP("no device that is always full");
     const Zwei zwei;
     QCOMPARE(Programmlauf::starten(zwei.heim, zwei.mit({u"--apply"_s, u"%c"_s, u"%b"_s})).code, 0);
     // The same run with room for its output works.
-    QVERIFY(Programmlauf::starten(zwei.heim, zwei.mit(argumente)).code < code);
+    QVERIFY(Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, umgebung).code < code);
     const Programmlauf lauf =
-        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, [](QProcess& programm) {
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, umgebung, [](QProcess& programm) {
             programm.setStandardOutputFile(u"/dev/full"_s);
         });
     QCOMPARE(lauf.code, code);
-    QVERIFY2(
-        lauf.fehler.endsWith(u"standard output cannot be written: No space left on device\n"_s),
-        qPrintable(lauf.fehler));
+    const qsizetype zeile = lauf.fehler.lastIndexOf(u'\n', -2) + 1;
+    QVERIFY2(lauf.fehler.endsWith(u'\n') && lauf.fehler.mid(zeile).startsWith(ende),
+             qPrintable(lauf.fehler));
 }
 
 void TestBefehlszeile::ohneSitzung_data()
@@ -410,7 +435,7 @@ void TestBefehlszeile::ohneSitzung()
     QFETCH(QString, fehler);
     const Zwei zwei;
     const Programmlauf lauf =
-        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, [](QProcess& programm) {
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, {}, [](QProcess& programm) {
             QProcessEnvironment umgebung = programm.processEnvironment();
             umgebung.remove(u"XDG_RUNTIME_DIR"_s);
             programm.setProcessEnvironment(umgebung);
@@ -420,4 +445,81 @@ void TestBefehlszeile::ohneSitzung()
     const QRegularExpression erwartet(
         QRegularExpression::anchoredPattern(QString(fehler).replace(QLatin1String("%a"), muster)));
     QVERIFY2(erwartet.match(lauf.fehler).hasMatch(), qPrintable(lauf.fehler));
+}
+
+namespace {
+const QStringList deutsch = {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de")};
+const QStringList scriptC = {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de"),
+                             QStringLiteral("LC_ALL=C")};
+} // namespace
+
+void TestBefehlszeile::gleichInJederSprache_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("--dump") << QStringList{QStringLiteral("--dump"),
+                                           QStringLiteral("brevanto.trk")};
+    QTest::newRow("--dump of a profile")
+        << QStringList{QStringLiteral("--dump"), QStringLiteral("3Ace.sav")};
+    QTest::newRow("--schema") << QStringList{QStringLiteral("--schema"), QStringLiteral("sim")};
+    QTest::newRow("--diff --json")
+        << QStringList{QStringLiteral("--diff"), QStringLiteral("--json"),
+                       QStringLiteral("brevanto.trk"), QStringLiteral("brevanto.trk")};
+}
+
+// What scripts read on standard output is the same in German as in English, byte for byte.
+void TestBefehlszeile::gleichInJederSprache()
+{
+    QFETCH(QStringList, argumente);
+    QTemporaryDir heim;
+    for (QString& a : argumente)
+        if (a.contains(u'.')) {
+            Programmlauf::schreiben(heim.filePath(a), Programmlauf::beispiel(a));
+            a = heim.filePath(a);
+        }
+    const Programmlauf englisch = Programmlauf::starten(heim, argumente);
+    const Programmlauf german = Programmlauf::starten(heim, argumente, {}, deutsch);
+    QCOMPARE(englisch.code, 0);
+    QCOMPARE(german.code, 0);
+    QVERIFY(!englisch.aus.isEmpty());
+    QCOMPARE(german.aus, englisch.aus);
+}
+
+void TestBefehlszeile::worteInDerSprache_data()
+{
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe"); // "out:" or "err:" and what it holds
+    const QStringList fehlt = {QStringLiteral("--dump"), QStringLiteral("/nicht/da.trk")};
+    QTest::newRow("message in German")
+        << deutsch << fehlt << 1
+        << "err:Die Datei kann nicht geöffnet werden! (die Datei gibt es nicht)";
+    QTest::newRow("C is English") << scriptC << fehlt << 1 << "err:Can not open the File!";
+    QTest::newRow("LANGUAGE=en is English")
+        << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=en")} << fehlt
+        << 1 << "err:Can not open the File!";
+    QTest::newRow("usage error in German")
+        << deutsch << QStringList{QStringLiteral("--dump")} << 2 << "err:--dump braucht eine FILE.";
+    QTest::newRow("help's prose in German")
+        << deutsch << QStringList{QStringLiteral("--help")} << 0
+        << "out:Felder, wie --dump sie ausgibt und --apply sie annimmt:";
+    QTest::newRow("help's field words in German")
+        << deutsch << QStringList{QStringLiteral("--help")} << 0
+        << "out:Sekunden der Rekordzeit, 0 bis 59";
+    QTest::newRow("help's keys stay") << deutsch << QStringList{QStringLiteral("--help")} << 0
+                                      << "out:tracks[].records[].seconds";
+}
+
+// Messages, --help's prose and the field words follow the system's language; C gives English.
+void TestBefehlszeile::worteInDerSprache()
+{
+    QFETCH(QStringList, umgebung);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QTemporaryDir heim;
+    const Programmlauf lauf = Programmlauf::starten(heim, argumente, {}, umgebung);
+    QCOMPARE(lauf.code, code);
+    const QString& text = ausgabe.startsWith(QLatin1String("out:")) ? lauf.aus : lauf.fehler;
+    QVERIFY2(text.contains(ausgabe.mid(4)), qPrintable(text));
 }

@@ -20,4 +20,8 @@ private Q_SLOTS:
     void ausgabeVoll();
     void ohneSitzung_data();
     void ohneSitzung();
+    void gleichInJederSprache_data();
+    void gleichInJederSprache();
+    void worteInDerSprache_data();
+    void worteInDerSprache();
 };

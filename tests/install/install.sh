@@ -20,6 +20,7 @@ falsch() { echo "FAIL: $*" >&2; fehler=1; }
 
 for datei in bin/brevanto-editor "share/applications/$id.desktop" "share/mime/packages/$id.xml" \
   "share/metainfo/$id.metainfo.xml" share/man/man1/brevanto-editor.1.gz \
+  share/man/de/man1/brevanto-editor.1.gz \
   share/doc/brevanto-editor/copyright; do
   [ -f "$ziel/$datei" ] || falsch "not installed: $datei"
 done
@@ -36,6 +37,13 @@ for n in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$share/applications/$id.desktop" || falsch "desktop-file-validate"
+# The German words around the program: the entry's, the metainfo's and the manual page's, its
+# FIELDS in the translation's words.
+grep -q '^Comment\[de\]=' "$share/applications/$id.desktop" || falsch "the desktop entry has no Comment[de]"
+grep -q '<summary xml:lang="de">' "$share/metainfo/$id.metainfo.xml" || falsch "the metainfo has no German summary"
+seite=$(gzip -dc "$share/man/de/man1/brevanto-editor.1.gz" 2>/dev/null)
+grep -q '^\.SH FELDER' <<<"$seite" || falsch "the German manual page has no section FELDER"
+grep -q 'Sekunden der Rekordzeit' <<<"$seite" || falsch "the German manual page's fields are not in German"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || falsch "appstreamcli validate"
 # The tree check also finds the desktop entry that the metainfo launches.
 appstreamcli validate-tree --no-net "$ziel" || falsch "appstreamcli validate-tree"

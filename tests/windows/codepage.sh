@@ -7,11 +7,6 @@ windows=$1
 probe=$2
 profil=$3
 source "$(dirname "$0")/pruefung.sh"
-mit() { # LANG COMMAND...
-    local sprache=$1
-    shift
-    env -u LC_ALL -u LC_CTYPE LANG="$sprache" "$@"
-}
 enthaelt() { LC_ALL=C grep -q -F -- "$2" "$1"; }
 
 printf '%s' '{"kind": "trk", "tracks": [{"records": [{"holder": "Жук"}]}]}' >"$arbeit/name.json"

@@ -8,3 +8,10 @@ falsch() {
     echo "FAIL: $*"
     fehler=1
 }
+# Runs COMMAND under Wine's locale LANG alone, as a Windows system of that language: no other
+# locale variable of the caller's overrides it. mit LANG COMMAND...
+mit() {
+    local sprache=$1
+    shift
+    env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE LANG="$sprache" "$@"
+}

@@ -1,7 +1,12 @@
 // Writes the manual page with its FIELDS section made from the kinds' descriptions:
-// brevanto-handbuch VORLAGE ZIEL. The line "@FELDER@" of VORLAGE becomes the section.
+// brevanto-handbuch VORLAGE ZIEL [SPRACHE]. The line "@FELDER@" of VORLAGE becomes the section,
+// in the language SPRACHE (English without it).
 #include "app/cli/Feldliste.h"
 #include "app/files/Dispatch.h"
+#include "base/Anwendung.h"
+#include "base/Sprache.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QString>
@@ -10,10 +15,13 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: brevanto-handbuch TEMPLATE TARGET\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: brevanto-handbuch TEMPLATE TARGET [LANGUAGE]\n", stderr);
         return 2;
     }
+    QCoreApplication app(argc, argv);
+    Anwendung::ressourcenLaden();
+    Sprache::einsetzen(argc == 4 ? QString::fromLatin1(argv[3]) : QString(Sprache::Englisch));
     QFile vorlage(QString::fromLocal8Bit(argv[1]));
     if (!vorlage.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "brevanto-handbuch: cannot read %s\n", argv[1]);

@@ -3,6 +3,7 @@
 #include "base/Editorfenster.h"
 #include "base/Textfeld.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QMap>
 
@@ -67,7 +68,7 @@ public:
             const QString s = schluessel.isEmpty() ? it.key() : schluessel + u'.' + it.key();
             const QString m = muster.isEmpty() ? it.key() : muster + u'.' + it.key();
             if (!jetzt.contains(it.key()))
-                fehler(s, QStringLiteral("unknown key"));
+                fehler(s, QCoreApplication::translate("Aenderungen", "unknown key"));
             else
                 wert(it.value(), jetzt.value(it.key()), s, m, stellen);
         }
@@ -86,11 +87,14 @@ private:
     {
         if (jetzt.isObject()) {
             if (!gegeben.isObject())
-                return fehler(schluessel, QStringLiteral("expected an object"));
+                return fehler(schluessel,
+                              QCoreApplication::translate("Aenderungen", "expected an object"));
             return objekt(gegeben.toObject(), jetzt.toObject(), schluessel, muster, stellen);
         }
         if (jetzt.isArray()) {
-            if (!gegeben.isArray()) return fehler(schluessel, QStringLiteral("expected a list"));
+            if (!gegeben.isArray())
+                return fehler(schluessel,
+                              QCoreApplication::translate("Aenderungen", "expected a list"));
             return liste(gegeben.toArray(), jetzt.toArray(), schluessel, muster, stellen);
         }
         const Felder::Feld* feld = m_art.feld(muster);
@@ -113,7 +117,9 @@ private:
             const bool katalog =
                 i >= jetzt.size() && katalogliste && !katalogliste->namensfeld.isEmpty();
             if (i >= jetzt.size() && !katalog)
-                fehler(s, QStringLiteral("no such position, the list has %1").arg(jetzt.size()));
+                fehler(s, QCoreApplication::translate("Aenderungen",
+                                                      "no such position, the list has %1")
+                              .arg(jetzt.size()));
             // In every list, {} and null keep an entry as it is.
             else if (gegeben[i].isNull() ||
                      (gegeben[i].isObject() && gegeben[i].toObject().isEmpty()))
@@ -134,32 +140,36 @@ private:
         const QString& wahlfeld = liste.wahlfeld;
         const QString vorkommensfeld = QStringLiteral("occurrence");
         if (!gegeben.isObject())
-            return fehler(
-                schluessel,
-                QStringLiteral("expected an object with %1 and %2").arg(namensfeld, wahlfeld));
+            return fehler(schluessel, QCoreApplication::translate(
+                                          "Aenderungen", "expected an object with %1 and %2")
+                                          .arg(namensfeld, wahlfeld));
         const QJsonObject eintrag = gegeben.toObject();
         for (const QString& k : eintrag.keys())
             if (k != namensfeld && k != wahlfeld && k != vorkommensfeld)
                 fehler(schluessel + u'.' + k,
-                       QStringLiteral("unknown key for a catalogue %1 (%2, %3 and %4)")
+                       QCoreApplication::translate("Aenderungen",
+                                                   "unknown key for a catalogue %1 (%2, %3 and %4)")
                            .arg(katalogart(liste), namensfeld, vorkommensfeld, wahlfeld));
         const QJsonValue name = eintrag.value(namensfeld);
         const QJsonValue gewaehlt = eintrag.value(wahlfeld);
         const QJsonValue vorkommen = eintrag.value(vorkommensfeld);
         if (!name.isString())
-            return fehler(schluessel + u'.' + namensfeld, QStringLiteral("expected a string"));
+            return fehler(schluessel + u'.' + namensfeld,
+                          QCoreApplication::translate("Aenderungen", "expected a string"));
         if (!gewaehlt.isBool())
-            return fehler(schluessel + u'.' + wahlfeld, QStringLiteral("expected true or false"));
+            return fehler(schluessel + u'.' + wahlfeld,
+                          QCoreApplication::translate("Aenderungen", "expected true or false"));
         if (!vorkommen.isUndefined() &&
             (!typPruefen(vorkommen, Typ::Ganzzahl) || vorkommen.toDouble() < 1))
-            return fehler(schluessel + u'.' + vorkommensfeld,
-                          QStringLiteral("expected a whole number from 1"));
+            return fehler(
+                schluessel + u'.' + vorkommensfeld,
+                QCoreApplication::translate("Aenderungen", "expected a whole number from 1"));
         const int stelle = vorkommen.toInt(0);
         const auto gemeint = std::make_pair(name.toString(), std::max(stelle, 1));
         if (const auto frueher = m_katalog.constFind(gemeint); frueher != m_katalog.cend())
-            return fehler(schluessel,
-                          QStringLiteral("names the same catalogue %1 as ").arg(katalogart(liste)) +
-                              frueher.value());
+            return fehler(schluessel, QCoreApplication::translate(
+                                          "Aenderungen", "names the same catalogue %1 as %2")
+                                          .arg(katalogart(liste), frueher.value()));
         m_katalog.insert(gemeint, schluessel);
         // Catalogue entries start unchosen.
         if (!gewaehlt.toBool()) return;
@@ -187,11 +197,12 @@ private:
     {
         if (gleich(gegeben, jetzt, Typ::Text)) return;
         if (schluessel == QLatin1String("kind"))
-            return fehler(schluessel, kompakt(gegeben) +
-                                          QStringLiteral(" is not the kind of "
-                                                         "FILE, which is \"") +
-                                          m_art.art + u'"');
-        fehler(schluessel, QStringLiteral("cannot be changed, it is ") + kompakt(jetzt));
+            return fehler(schluessel,
+                          QCoreApplication::translate("Aenderungen",
+                                                      "%1 is not the kind of FILE, which is \"%2\"")
+                              .arg(kompakt(gegeben), m_art.art));
+        fehler(schluessel, QCoreApplication::translate("Aenderungen", "cannot be changed, it is %1")
+                               .arg(kompakt(jetzt)));
     }
 
     const Felder::Beschreibung& m_art;
@@ -244,10 +255,10 @@ Ergebnis<> eintragen(Editorfenster& fenster, const Felder::Beschreibung& beschre
     for (const auto& [eintrag, teile] : eintraege) {
         const Felder::Liste* liste = beschreibung.liste(eintrag.first);
         const QString schluessel = teile.first()->schluessel.section(u'.', 0, -2);
-        melden(schluessel,
-               liste && liste->eintragSetzen
-                   ? liste->eintragSetzen(fenster, eintrag.second, teile)
-                   : Ergebnis<>(Fehlschlag(QStringLiteral("the window has no place for it"))));
+        melden(schluessel, liste && liste->eintragSetzen
+                               ? liste->eintragSetzen(fenster, eintrag.second, teile)
+                               : Ergebnis<>(Fehlschlag(QCoreApplication::translate(
+                                     "Aenderungen", "the window has no place for it"))));
     }
     for (const Aenderung& a : aenderungen) {
         const Felder::Feld* feld = beschreibung.feld(a.muster);
@@ -291,9 +302,12 @@ QStringList abweichungen(const Felder::Beschreibung& beschreibung,
         const QString gefragt = a.wert.toString();
         if (a.hoechstens > 0 && Textfeld::zeichenzahl(gefragt) > a.hoechstens &&
             gefragt.startsWith(gespeichert.toString()))
-            zeilen << a.schluessel + QStringLiteral(": cut to %1 characters").arg(a.hoechstens);
+            zeilen << a.schluessel +
+                          QCoreApplication::translate("Aenderungen", ": cut to %1 characters")
+                              .arg(a.hoechstens);
         else
-            zeilen << a.schluessel + QStringLiteral(": stored as ") + kompakt(gespeichert);
+            zeilen << a.schluessel + QCoreApplication::translate("Aenderungen", ": stored as %1")
+                                         .arg(kompakt(gespeichert));
     }
     return zeilen;
 }

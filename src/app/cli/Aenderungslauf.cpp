@@ -11,9 +11,11 @@
 #include "base/Editorfenster.h"
 #include "base/Meldung.h"
 #include "base/Plattform.h"
+#include "base/Sprache.h"
 #include "base/Vergleich.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -30,23 +32,31 @@ namespace {
 std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& fehler)
 {
     const bool eingabe = datei == QLatin1String("-");
-    const QString name = eingabe ? QStringLiteral("standard input") : datei;
+    const QString name =
+        eingabe ? QCoreApplication::translate("Aenderungslauf", "standard input") : datei;
     QFile quelle;
     const bool offen = eingabe ? quelle.open(stdin, QIODevice::ReadOnly)
                                : (quelle.setFileName(datei), quelle.open(QIODevice::ReadOnly));
     if (!offen) {
-        fehler << name << ": cannot be read\n";
+        fehler << QCoreApplication::translate("Aenderungslauf", "%1: cannot be read").arg(name)
+               << '\n';
         return std::nullopt;
     }
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(quelle.readAll(), &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError) {
-        fehler << name << ": malformed JSON at character " << lesefehler.offset << ": "
-               << lesefehler.errorString() << '\n';
+        fehler << QCoreApplication::translate("Aenderungslauf",
+                                              "%1: malformed JSON at character %2: %3")
+                      .arg(name)
+                      .arg(lesefehler.offset)
+                      .arg(lesefehler.errorString())
+               << '\n';
         return std::nullopt;
     }
     if (!dokument.isObject()) {
-        fehler << name << ": expected a JSON object\n";
+        fehler
+            << QCoreApplication::translate("Aenderungslauf", "%1: expected a JSON object").arg(name)
+            << '\n';
         return std::nullopt;
     }
     return dokument.object();
@@ -88,7 +98,8 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
     for (const Aenderungen::Aenderung& a : aenderungen)
         schluessel << a.schluessel;
     return Fehlschlag(schluessel.join(QStringLiteral(", ")) +
-                      QStringLiteral(": the editor could not open the file again: ") +
+                      QCoreApplication::translate("Aenderungslauf",
+                                                  ": the editor could not open the file again: ") +
                       wieder.fehler);
 }
 
@@ -103,7 +114,9 @@ std::unique_ptr<Editorfenster> eingetragen(Dokument& dokument, const QString& pf
                                            QTextStream& fehler)
 {
     if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet) {
-        Meldung::zeigen(nullptr, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+        Meldung::zeigen(nullptr,
+                        QCoreApplication::translate("Aenderungslauf", "Can not open the File!"),
+                        QCoreApplication::translate("Aenderungslauf", "Error!"),
                         Meldung::dateiUndGrund(pfad, geoeffnet.error()));
         return nullptr;
     }
@@ -246,6 +259,7 @@ int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QSt
     Plattform::ohneAnzeige();
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
+    Sprache::einsetzen(Sprache::systemsprache());
     return anwenden(aenderungsdatei, pfade, {probe, Plattform::terminal(stderr)}, aus, fehler);
 }
 

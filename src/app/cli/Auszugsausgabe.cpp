@@ -5,6 +5,7 @@
 #include "app/files/Dokument.h"
 #include "base/Meldung.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -14,12 +15,15 @@ namespace Auszugsausgabe {
 Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
 {
     const Dateiart* art = Dispatch::suchen(tabelle, Dateizugriff::endung(pfad));
-    if (!art || !art->auszug) return Auszug::abgelehnt(QStringLiteral("Unknow File Type!"));
+    if (!art || !art->auszug)
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
     // The window's words, and why, which the window shows below them.
     if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet)
-        return Auszug::abgelehnt(QStringLiteral("Can not open the File! (") + geoeffnet.error() +
-                                 u')');
+        return Auszug::abgelehnt(
+            QCoreApplication::translate("Auszugsausgabe", "Can not open the File!") +
+            QStringLiteral(" (") + geoeffnet.error() + u')');
     return art->auszug();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Felder.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -51,11 +52,15 @@ QString text(const std::vector<Dateiart>& tabelle)
         for (const Felder::Feld& f : felder(art))
             spalte = std::max(spalte, f.muster.size());
     const qsizetype einzug = 4 + spalte + 2;
-    QString ergebnis = QStringLiteral("\nFields, as --dump prints them and --apply takes them:\n");
+    QString ergebnis =
+        u'\n' +
+        QCoreApplication::translate("Befehlszeile",
+                                    "Fields, as --dump prints them and --apply takes them:") +
+        u'\n';
     for (const Dateiart& art : tabelle) {
         ergebnis += QStringLiteral("  .") + art.endung + u'\n';
         for (const Felder::Feld& f : felder(art)) {
-            const QStringList zeilen = umbrechen(f.worte, Breite - einzug);
+            const QStringList zeilen = umbrechen(Felder::uebersetzt(f.worte), Breite - einzug);
             QString links = QStringLiteral("    ") + f.muster;
             for (const QString& zeile : zeilen) {
                 ergebnis += links.leftJustified(einzug) + zeile + u'\n';
@@ -69,19 +74,21 @@ QString text(const std::vector<Dateiart>& tabelle)
 
 QString roff(const std::vector<Dateiart>& tabelle)
 {
-    QString ergebnis = QStringLiteral(".SH FIELDS\n"
-                                      "The keys that\n"
-                                      ".B \\-\\-dump\n"
-                                      "prints and\n"
-                                      ".B \\-\\-apply\n"
-                                      "takes, for each kind of file; in a key, \\(lq[]\\(rq "
-                                      "marks a list, and what follows it a field of each of its "
-                                      "entries.\n");
+    // The manual page's words, in the language it is written in.
+    QString ergebnis = QCoreApplication::translate("Befehlszeile",
+                                                   ".SH FIELDS\n"
+                                                   "The keys that\n"
+                                                   ".B \\-\\-dump\n"
+                                                   "prints and\n"
+                                                   ".B \\-\\-apply\n"
+                                                   "takes, for each kind of file; in a key, "
+                                                   "\\(lq[]\\(rq marks a list, and what follows it "
+                                                   "a field of each of its entries.\n");
     for (const Dateiart& art : tabelle) {
         ergebnis += QStringLiteral(".SS .") + art.endung + u'\n';
         for (const Felder::Feld& f : felder(art))
-            ergebnis +=
-                QStringLiteral(".TP\n.B ") + roffText(f.muster) + u'\n' + roffText(f.worte) + u'\n';
+            ergebnis += QStringLiteral(".TP\n.B ") + roffText(f.muster) + u'\n' +
+                        roffText(Felder::uebersetzt(f.worte)) + u'\n';
     }
     return ergebnis;
 }

@@ -1,5 +1,6 @@
 #include "app/cli/Fortschritt.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 Fortschritt::Fortschritt(qsizetype gesamt, QTextStream& fehler, bool terminal)
@@ -25,7 +26,8 @@ void Fortschritt::weiter()
 {
     ++m_fertig;
     if (!m_sichtbar) return;
-    const QString zaehler = QStringLiteral("%1/%2 files").arg(m_fertig).arg(m_gesamt);
+    const QString zaehler =
+        QCoreApplication::translate("Fortschritt", "%1/%2 files").arg(m_fertig).arg(m_gesamt);
     // The count only grows, so it covers the one before it.
     m_fehler << '\r' << zaehler;
     m_fehler.flush();

@@ -46,7 +46,7 @@ QStringList durchlaufen(const QStringList& dateien, QTextStream& aus, QTextStrea
 void abgelehnteNennen(const QStringList& abgelehnt, QTextStream& fehler)
 {
     for (const QString& datei : abgelehnt)
-        fehler << "refused: " << datei << '\n';
+        fehler << QCoreApplication::translate("Stapel", "refused: %1").arg(datei) << '\n';
 }
 
 } // namespace Stapel

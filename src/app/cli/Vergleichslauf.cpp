@@ -6,6 +6,7 @@
 #include "base/Felder.h"
 #include "base/Meldung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -36,10 +37,10 @@ Ergebnis<Vergleich::Unterschiede> dateienVergleichen(const QString& von, const Q
     const Ergebnis<Vergleich::Stand> b = lesen(nach, tabelle, true);
     if (!b) return Fehlschlag(b.error());
     if (!Vergleich::gleicheArt(*a, *b))
-        return Fehlschlag(von + QStringLiteral(" and ") + nach +
-                          QStringLiteral(" are not of one kind: ") +
-                          a->auszug.satz->beschreibung().art + QStringLiteral(" and ") +
-                          b->auszug.satz->beschreibung().art);
+        return Fehlschlag(QCoreApplication::translate("Vergleichslauf",
+                                                      "%1 and %2 are not of one kind: %3 and %4")
+                              .arg(von, nach, a->auszug.satz->beschreibung().art,
+                                   b->auszug.satz->beschreibung().art));
     return Vergleich::vergleichen(*a, *b);
 }
 
@@ -112,8 +113,11 @@ int ausgeben(const QString& von, const QString& nach, bool json, QTextStream& au
 {
     const bool ordnerVon = QFileInfo(von).isDir();
     if (ordnerVon != QFileInfo(nach).isDir()) {
-        fehler << (ordnerVon ? von : nach) << " is a folder, " << (ordnerVon ? nach : von)
-               << " is not: --diff compares two files or two folders\n";
+        fehler << QCoreApplication::translate(
+                      "Vergleichslauf",
+                      "%1 is a folder, %2 is not: --diff compares two files or two folders")
+                      .arg(ordnerVon ? von : nach, ordnerVon ? nach : von)
+               << '\n';
         return Fehler;
     }
     if (ordnerVon) return ordnerVergleichen(von, nach, json, aus, fehler, terminal, tabelle);

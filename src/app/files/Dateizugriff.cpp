@@ -3,6 +3,7 @@
 #include "base/Daten.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,11 +34,14 @@ Ergebnis<qint64> oeffnen(QFile& datei)
 {
     const QFileInfo info(datei.fileName());
     // In our words, the same on every system, as the command line's output is.
-    if (!info.exists()) return Fehlschlag(QStringLiteral("no such file"));
-    if (!info.isFile()) return Fehlschlag(QStringLiteral("not a regular file"));
+    if (!info.exists())
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "no such file"));
+    if (!info.isFile())
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "not a regular file"));
     if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
     const qint64 groesse = datei.size();
-    if (groesse > PufferGroesse) return Fehlschlag(QStringLiteral("The file is too large."));
+    if (groesse > PufferGroesse)
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "The file is too large."));
     return groesse;
 }
 
@@ -50,7 +54,8 @@ Ergebnis<> ganzLesen(QFile& datei, char* ziel, qint64 groesse)
         if (n <= 0) return Fehlschlag(datei.errorString());
         gelesen += n;
     }
-    if (!datei.atEnd()) return Fehlschlag(QStringLiteral("The file is too large."));
+    if (!datei.atEnd())
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "The file is too large."));
     return {};
 }
 
@@ -162,8 +167,8 @@ bool identitaetUebertragen([[maybe_unused]] QFileDevice& datei,
 }
 
 // Why the new file cannot take the old one's place without losing what the old one was.
-const QString IdentitaetVerloren =
-    QStringLiteral("the file's owner, mode or attributes cannot be kept on a new file");
+const QString IdentitaetVerloren = QCoreApplication::translate(
+    "Dateizugriff", "the file's owner, mode or attributes cannot be kept on a new file");
 
 // Gives what tells the written file from any other (`Plattform::abdruck`).
 Ergebnis<QByteArray> atomarSchreiben(QSaveFile& datei, QByteArrayView bytes, const Identitaet* alt)
@@ -204,8 +209,11 @@ QString zurueckschreiben(QFile& datei, const QByteArray& alt, const QString& gru
 {
     const Ergebnis<> zurueck = abStelleSchreiben(datei, 0, alt);
     if (zurueck && datei.resize(alt.size()) && datei.flush())
-        return grund + QStringLiteral("; the file's old bytes were put back");
-    return grund + QStringLiteral("; the file's old bytes could not be put back: ") +
+        return grund +
+               QCoreApplication::translate("Dateizugriff", "; the file's old bytes were put back");
+    return grund +
+           QCoreApplication::translate("Dateizugriff",
+                                       "; the file's old bytes could not be put back: ") +
            (zurueck ? datei.errorString() : zurueck.error());
 }
 
@@ -213,7 +221,9 @@ Ergebnis<> zuruecklesen(const QString& pfad, QByteArrayView bytes)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        return Fehlschlag(QStringLiteral("the file cannot be read back: ") + datei.errorString());
+        return Fehlschlag(
+            QCoreApplication::translate("Dateizugriff", "the file cannot be read back: %1")
+                .arg(datei.errorString()));
     return vergleichen(datei, bytes);
 }
 
@@ -257,8 +267,9 @@ Ergebnis<QByteArray> ablegen(const QString& pfad, QByteArrayView bytes,
     };
     if (alt && alt->nurAnOrt && QFileInfo(pfad).isWritable()) return anOrt();
     if (!Plattform::namePasst(QFileInfo(pfad).fileName(), 7))
-        return Fehlschlag(QStringLiteral("the file's name is too long for the temporary file "
-                                         "beside it that a safe save writes first"));
+        return Fehlschlag(QCoreApplication::translate(
+            "Dateizugriff", "the file's name is too long for the temporary file "
+                            "beside it that a safe save writes first"));
     QSaveFile datei(pfad);
     // Unbuffered, so a short write shows in write()'s count: a buffered flush that writes only
     // part of the data can still let commit() succeed and put a truncated file in place.
@@ -302,14 +313,16 @@ Schreibergebnis schreiben(const QString& pfad, QByteArrayView bytes)
 {
     using Folge = Schreibergebnis::Folge;
     if (pfad.isEmpty()) {
-        return Fehlschlag(QStringLiteral("No file name."));
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "No file name."));
     }
     const std::optional<Identitaet> alt = identitaetLesen(pfad);
 #ifdef Q_OS_LINUX
     // Root may write anything; a file that says it is read-only stays so for root too, with
     // the reason a user gets.
     if (alt && ::geteuid() == 0 && (alt->status.st_mode & 0222) == 0)
-        return Fehlschlag(QStringLiteral("Existing file %1 is not writable").arg(pfad));
+        return Fehlschlag(
+            QCoreApplication::translate("Dateizugriff", "Existing file %1 is not writable")
+                .arg(pfad));
 #endif
     // The old bytes, to put back should the new ones not read back as they were written.
     const std::optional<QByteArray> vorher = alt ? inhalt(pfad) : std::nullopt;
@@ -326,20 +339,25 @@ Schreibergebnis schreiben(const QString& pfad, QByteArrayView bytes)
                            QStringLiteral("; another program wrote the file meanwhile, so "
                                           "nothing was put back")),
                 Folge::Fremd};
-    const QString nichtZurueck = QStringLiteral(
+    const QString nichtZurueck = QCoreApplication::translate(
+        "Dateizugriff",
         "; the file now differs from what it was, and its old bytes could not be put back: ");
     if (!vorher) {
         // Nothing was there before: what does not read back as written goes again.
         if (QFile::remove(pfad))
-            return Fehlschlag(gelesen.error() + QStringLiteral("; the new file was removed"));
-        return {Fehlschlag(gelesen.error() + nichtZurueck + QStringLiteral("it cannot be removed")),
+            return Fehlschlag(gelesen.error() + QCoreApplication::translate(
+                                                    "Dateizugriff", "; the new file was removed"));
+        return {Fehlschlag(gelesen.error() + nichtZurueck +
+                           QCoreApplication::translate("Dateizugriff", "it cannot be removed")),
                 Folge::NichtZurueckgelegt};
     }
     const Ergebnis<QByteArray> zurueckgelegt = ablegen(pfad, *vorher, identitaetLesen(pfad));
     const Ergebnis<> zurueck =
         zurueckgelegt ? nachschauen(pfad, *vorher) : Ergebnis<>(Fehlschlag(zurueckgelegt.error()));
     if (zurueck)
-        return Fehlschlag(gelesen.error() + QStringLiteral("; the file's old bytes were put back"));
+        return Fehlschlag(
+            gelesen.error() +
+            QCoreApplication::translate("Dateizugriff", "; the file's old bytes were put back"));
     return {Fehlschlag(gelesen.error() + nichtZurueck + zurueck.error()),
             Folge::NichtZurueckgelegt};
 }
@@ -374,8 +392,9 @@ Ergebnis<> anOrtSchreiben(QFile& datei, QByteArrayView bytes)
 QString grund(const QString& pfad, const QString& geraetegrund)
 {
     if (!Plattform::vonAnderemGehalten(pfad)) return geraetegrund;
-    return QStringLiteral("it is in use by another program (is the game running?). Close it and "
-                          "save again.");
+    return QCoreApplication::translate(
+        "Dateizugriff", "it is in use by another program (is the game running?). Close it and "
+                        "save again.");
 }
 
 Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes)
@@ -385,9 +404,10 @@ Ergebnis<> ausschreiben(QIODevice& ziel, QByteArrayView bytes)
         const qint64 n = ziel.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
         if (n < 0) return Fehlschlag(ziel.errorString());
         if (n == 0)
-            return Fehlschlag(QStringLiteral("only %1 of %2 bytes could be written")
-                                  .arg(geschrieben)
-                                  .arg(bytes.size()));
+            return Fehlschlag(
+                QCoreApplication::translate("Dateizugriff", "only %1 of %2 bytes could be written")
+                    .arg(geschrieben)
+                    .arg(bytes.size()));
         geschrieben += n;
     }
     return {};
@@ -400,20 +420,23 @@ Ergebnis<> vergleichen(QIODevice& quelle, QByteArrayView erwartet)
     while (true) {
         const qint64 n = quelle.read(teil.data(), teil.size());
         if (n < 0)
-            return Fehlschlag(QStringLiteral("the file cannot be read back: ") +
-                              quelle.errorString());
+            return Fehlschlag(
+                QCoreApplication::translate("Dateizugriff", "the file cannot be read back: %1")
+                    .arg(quelle.errorString()));
         if (n == 0) break;
         const QByteArrayView neu(teil.constData(), n);
         const QByteArrayView soll = erwartet.sliced(qMin(gelesen, erwartet.size()));
         const auto [hier, dort] = std::mismatch(neu.begin(), neu.end(), soll.begin(), soll.end());
         if (hier != neu.end() && dort != soll.end())
             return Fehlschlag(
-                QStringLiteral("the file read back differs from what was written at byte %1")
+                QCoreApplication::translate(
+                    "Dateizugriff", "the file read back differs from what was written at byte %1")
                     .arg(gelesen + (hier - neu.begin())));
         gelesen += n;
     }
     if (gelesen != erwartet.size())
-        return Fehlschlag(QStringLiteral("the file read back holds %1 bytes instead of %2")
+        return Fehlschlag(QCoreApplication::translate(
+                              "Dateizugriff", "the file read back holds %1 bytes instead of %2")
                               .arg(gelesen)
                               .arg(erwartet.size()));
     return {};

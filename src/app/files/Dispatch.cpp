@@ -5,6 +5,7 @@
 #include "records/Trk.h"
 #include "replay/Rpl.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Dispatch {
@@ -15,28 +16,29 @@ const std::vector<Dateiart>& tabelle()
     static const std::vector<Dateiart> zeilen = {
         {.endung = QStringLiteral("trk"),
          .fenster = QStringLiteral("Rekord"),
-         .filtertitel = QStringLiteral("Records"),
+         .filtertitel = QStringLiteral(QT_TRANSLATE_NOOP("Dispatch", "Records")),
          .erzeugen = TrkNeuesFenster,
          .speichertZuerst = true,
          .auszug = TrkAuszug,
          .felder = TrkBeschreibung},
         {.endung = QStringLiteral("rpl"),
          .fenster = QStringLiteral("Replay"),
-         .filtertitel = QStringLiteral("Replays"),
+         .filtertitel = QStringLiteral(QT_TRANSLATE_NOOP("Dispatch", "Replays")),
          .erzeugen = RplNeuesFenster,
          .speichertZuerst = true,
          .auszug = RplAuszug,
          .felder = RplBeschreibung},
         {.endung = QStringLiteral("sav"),
          .fenster = QStringLiteral("SaveGames"),
-         .filtertitel = QStringLiteral("Saved Games"),
+         .filtertitel = QStringLiteral(QT_TRANSLATE_NOOP("Dispatch", "Saved Games")),
          .erzeugen = SavNeuesFenster,
          .benenntUm = true,
          .auszug = SavAuszug,
          .felder = SavBeschreibung},
         {.endung = QStringLiteral("sim"),
          .fenster = QStringLiteral("SIMs"),
-         .filtertitel = QStringLiteral("Car-Drivingproperties-Files"),
+         .filtertitel =
+             QStringLiteral(QT_TRANSLATE_NOOP("Dispatch", "Car-Drivingproperties-Files")),
          .erzeugen = SimNeuesFenster,
          .speichertZuerst = true,
          .auszug = SimAuszug,
@@ -58,10 +60,14 @@ QString filterliste(const std::vector<Dateiart>& tabelle)
     for (const Dateiart& art : tabelle)
         muster << QStringLiteral("*.") + art.endung;
     const QString alle = muster.join(u';');
-    QString liste = QStringLiteral("All available Formats (") + alle + QStringLiteral(")|") + alle;
+    QString liste =
+        QCoreApplication::translate("Dispatch", "All available Formats (%1)").arg(alle) + u'|' +
+        alle;
+    // The row keeps its caption in English; the dialog shows it in the language in force.
     for (const Dateiart& art : tabelle)
-        liste += u'|' + art.filtertitel + QStringLiteral(" (*.") + art.endung +
-                 QStringLiteral(")|*.") + art.endung;
+        liste += u'|' +
+                 QCoreApplication::translate("Dispatch", art.filtertitel.toUtf8().constData()) +
+                 QStringLiteral(" (*.") + art.endung + QStringLiteral(")|*.") + art.endung;
     return liste;
 }
 

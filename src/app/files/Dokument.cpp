@@ -7,6 +7,7 @@
 #include "base/Daten.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,9 @@ Dokument::Speicherung Dokument::speichern(const Dateiart* art, const Ergebnis<QS
     // runs: one that waited finds the change and asks, as for any other program's.
     const Sicherungen::Dateisperre sperre(Pfad);
     if (!sperre.gehalten()) return fehlschlag(sperre.gehalten().error());
-    if (fremdeDatei(Pfad)) return fehlschlag(QStringLiteral("a file of that name already exists"));
+    if (fremdeDatei(Pfad))
+        return fehlschlag(
+            QCoreApplication::translate("Dokument", "a file of that name already exists"));
     // Held open by another program, the file cannot be read, so nothing says it changed; nor
     // can it be replaced, which the steps after this one report.
     if (stand(Pfad) && !unveraendert(Pfad) && !Plattform::vonAnderemGehalten(Pfad) &&
@@ -121,8 +124,9 @@ Ergebnis<> Dokument::schreiben(bool umbenennbar)
             return geschrieben;
         const QList<Sicherungen::Sicherung> kopien = Sicherungen::liste(Pfad);
         if (kopien.isEmpty()) return geschrieben;
-        return Fehlschlag(geschrieben.error() + QStringLiteral("; its backup is ") +
-                          QDir::toNativeSeparators(kopien.first().pfad));
+        return Fehlschlag(
+            QCoreApplication::translate("Dokument", "%1; its backup is %2")
+                .arg(geschrieben.error(), QDir::toNativeSeparators(kopien.first().pfad)));
     }
     const QString alt = m_zuletzt;
     merken(Pfad, QByteArrayView(Puffer, qint64(Dateilaenge) + 1));
@@ -177,38 +181,38 @@ Ergebnis<> Dokument::alterNameEntfernen(const QString& alt)
         return Fehlschlag(gesichert.error());
     QFile datei(alt);
     if (!datei.remove())
-        return Fehlschlag(Dateizugriff::grund(alt, QStringLiteral("it cannot be removed: ") +
-                                                       datei.errorString()));
+        return Fehlschlag(Dateizugriff::grund(
+            alt, QCoreApplication::translate("Dokument", "it cannot be removed: %1")
+                     .arg(datei.errorString())));
     m_staende.remove(alt);
     return {};
 }
 
 QString Dokument::umbenennungsMeldung(const QString& dateiname, const QString& neuerName)
 {
-    const QChar q = QLatin1Char('"');
-    return QStringLiteral("As the name and the picture of the profile has changed, the file will "
-                          "not be saved under the orginal filename ") +
-           q + dateiname + q + QStringLiteral(" , it will saved under ") + q + neuerName + q +
-           QStringLiteral(".");
+    return QCoreApplication::translate(
+               "Dokument", "As the name and the picture of the profile has changed, the file will "
+                           "not be saved under the orginal filename \"%1\" , it will saved under "
+                           "\"%2\".")
+        .arg(dateiname, neuerName);
 }
 
 QString Dokument::alterNameBehaltenMeldung(const QString& pfad, const QString& grund)
 {
-    const QChar q = QLatin1Char('"');
-    return QStringLiteral("the old file ") + q + QDir::toNativeSeparators(pfad) + q +
-           QStringLiteral(" was kept: ") + grund;
+    return QCoreApplication::translate("Dokument", "the old file \"%1\" was kept: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
 QString Dokument::fremdeAenderungFrage()
 {
-    return QStringLiteral("The file has been changed by another program since it was opened. "
-                          "Save anyway and replace it?");
+    return QCoreApplication::translate(
+        "Dokument", "The file has been changed by another program since it was opened. "
+                    "Save anyway and replace it?");
 }
 
 QString Dokument::speicherfehlerMeldung(const QString& pfad, const QString& beschreibung)
 {
-    const QChar q = QLatin1Char('"');
     // Every path a player reads has the system's separators: backslashes on Windows.
-    return QStringLiteral("The File ") + q + QDir::toNativeSeparators(pfad) + q +
-           QStringLiteral("can not be saved: ") + beschreibung;
+    return QCoreApplication::translate("Dokument", "The File \"%1\"can not be saved: %2")
+        .arg(QDir::toNativeSeparators(pfad), beschreibung);
 }

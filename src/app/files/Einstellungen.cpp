@@ -2,6 +2,7 @@
 
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
+#include "base/Sprache.h"
 
 #include <QDir>
 #include <QSettings>
@@ -11,6 +12,7 @@ namespace {
 const QString Schluessel = QStringLiteral("Open/Verzeichnis");
 const QString Zuletzt = QStringLiteral("Open/Recent");
 const QString Fensterlage = QStringLiteral("Window/Geometry");
+const QString Sprachwahl = QStringLiteral("Interface/Language");
 
 QSettings speicher()
 {
@@ -41,6 +43,19 @@ int sicherungenBehalten()
     const int anzahl = speicher().value(QStringLiteral("Backups/Keep"), Vorgabe).toInt(&zahl);
     // A value that is no count turns nothing off: players rely on the copies being there.
     return zahl && anzahl >= 0 ? anzahl : Vorgabe;
+}
+
+QString sprache()
+{
+    const QString wahl = speicher().value(Sprachwahl).toString();
+    return Sprache::verfuegbar().contains(wahl) ? wahl : QString(Sprache::System);
+}
+
+void spracheSetzen(const QString& sprache)
+{
+    QSettings einstellungen = speicher();
+    if (einstellungen.value(Sprachwahl).toString() != sprache)
+        einstellungen.setValue(Sprachwahl, sprache);
 }
 
 QStringList zuletztGeoeffnet()

@@ -27,6 +27,11 @@ void fensterlageSetzen(const QByteArray& lage);
 // 1024 when unset or not a positive count).
 qint64 sicherungenGesamtgroesse();
 
+// The language chosen in the Help menu (Interface/Language): "system", or a language of
+// Sprache::verfuegbar(); "system" when unset or unknown.
+QString sprache();
+void spracheSetzen(const QString& sprache);
+
 // Where the settings are kept: the file, or on Windows the registry key.
 QString ort();
 

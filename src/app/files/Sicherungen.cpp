@@ -8,6 +8,7 @@
 #include "app/files/Speichersperre.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ namespace {
 
 Fehlschlag sicherungsfehler(const QString& grund)
 {
-    return Fehlschlag(QStringLiteral("could not keep a backup: ") + grund);
+    return Fehlschlag(
+        QCoreApplication::translate("Sicherungen", "could not keep a backup: %1").arg(grund));
 }
 
 bool gleicherInhalt(const Sicherung& kopie, const QByteArray& bytes)
@@ -52,8 +54,9 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
 {
     if (Einstellungen::sicherungenBehalten() == 0 || !QFileInfo(original).isFile()) return 0;
     if (!ordnerAnlegen())
-        return sicherungsfehler(QStringLiteral("cannot create the folder ") +
-                                QDir::toNativeSeparators(ordner()));
+        return sicherungsfehler(
+            QCoreApplication::translate("Sicherungen", "cannot create the folder %1")
+                .arg(QDir::toNativeSeparators(ordner())));
     const Ergebnis<> uebernommen = alterIndexUebernehmen();
     if (!uebernommen && schaden == Indexschaden::Aufhalten)
         return sicherungsfehler(uebernommen.error());
@@ -73,8 +76,9 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
         if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
             return Plattform::vonAnderemGehalten(original)
                        ? Fehlschlag(Dateizugriff::grund(original, datei.errorString()))
-                       : sicherungsfehler(QStringLiteral("cannot read ") +
-                                          QDir::toNativeSeparators(original));
+                       : sicherungsfehler(
+                             QCoreApplication::translate("Sicherungen", "cannot read %1")
+                                 .arg(QDir::toNativeSeparators(original)));
         if (!alte.isEmpty() && gleicherInhalt(alte.first(), jetzt)) return aufgenommen;
 
         const QString dateiname = QFileInfo(herkunft).fileName();
@@ -98,8 +102,9 @@ Ergebnis<qsizetype> anlegen(const QString& original, Indexschaden schaden)
                 geholt->eintrag.kopien.removeLast();
                 eintragSchreiben(geholt->eintrag);
             }
-            return sicherungsfehler(QStringLiteral("cannot write %1: %2")
-                                        .arg(QDir::toNativeSeparators(kopie), f.error()));
+            return sicherungsfehler(
+                QCoreApplication::translate("Sicherungen", "cannot write %1: %2")
+                    .arg(QDir::toNativeSeparators(kopie), f.error()));
         }
         // No more readable than the file itself; its owner (this user) keeps reading and
         // pruning it.
@@ -136,16 +141,20 @@ std::optional<QString> indexschaden(const QString& original)
 {
     const Ergebnis<> ok = lesbar(schluessel(original));
     if (ok) return std::nullopt;
-    return QStringLiteral("The index of the backups is damaged, so the copies are found by their "
-                          "names: ") +
+    return QCoreApplication::translate(
+               "Sicherungen",
+               "The index of the backups is damaged, so the copies are found by their "
+               "names: ") +
            ok.error();
 }
 
 std::optional<QString> indexnachtrag(qsizetype aufgenommen)
 {
     if (aufgenommen == 0) return std::nullopt;
-    return QStringLiteral("%1 copies were missing from the index of the backups; they are listed "
-                          "now.")
+    return QCoreApplication::translate(
+               "Sicherungen",
+               "%1 copies were missing from the index of the backups; they are listed "
+               "now.")
         .arg(aufgenommen);
 }
 

@@ -4,6 +4,7 @@
 #include "app/files/Speichersperre.h"
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -37,7 +38,7 @@ QString streuwert(const QString& text)
 
 QString indexfehler(const QString& datei, const QString& grund)
 {
-    return QStringLiteral("cannot read the index %1: %2")
+    return QCoreApplication::translate("Sicherungsindex", "cannot read the index %1: %2")
         .arg(QDir::toNativeSeparators(datei), grund);
 }
 
@@ -48,9 +49,10 @@ Ergebnis<QJsonObject> jsonLesen(const QString& pfad)
     QJsonParseError lesefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll(), &lesefehler);
     if (lesefehler.error != QJsonParseError::NoError || !dokument.isObject())
-        return Fehlschlag(indexfehler(pfad, lesefehler.error != QJsonParseError::NoError
-                                                ? lesefehler.errorString()
-                                                : QStringLiteral("not an object")));
+        return Fehlschlag(indexfehler(
+            pfad, lesefehler.error != QJsonParseError::NoError
+                      ? lesefehler.errorString()
+                      : QCoreApplication::translate("Sicherungsindex", "not an object")));
     return dokument.object();
 }
 
@@ -169,21 +171,27 @@ Ergebnis<Eintrag> eintragLesen(const QString& datei, const QString& herkunft)
     const QJsonValue original = json->value(QStringLiteral("original"));
     const QJsonValue kopien = json->value(QStringLiteral("copies"));
     if (!original.isString() || original.toString().isEmpty())
-        return Fehlschlag(indexfehler(datei, QStringLiteral("no original")));
-    if (!kopien.isArray()) return Fehlschlag(indexfehler(datei, QStringLiteral("no copies")));
+        return Fehlschlag(
+            indexfehler(datei, QCoreApplication::translate("Sicherungsindex", "no original")));
+    if (!kopien.isArray())
+        return Fehlschlag(
+            indexfehler(datei, QCoreApplication::translate("Sicherungsindex", "no copies")));
     Eintrag eintrag{original.toString(), {}};
     // The index is found by a hash of the path; the path written inside is trusted only where it
     // leads to this same index, or a damaged one would list, and restore, another file's copies.
     if (indexdatei(eintrag.original) != datei ||
         (!herkunft.isEmpty() && eintrag.original != herkunft))
-        return Fehlschlag(
-            indexfehler(datei, QStringLiteral("it names %1, which is not the file it belongs to")
-                                   .arg(QDir::toNativeSeparators(eintrag.original))));
+        return Fehlschlag(indexfehler(
+            datei, QCoreApplication::translate("Sicherungsindex",
+                                               "it names %1, which is not the file it belongs to")
+                       .arg(QDir::toNativeSeparators(eintrag.original))));
     for (const QJsonValue& kopie : kopien.toArray()) {
         // A name that is no copy's of ours is passed over where the copies are listed; one
         // that is no name at all is damage.
         if (!kopie.isString())
-            return Fehlschlag(indexfehler(datei, QStringLiteral("a copy's name is not a text")));
+            return Fehlschlag(
+                indexfehler(datei, QCoreApplication::translate("Sicherungsindex",
+                                                               "a copy's name is not a text")));
         eintrag.kopien.append(kopie.toString());
     }
     return eintrag;
@@ -194,7 +202,8 @@ Ergebnis<> eintragSchreiben(const Eintrag& eintrag)
     const QString datei = indexdatei(eintrag.original);
     const auto fehler = [&datei](const QString& grund = {}) {
         return Fehlschlag(
-            QStringLiteral("cannot write the index %1").arg(QDir::toNativeSeparators(datei)) +
+            QCoreApplication::translate("Sicherungsindex", "cannot write the index %1")
+                .arg(QDir::toNativeSeparators(datei)) +
             (grund.isEmpty() ? QString() : QStringLiteral(": ") + grund));
     };
     if (eintrag.kopien.isEmpty()) {
@@ -233,8 +242,9 @@ Ergebnis<> alterIndexUebernehmen()
         if (const auto f = eintragSchreiben(*eintrag); !f) return f;
     }
     if (!QFile::remove(alterIndexpfad()))
-        return Fehlschlag(QStringLiteral("cannot write the index %1")
-                              .arg(QDir::toNativeSeparators(alterIndexpfad())));
+        return Fehlschlag(
+            QCoreApplication::translate("Sicherungsindex", "cannot write the index %1")
+                .arg(QDir::toNativeSeparators(alterIndexpfad())));
     return {};
 }
 
@@ -355,7 +365,8 @@ Ergebnis<> lesbar(const QString& herkunft)
         if (const auto alt = jsonLesen(alterIndexpfad()); !alt) return Fehlschlag(alt.error());
     const QFileInfo ordnerInfo(indexordner());
     if (ordnerInfo.exists() && !ordnerInfo.isDir())
-        return Fehlschlag(indexfehler(indexordner(), QStringLiteral("it is not a folder")));
+        return Fehlschlag(indexfehler(
+            indexordner(), QCoreApplication::translate("Sicherungsindex", "it is not a folder")));
     const QStringList dateien =
         herkunft.isEmpty() ? indexdateien() : QStringList{indexdatei(herkunft)};
     for (const QString& datei : dateien)

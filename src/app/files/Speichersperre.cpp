@@ -3,6 +3,7 @@
 #include "app/files/Sicherungen.h"
 #include "app/files/Sicherungsindex.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,12 @@ std::optional<QString> keinOrdner(const QString& pfad)
 {
     const QFileInfo info(pfad);
     if (info.isSymLink() && !info.exists())
-        return QStringLiteral("%1 is a symbolic link to %2, which does not exist")
+        return QCoreApplication::translate("Speichersperre",
+                                           "%1 is a symbolic link to %2, which does not exist")
             .arg(QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(info.symLinkTarget()));
     if (info.exists() && !info.isDir())
-        return QStringLiteral("%1 is a plain file where a folder should be")
+        return QCoreApplication::translate("Speichersperre",
+                                           "%1 is a plain file where a folder should be")
             .arg(QDir::toNativeSeparators(pfad));
     return std::nullopt;
 }
@@ -37,15 +40,17 @@ std::optional<QString> keinOrdner(const QString& pfad)
 Ergebnis<> sperrordnerAnlegen()
 {
     const auto unbrauchbar = [](const QString& grund) {
-        return Fehlschlag(QStringLiteral("the lock folder %1 cannot be used: %2")
-                              .arg(QDir::toNativeSeparators(sperrordner()), grund));
+        return Fehlschlag(
+            QCoreApplication::translate("Speichersperre", "the lock folder %1 cannot be used: %2")
+                .arg(QDir::toNativeSeparators(sperrordner()), grund));
     };
     if (QFileInfo(sperrordner()).isDir()) return {};
     for (const QString& pfad : {ordner(), sperrordner()})
         if (const auto hindernis = keinOrdner(pfad)) return unbrauchbar(*hindernis);
     if (!ordnerAnlegen())
-        return unbrauchbar(QStringLiteral("the folder %1 cannot be created")
-                               .arg(QDir::toNativeSeparators(ordner())));
+        return unbrauchbar(
+            QCoreApplication::translate("Speichersperre", "the folder %1 cannot be created")
+                .arg(QDir::toNativeSeparators(ordner())));
     std::error_code fehler;
     std::filesystem::create_directory(sperrordner().toStdU16String(), fehler);
     if (fehler && !QFileInfo(sperrordner()).isDir())
@@ -79,11 +84,13 @@ Ergebnis<Plattform::Sperre> sperren(const QString& name, const QString& besetzt)
         const QFileInfo info(pfad);
         const QString grund =
             info.isSymLink() && !info.exists()
-                ? QStringLiteral("it is a symbolic link to %1, which does not exist")
+                ? QCoreApplication::translate("Speichersperre",
+                                              "it is a symbolic link to %1, which does not exist")
                       .arg(QDir::toNativeSeparators(info.symLinkTarget()))
                 : sperre.error();
-        return Fehlschlag(QStringLiteral("the lock %1 cannot be used: %2")
-                              .arg(QDir::toNativeSeparators(pfad), grund));
+        return Fehlschlag(
+            QCoreApplication::translate("Speichersperre", "the lock %1 cannot be used: %2")
+                .arg(QDir::toNativeSeparators(pfad), grund));
     }
     if (!sperre->gehalten()) return Fehlschlag(besetzt);
     return sperre;
@@ -91,8 +98,9 @@ Ergebnis<Plattform::Sperre> sperren(const QString& name, const QString& besetzt)
 
 Dateisperre::Dateisperre(const QString& original)
 {
-    Ergebnis<Plattform::Sperre> sperre =
-        sperren(sperrname(original), QStringLiteral("another save of this file has not finished"));
+    Ergebnis<Plattform::Sperre> sperre = sperren(
+        sperrname(original), QCoreApplication::translate(
+                                 "Speichersperre", "another save of this file has not finished"));
     if (sperre)
         m_sperre = std::move(*sperre);
     else
@@ -107,16 +115,18 @@ QString indexsperrname(const QString& original)
 
 Ergebnis<Plattform::Sperre> indexSperren(const QString& herkunft)
 {
-    return sperren(indexsperrname(herkunft),
-                   QStringLiteral("the index %1 is in use by another save")
-                       .arg(QDir::toNativeSeparators(indexdatei(herkunft))));
+    return sperren(
+        indexsperrname(herkunft),
+        QCoreApplication::translate("Speichersperre", "the index %1 is in use by another save")
+            .arg(QDir::toNativeSeparators(indexdatei(herkunft))));
 }
 
 Ergebnis<Plattform::Sperre> allesSperren()
 {
-    return sperren(QString::fromUtf16(AllesSperrname),
-                   QStringLiteral("the index %1 is in use by another save")
-                       .arg(QDir::toNativeSeparators(indexordner())));
+    return sperren(
+        QString::fromUtf16(AllesSperrname),
+        QCoreApplication::translate("Speichersperre", "the index %1 is in use by another save")
+            .arg(QDir::toNativeSeparators(indexordner())));
 }
 
 Plattform::Sperre kopieHalten(const QString& kopie)

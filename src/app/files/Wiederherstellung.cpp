@@ -4,6 +4,7 @@
 #include "app/files/Kopienamen.h"
 #include "app/files/Speichersperre.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -18,10 +19,12 @@ Ergebnis<> wiederherstellen(const Sicherung& s)
 Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
 {
     if (s.original.isEmpty()) {
-        m_moeglich = Fehlschlag(QStringLiteral("The index of the backups is damaged, so nothing "
-                                               "says which folder \"%1\" came from: open that "
-                                               "file, then restore its copy.")
-                                    .arg(dateinameVon(s.pfad)));
+        m_moeglich =
+            Fehlschlag(QCoreApplication::translate(
+                           "Wiederherstellung", "The index of the backups is damaged, so nothing "
+                                                "says which folder \"%1\" came from: open that "
+                                                "file, then restore its copy.")
+                           .arg(dateinameVon(s.pfad)));
         return;
     }
     // Held before it is read, so that no clean-up removes it between.
@@ -29,8 +32,9 @@ Wiederherstellung::Wiederherstellung(const Sicherung& s) : m_sicherung(s)
     QFile kopie(s.pfad);
     if (kopie.open(QIODevice::ReadOnly)) m_bytes = kopie.readAll();
     if (!kopie.isOpen() || kopie.error() != QFileDevice::NoError) {
-        m_moeglich = Fehlschlag(QStringLiteral("could not read the backup %1: %2")
-                                    .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
+        m_moeglich = Fehlschlag(
+            QCoreApplication::translate("Wiederherstellung", "could not read the backup %1: %2")
+                .arg(QDir::toNativeSeparators(s.pfad), kopie.errorString()));
         m_gehalten.freigeben();
     }
 }
@@ -44,7 +48,9 @@ Ergebnis<> Wiederherstellung::ausfuehren() const
     if (const auto f = anlegen(m_sicherung.original, Indexschaden::Hinnehmen); !f)
         return Fehlschlag(f.error());
     if (const auto f = Dateizugriff::schreiben(m_sicherung.original, m_bytes); !f)
-        return Fehlschlag(QStringLiteral("could not restore the backup: ") + f.error());
+        return Fehlschlag(
+            QCoreApplication::translate("Wiederherstellung", "could not restore the backup: %1")
+                .arg(f.error()));
     return {};
 }
 

@@ -17,10 +17,12 @@
 #include "base/Einheiten.h"
 #include "base/Meldung.h"
 #include "base/Plattform.h"
+#include "base/Sprache.h"
 #include "base/Vergleich.h"
 #include "base/Verlauf.h"
 #include "ui_Hauptform.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -87,9 +89,9 @@ void markieren(QLineEdit* box, const QString& getippt)
     auto* marke =
         new QAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), box);
     marke->setObjectName(name);
-    const QChar q = QLatin1Char('"');
-    marke->setToolTip(QStringLiteral("Stored as ") + q + box->text() + q +
-                      QStringLiteral(", not as typed (") + q + getippt + q + QStringLiteral(")"));
+    marke->setToolTip(
+        QCoreApplication::translate("Hauptform", "Stored as \"%1\", not as typed (\"%2\")")
+            .arg(box->text(), getippt));
     box->addAction(marke, QLineEdit::TrailingPosition);
     // Typing, paging to another record, undo: the box no longer shows what was stored then.
     QObject::connect(box, &QLineEdit::textChanged, marke, [box, marke] {
@@ -133,6 +135,7 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     connect(ui->AenderungenMNU, &QAction::triggered, this, &Hauptform::AenderungenZeigen);
     connect(ui->BeendenMNU, &QAction::triggered, this, &Hauptform::Beenden);
     hilfemenueVerbinden();
+    spracheVerbinden();
     tastenSetzen();
     zuletztZeigen();
     bearbeitenmenueVerbinden();
@@ -149,10 +152,7 @@ void Hauptform::ladeschritt()
     m_hintergrund->setWindowIcon(windowIcon());
     m_hintergrundFenster = ui->mdiBereich->addSubWindow(m_hintergrund, Qt::FramelessWindowHint);
     m_hintergrundFenster->setWindowIcon(windowIcon());
-    // Frameless, the panel shows no title; a screen reader says this one rather than the form's
-    // designed name.
-    m_hintergrundFenster->setWindowTitle(QStringLiteral("Credits"));
-    m_hintergrundFenster->setAccessibleName(m_hintergrundFenster->windowTitle());
+    hintergrundBenennen();
     m_hintergrundFenster->resize(Einheiten::groesse(5085, 3435));
     // Without its system menu the panel has no close shortcut: it lives until the program ends.
     m_hintergrundFenster->setSystemMenu(nullptr);
@@ -180,6 +180,37 @@ void Hauptform::hilfemenueVerbinden()
             [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     connect(ui->eMailMNU, &QAction::triggered, this,
             [] { Link::MailSchreiben(Adressen::ProjektMail()); });
+}
+
+void Hauptform::spracheVerbinden()
+{
+    auto* gruppe = new QActionGroup(this);
+    const QList<std::pair<QAction*, QString>> wahlen = {{ui->SpracheSystemMNU, Sprache::System},
+                                                        {ui->SpracheEnglischMNU, Sprache::Englisch},
+                                                        {ui->SpracheDeutschMNU, Sprache::Deutsch}};
+    const QString gewaehlt = Einstellungen::sprache();
+    for (const auto& [eintrag, wahl] : wahlen) {
+        gruppe->addAction(eintrag);
+        eintrag->setChecked(wahl == gewaehlt);
+        connect(eintrag, &QAction::triggered, this, [wahl] {
+            Einstellungen::spracheSetzen(wahl);
+            const QString sprache = Sprache::aufgeloest(wahl);
+            if (sprache != Sprache::aktuell()) Sprache::einsetzen(sprache);
+        });
+    }
+    Sprache::beiWechsel(this, [this] {
+        ui->retranslateUi(this);
+        hintergrundBenennen();
+    });
+}
+
+void Hauptform::hintergrundBenennen()
+{
+    if (!m_hintergrundFenster) return;
+    // Frameless, the panel shows no title; a screen reader says this one rather than the form's
+    // designed name.
+    m_hintergrundFenster->setWindowTitle(tr("Credits"));
+    m_hintergrundFenster->setAccessibleName(m_hintergrundFenster->windowTitle());
 }
 
 void Hauptform::tastenSetzen()
@@ -246,16 +277,13 @@ void Hauptform::lageWiederherstellen()
 
 void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
 {
-    const QChar q = QLatin1Char('"');
     // What the player must see first: the frame's width or a larger font cuts the line's end.
     QString text;
     if (!anders.isEmpty())
-        text = QStringLiteral("Not stored as typed: ") + anders.join(QStringLiteral(", ")) +
-               QStringLiteral(". ");
-    text += QStringLiteral("Saved ") + q + QDir::toNativeSeparators(Pfad) + q + QStringLiteral(".");
+        text = tr("Not stored as typed: %1.").arg(anders.join(QStringLiteral(", "))) + u' ';
+    text += tr("Saved \"%1\".").arg(QDir::toNativeSeparators(Pfad));
     if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
-        text += QStringLiteral(" A backup of the file it replaced is kept (File > Restore "
-                               "Backup...).");
+        text += u' ' + tr("A backup of the file it replaced is kept (File > Restore Backup...).");
     statusBar()->showMessage(text);
 }
 
@@ -314,8 +342,8 @@ void Hauptform::Oeffnen()
 {
     if (!Schliessen()) return;
     QString verzeichnis = Einstellungen::letztesVerzeichnis();
-    const QString name = StdDialoge::DateiOeffnenDialog(
-        this, QStringLiteral("Open..."), verzeichnis, QString(), filterliste(), QString());
+    const QString name = StdDialoge::DateiOeffnenDialog(this, tr("Open..."), verzeichnis, QString(),
+                                                        filterliste(), QString());
     if (name.isEmpty()) return;
     dateiOeffnen(verzeichnis, name);
 }
@@ -342,12 +370,12 @@ void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
         // A file that is gone goes from the recent files too.
         if (!QFileInfo::exists(vollerPfad)) Einstellungen::zuletztEntfernen(vollerPfad);
         zuletztZeigen();
-        Meldung::zeigen(this, QStringLiteral("Can not open the File!"), QStringLiteral("Error!"),
+        Meldung::zeigen(this, tr("Can not open the File!"), tr("Error!"),
                         Meldung::dateiUndGrund(vollerPfad, art.error()));
     } else if (*art) {
         fensterOeffnen(**art);
     } else {
-        Meldung::zeigen(this, QStringLiteral("Unknow File Type!"), QStringLiteral("Error!"),
+        Meldung::zeigen(this, tr("Unknow File Type!"), tr("Error!"),
                         QDir::toNativeSeparators(vollerPfad));
     }
 }
@@ -427,8 +455,7 @@ bool Hauptform::Speichern()
 {
     const Dateiart* art = m_dokument.art();
     if (!art && Pfad.isEmpty()) {
-        Meldung::zeigen(this,
-                        Dokument::speicherfehlerMeldung(Pfad, QStringLiteral("no file is open")));
+        Meldung::zeigen(this, Dokument::speicherfehlerMeldung(Pfad, tr("no file is open")));
         return false;
     }
     Editorfenster* fenster = editor();
@@ -530,26 +557,25 @@ Ergebnis<Vergleich::Stand> Hauptform::fensterstand(Editorfenster& fenster)
 Ergebnis<QStringList> Hauptform::ungespeicherteAenderungen()
 {
     Editorfenster* fenster = editor();
-    if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(QStringLiteral("no file is open"));
+    if (!fenster || !m_art || !m_art->auszug) return Fehlschlag(tr("no file is open"));
     const Ergebnis<Vergleich::Stand> nachher = fensterstand(*fenster);
     if (!nachher) return Fehlschlag(nachher.error());
     if (!QFileInfo::exists(Pfad))
-        return QStringList{QStringLiteral("the file is not on disk: Save writes it anew")};
+        return QStringList{tr("the file is not on disk: Save writes it anew")};
     const Ergebnis<QByteArray> aufPlatte = Dateizugriff::lesen(Pfad);
     if (!aufPlatte)
-        return QStringList{QStringLiteral("the file on disk cannot be read: ") + aufPlatte.error()};
+        return QStringList{tr("the file on disk cannot be read: %1").arg(aufPlatte.error())};
     const Ergebnis<Vergleich::Stand> vorher =
         Vergleich::ausBytes(*aufPlatte, Dateizugriff::dateiname(Pfad), m_art->auszug);
-    if (!vorher)
-        return QStringList{QStringLiteral("the file on disk cannot be read: ") + vorher.error()};
-    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher));
+    if (!vorher) return QStringList{tr("the file on disk cannot be read: %1").arg(vorher.error())};
+    return Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher), Vergleich::Leser::Spieler);
 }
 
 QString Hauptform::aenderungsdetails()
 {
     const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
     if (!zeilen) return zeilen.error();
-    if (zeilen->isEmpty()) return QStringLiteral("Save would change nothing in the file.");
+    if (zeilen->isEmpty()) return tr("Save would change nothing in the file.");
     return zeilen->join(u'\n');
 }
 
@@ -557,11 +583,10 @@ void Hauptform::AenderungenZeigen()
 {
     if (!editor()) return;
     const Ergebnis<QStringList> zeilen = ungespeicherteAenderungen();
-    if (!zeilen) return Meldung::zeigen(this, zeilen.error(), QStringLiteral("Changes"));
-    const QString text = zeilen->isEmpty()
-                             ? QStringLiteral("Save would change nothing in %1.").arg(Pfad)
-                             : QStringLiteral("Save would change this in %1:").arg(Pfad);
-    Meldung::mitListeZeigen(this, text, QStringLiteral("Changes"), zeilen->join(u'\n'));
+    if (!zeilen) return Meldung::zeigen(this, zeilen.error(), tr("Changes"));
+    const QString text = zeilen->isEmpty() ? tr("Save would change nothing in %1.").arg(Pfad)
+                                           : tr("Save would change this in %1:").arg(Pfad);
+    Meldung::mitListeZeigen(this, text, tr("Changes"), zeilen->join(u'\n'));
 }
 
 void Hauptform::Beenden()

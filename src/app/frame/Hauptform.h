@@ -81,6 +81,9 @@ private:
     void geschlossen();
 
     void hilfemenueVerbinden();
+    // The language choice: applied at once to every window, and kept in the settings.
+    void spracheVerbinden();
+    void hintergrundBenennen();
     // The standard keys of the menu items, and F10 for the menu bar.
     void tastenSetzen();
     void tastenFreigeben(QWidget* sub) const;

@@ -4,6 +4,7 @@
 #include "app/frame/Link.h"
 #include "base/Einheiten.h"
 #include "base/Farben.h"
+#include "base/Sprache.h"
 #include "ui_Hintergrund.h"
 
 #include <QMdiArea>
@@ -35,11 +36,20 @@ Hintergrund::~Hintergrund() = default;
 void Hintergrund::laden()
 {
     anpassen();
-    ui->Label4->setText(Adressen::ProjektSeite());
-    ui->Label1->setText(QStringLiteral("To find a short Introduction for the Programm klick on "
-                                       "HELP. To take a look on the complete Introduction visit ") +
-                        Adressen::ProjektSeite() + QStringLiteral("!"));
+    beschriften();
+    Sprache::beiWechsel(this, [this] {
+        ui->retranslateUi(this);
+        beschriften();
+    });
     Timer1->start();
+}
+
+void Hintergrund::beschriften()
+{
+    ui->Label4->setText(Adressen::ProjektSeite());
+    ui->Label1->setText(tr("To find a short Introduction for the Programm klick on HELP. To take "
+                           "a look on the complete Introduction visit %1!")
+                            .arg(Adressen::ProjektSeite()));
 }
 
 namespace {

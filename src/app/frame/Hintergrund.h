@@ -31,6 +31,9 @@ public:
     void fokusErhalten();
 
 private:
+    // The texts the load step sets over the designed captions, in the language in force.
+    void beschriften();
+
     // Centres the panel now and then; found by its name.
     QTimer* Timer1;
     std::unique_ptr<Ui::Hintergrund> ui;

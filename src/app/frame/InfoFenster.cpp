@@ -2,6 +2,7 @@
 
 #include "app/frame/Adressen.h"
 #include "app/frame/Link.h"
+#include "base/Sprache.h"
 #include "ui_InfoFenster.h"
 
 #include <QScreen>
@@ -19,6 +20,7 @@ InfoFenster::InfoFenster(QWidget* besitzer)
 
     ui->Label4->setText(Adressen::ProjektSeite());
     ui->Label5->setText(Adressen::ProjektMail());
+    Sprache::beiWechsel(this, [this] { ui->retranslateUi(this); });
 
     Link::alsLink(ui->Label4, [] { Link::LinkOeffnen(Adressen::ProjektSeite()); });
     Link::alsLink(ui->Label5, [] { Link::MailSchreiben(Adressen::ProjektMail()); });

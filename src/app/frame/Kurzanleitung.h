@@ -20,5 +20,8 @@ public:
     static QString anleitungstext();
 
 private:
+    // The guide in the language in force.
+    void beschriften();
+
     std::unique_ptr<Ui::Kurzanleitung> ui;
 };

@@ -35,7 +35,7 @@ bool Schliessfrage::darfSchliessen()
     if (m_speichertZuerst && !m_details && m_editor->speichern().ok())
         m_editor->verlauf()->imBildGespeichert();
     const QString details = m_details ? m_details() : QString();
-    switch (Meldung::frage(m_fenster->window(), QStringLiteral("Save Changes?"), details)) {
+    switch (Meldung::frage(m_fenster->window(), tr("Save Changes?"), details)) {
     case Meldung::Antwort::Ja:
         // A save that was refused keeps the window, so the edits are not lost.
         return m_speichern();

@@ -2,6 +2,7 @@
 
 #include "app/files/Kopienamen.h"
 #include "app/files/Kopienvergleich.h"
+#include "base/Sprache.h"
 #include "ui_Sicherungsdialog.h"
 
 #include <QDir>
@@ -17,6 +18,10 @@ Sicherungsdialog::Sicherungsdialog(const QList<Sicherungen::Sicherung>& sicherun
     : QDialog(besitzer), ui(std::make_unique<Ui::Sicherungsdialog>()), m_sicherungen(sicherungen)
 {
     ui->setupUi(this);
+    Sprache::beiWechsel(this, [this] {
+        ui->retranslateUi(this);
+        vergleichZeigen();
+    });
     ui->Hinweis->setText(hinweis);
     ui->Hinweis->setVisible(!hinweis.isEmpty());
     std::stable_sort(m_sicherungen.begin(), m_sicherungen.end(),
@@ -62,14 +67,13 @@ void Sicherungsdialog::fuellen()
 
 QString Sicherungsdialog::vergleichstext(const Sicherungen::Sicherung& s)
 {
-    if (s.original.isEmpty())
-        return QStringLiteral("The index does not say which file this copy came from.");
+    if (s.original.isEmpty()) return tr("The index does not say which file this copy came from.");
     const Ergebnis<Vergleich::Unterschiede> unterschiede =
         Kopienvergleich::vergleichen(s.original, s.pfad);
-    if (!unterschiede) return QStringLiteral("Cannot compare: ") + unterschiede.error();
-    if (unterschiede->keine()) return QStringLiteral("Restoring this copy would change nothing.");
-    return QStringLiteral("Restoring this copy would change:\n") +
-           Vergleich::zeilen(*unterschiede).join(u'\n');
+    if (!unterschiede) return tr("Cannot compare: %1").arg(unterschiede.error());
+    if (unterschiede->keine()) return tr("Restoring this copy would change nothing.");
+    return tr("Restoring this copy would change:") + u'\n' +
+           Vergleich::zeilen(*unterschiede, Vergleich::Leser::Spieler).join(u'\n');
 }
 
 void Sicherungsdialog::vergleichZeigen()

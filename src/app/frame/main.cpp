@@ -2,12 +2,14 @@
 #include "app/cli/Auszugsausgabe.h"
 #include "app/cli/Befehlszeile.h"
 #include "app/cli/Vergleichslauf.h"
+#include "app/files/Einstellungen.h"
 #include "app/files/Kopienvergleich.h"
 #include "app/files/Sicherungen.h"
 #include "app/frame/Hauptform.h"
 #include "base/Anwendung.h"
 #include "base/Plattform.h"
 #include "base/Schema.h"
+#include "base/Sprache.h"
 #include "base/Standardausgabe.h"
 
 #include <QApplication>
@@ -16,12 +18,15 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 int auszugAusgeben(int argc, char* argv[], const QStringList& pfade, Laufausgabe& ausgabe)
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     return Auszugsausgabe::ausgeben(pfade, ausgabe.aus(), ausgabe.fehler(),
                                     Plattform::terminal(stderr));
 }
@@ -30,6 +35,7 @@ int vergleichen(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, La
 {
     QCoreApplication app(argc, argv);
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     return Vergleichslauf::ausgeben(auftrag.wert, auftrag.datei, auftrag.json, ausgabe.aus(),
                                     ausgabe.fehler(), Plattform::terminal(stderr));
 }
@@ -39,9 +45,11 @@ int schemaAusgeben(const QString& art, Laufausgabe& ausgabe)
     const Dateiart* zeile = Dispatch::suchen(
         Dispatch::tabelle(), art.toLower().remove(QRegularExpression(QStringLiteral("^\\."))));
     if (!zeile || !zeile->felder) {
-        ausgabe.fehler() << QStringLiteral("--schema: unknown KIND \"%1\", expected %2\n")
-                                .arg(art,
-                                     Dispatch::endungen(Dispatch::tabelle(), QStringLiteral("or")));
+        ausgabe.fehler() << QCoreApplication::translate(
+                                "Befehlszeile", "--schema: unknown KIND \"%1\", expected %2\n")
+                                .arg(art, Dispatch::endungen(
+                                              Dispatch::tabelle(),
+                                              QCoreApplication::translate("Befehlszeile", "or")));
         return Befehlszeile::Nutzungsfehler;
     }
     const QJsonDocument schema(Schema::erstellen(zeile->felder()));
@@ -54,6 +62,7 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad, Laufausgab
     QCoreApplication app(argc, argv);
     Anwendung::namenSetzen();
     Anwendung::ressourcenLaden();
+    Sprache::einsetzen(Sprache::systemsprache());
     // Each copy against the file as it is now, so the right one is found from a shell too.
     const qsizetype aufgenommen =
         Sicherungen::auflisten(pfad, ausgabe.aus(), [&pfad](const Sicherungen::Sicherung& s) {
@@ -71,9 +80,8 @@ int sicherungenAuflisten(int argc, char* argv[], const QString& pfad, Laufausgab
 }
 
 // The options without a window, each with both streams; what they wrote must have got out.
-int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag)
+int fensterlos(int argc, char* argv[], const Befehlszeile::Auftrag& auftrag, Laufausgabe& ausgabe)
 {
-    Laufausgabe ausgabe;
     switch (auftrag.aufgabe) {
     case Befehlszeile::Aufgabe::Hilfe:
     case Befehlszeile::Aufgabe::Version:
@@ -107,6 +115,7 @@ int fensterZeigen(int argc, char* argv[], const QString& pfad)
 {
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
+    Sprache::einsetzen(Sprache::aufgeloest(Einstellungen::sprache()));
     // Lets the desktop match the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrevantoEditor"));
     Hauptform hauptform;
@@ -125,12 +134,25 @@ int main(int argc, char* argv[])
 {
     // Any run, the window's or an option's, holds the program's file open.
     Plattform::laufAnkuendigen();
-    // Read before any application object exists, so the window-less options need no display.
-    const Befehlszeile::Auftrag auftrag = Befehlszeile::lesen(Plattform::argumente(argc, argv));
-    if (auftrag.aufgabe == Befehlszeile::Aufgabe::Fenster)
-        return fensterZeigen(argc, argv, auftrag.datei);
-    Plattform::konsoleAnhaengen();
-    // A script reads standard error as the editor's own words: none of Qt's about the session.
-    Anwendung::ohneSitzungsmeldungen();
-    return fensterlos(argc, argv, auftrag);
+    std::optional<Laufausgabe> ausgabe;
+    // Read under a window-less application object, so the options need no display and their
+    // words (--help, the usage errors) come in the system's language.
+    const Befehlszeile::Auftrag auftrag = [&] {
+        QCoreApplication vorlauf(argc, argv);
+        Anwendung::ressourcenLaden();
+        Sprache::einsetzen(Sprache::systemsprache());
+        Befehlszeile::Auftrag gelesen = Befehlszeile::lesen(Plattform::argumente(argc, argv));
+        if (gelesen.aufgabe != Befehlszeile::Aufgabe::Fenster) {
+            Plattform::konsoleAnhaengen();
+            // A script reads standard error as the editor's own words: none of Qt's about the
+            // session.
+            Anwendung::ohneSitzungsmeldungen();
+            // Here, while the language is in force: the words for an output lost at the end
+            // are taken with the streams, and --help ends under no application object.
+            ausgabe.emplace();
+        }
+        return gelesen;
+    }();
+    if (!ausgabe) return fensterZeigen(argc, argv, auftrag.datei);
+    return fensterlos(argc, argv, auftrag, *ausgabe);
 }
