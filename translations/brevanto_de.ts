@@ -283,6 +283,32 @@ annimmt, für jede Art von Datei; in einem Schlüssel kennzeichnet \(lq[]\(rq ei
         <translation>Nimmt zwei FILEs und gibt die Felder aus, die sich von der ersten zur zweiten unterscheiden, je eine Zeile als &quot;key: alt -&gt; neu&quot; mit den Schlüsseln von --dump, danach wie viele Bytes außerhalb davon abweichen. Rückgabewert 0, wenn nichts abweicht, 1, wenn etwas abweicht. Bei zwei Ordnern vergleicht es die gleich benannten Dateien der Arten des Editors in beiden, jede unter einer Zeile &quot;NAME:&quot;; eine Datei, die nur in einem Ordner liegt, ist &quot;NAME: removed&quot; oder &quot;NAME: added&quot;.</translation>
     </message>
     <message>
+        <source>Wildcards:
+  * and ? in a FILE&apos;s name match the names in its folder, as
+  in cmd: --dump *.trk prints every record file there.
+</source>
+        <translation>Platzhalter:
+  * und ? im Namen einer FILE passen auf die Namen in ihrem Ordner, wie
+  in cmd: --dump *.trk gibt jede Rekorddatei dort aus.
+</translation>
+    </message>
+    <message>
+        <source>With --apply: saves nothing and prints, for each FILE, the lines --diff would print between the file now and after the changes (with several FILEs under a line &quot;FILE:&quot;). Exit status 0 when nothing would change, 1 when something would.</source>
+        <translation>Mit --apply: speichert nichts und gibt für jede FILE die Zeilen aus, die --diff zwischen der Datei jetzt und nach den Änderungen ausgäbe (bei mehreren FILEs unter einer Zeile &quot;FILE:&quot;). Rückgabewert 0, wenn sich nichts ändern würde, 1, wenn sich etwas ändern würde.</translation>
+    </message>
+    <message>
+        <source>With --diff: prints a JSON array of objects with &quot;key&quot;, &quot;from&quot; and &quot;to&quot;; for two folders each with &quot;file&quot; too, and a file in one folder only as {&quot;file&quot;, &quot;added&quot;: true} or {&quot;file&quot;, &quot;removed&quot;: true}.</source>
+        <translation>Mit --diff: gibt ein JSON-Array von Objekten mit &quot;key&quot;, &quot;from&quot; und &quot;to&quot; aus; bei zwei Ordnern jedes auch mit &quot;file&quot;, und eine Datei, die nur in einem Ordner liegt, als {&quot;file&quot;, &quot;added&quot;: true} oder {&quot;file&quot;, &quot;removed&quot;: true}.</translation>
+    </message>
+    <message>
+        <source>The file to open: %1. --dump and --apply take several.</source>
+        <translation>Die zu öffnende Datei: %1. --dump und --apply nehmen mehrere.</translation>
+    </message>
+    <message>
+        <source>--dry-run goes only with --apply.</source>
+        <translation>--dry-run geht nur mit --apply.</translation>
+    </message>
+    <message>
         <source>Backups:
   Save, Restore Backup... and --apply first copy the file they replace
   or remove into the folder
@@ -314,12 +340,13 @@ Exit status:
   0  done; for --diff: nothing differs; for --dry-run: nothing would
      change
   1  --dump, --apply or --backups failed (with several FILEs: for
-     one of them at least), the reason is on standard error; for
-     --diff: something differs; for --dry-run: something would
-     change
-  2  a usage error; for --diff also two files of two kinds or one
-     that cannot be read; for --dry-run a file or the changes
-     refused
+     one of them at least), or an option&apos;s output could not be
+     written; the reason is on standard error; for --diff:
+     something differs; for --dry-run: something would change
+  2  a usage error; for --diff also two files of two kinds, one
+     that cannot be read, or output that could not be written; for
+     --dry-run a file or the changes refused, or output that could
+     not be written
 </source>
         <translation>Sicherungen:
   Speichern, Sicherung wiederherstellen... und --apply kopieren die Datei,
@@ -353,38 +380,14 @@ Rückgabewert:
   0  erledigt; bei --diff: nichts weicht ab; bei --dry-run: nichts würde
      sich ändern
   1  --dump, --apply oder --backups ist gescheitert (bei mehreren FILEs:
-     für mindestens eine), der Grund steht in der Standardfehlerausgabe;
-     bei --diff: etwas weicht ab; bei --dry-run: etwas würde sich ändern
-  2  ein Aufruffehler; bei --diff auch zwei Dateien zweier Arten oder eine,
-     die sich nicht lesen lässt; bei --dry-run eine Datei oder die
-     Änderungen abgelehnt
+     für mindestens eine), oder die Ausgabe einer Option ließ sich nicht
+     schreiben; der Grund steht in der Standardfehlerausgabe; bei --diff:
+     etwas weicht ab; bei --dry-run: etwas würde sich ändern
+  2  ein Aufruffehler; bei --diff auch zwei Dateien zweier Arten, eine,
+     die sich nicht lesen lässt, oder Ausgabe, die sich nicht schreiben
+     ließ; bei --dry-run eine Datei oder die Änderungen abgelehnt, oder
+     Ausgabe, die sich nicht schreiben ließ
 </translation>
-    </message>
-    <message>
-        <source>Wildcards:
-  * and ? in a FILE&apos;s name match the names in its folder, as
-  in cmd: --dump *.trk prints every record file there.
-</source>
-        <translation>Platzhalter:
-  * und ? im Namen einer FILE passen auf die Namen in ihrem Ordner, wie
-  in cmd: --dump *.trk gibt jede Rekorddatei dort aus.
-</translation>
-    </message>
-    <message>
-        <source>With --apply: saves nothing and prints, for each FILE, the lines --diff would print between the file now and after the changes (with several FILEs under a line &quot;FILE:&quot;). Exit status 0 when nothing would change, 1 when something would.</source>
-        <translation>Mit --apply: speichert nichts und gibt für jede FILE die Zeilen aus, die --diff zwischen der Datei jetzt und nach den Änderungen ausgäbe (bei mehreren FILEs unter einer Zeile &quot;FILE:&quot;). Rückgabewert 0, wenn sich nichts ändern würde, 1, wenn sich etwas ändern würde.</translation>
-    </message>
-    <message>
-        <source>With --diff: prints a JSON array of objects with &quot;key&quot;, &quot;from&quot; and &quot;to&quot;; for two folders each with &quot;file&quot; too, and a file in one folder only as {&quot;file&quot;, &quot;added&quot;: true} or {&quot;file&quot;, &quot;removed&quot;: true}.</source>
-        <translation>Mit --diff: gibt ein JSON-Array von Objekten mit &quot;key&quot;, &quot;from&quot; und &quot;to&quot; aus; bei zwei Ordnern jedes auch mit &quot;file&quot;, und eine Datei, die nur in einem Ordner liegt, als {&quot;file&quot;, &quot;added&quot;: true} oder {&quot;file&quot;, &quot;removed&quot;: true}.</translation>
-    </message>
-    <message>
-        <source>The file to open: %1. --dump and --apply take several.</source>
-        <translation>Die zu öffnende Datei: %1. --dump und --apply nehmen mehrere.</translation>
-    </message>
-    <message>
-        <source>--dry-run goes only with --apply.</source>
-        <translation>--dry-run geht nur mit --apply.</translation>
     </message>
 </context>
 <context>
@@ -459,6 +462,10 @@ Rückgabewert:
     <message>
         <source>the file cannot be read back: %1</source>
         <translation>die Datei lässt sich nicht zurücklesen: %1</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>die Datei gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1054,10 @@ Rückgabewert:
         <source>Reload &amp;Automatically</source>
         <translation>&amp;Automatisch neu laden</translation>
     </message>
+    <message>
+        <source>Stored as &quot;%1&quot;, not as typed (&quot;%2&quot;)</source>
+        <translation>Gespeichert als &quot;%1&quot;, nicht wie eingegeben (&quot;%2&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Hintergrund</name>
@@ -1177,6 +1188,13 @@ Projekts.
     </message>
 </context>
 <context>
+    <name>Laufausgabe</name>
+    <message>
+        <source>standard output cannot be written: %1</source>
+        <translation>in die Standardausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>Meldungstexte</name>
     <message>
         <source>This File is not correct!</source>
@@ -1204,6 +1222,17 @@ Projekts.
     <message>
         <source>File changed on disk</source>
         <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+</context>
+<context>
+    <name>Plattform</name>
+    <message>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>nothing could be written</source>
+        <translation>es ließ sich nichts schreiben</translation>
     </message>
 </context>
 <context>
@@ -1448,12 +1477,12 @@ Projekts.
         <translation>Neigung beim Bremsen/Beschleunigen:</translation>
     </message>
     <message>
-        <source>the gear count in the box GangZahl must be from 0 to %1</source>
-        <translation>die Zahl der Gänge im Feld GangZahl muss zwischen 0 und %1 liegen</translation>
-    </message>
-    <message>
         <source>%1 RPM:</source>
         <translation>%1 U/min:</translation>
+    </message>
+    <message>
+        <source>the gear count must be from 0 to %1</source>
+        <translation>die Zahl der Gänge muss zwischen 0 und %1 liegen</translation>
     </message>
 </context>
 <context>

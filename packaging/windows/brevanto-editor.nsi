@@ -1,11 +1,15 @@
 ; The installer of Brevanto File-Editor: for the current user, no administrator rights.
 ; makensis -DVERSION=1.1 -DINHALT=<folder with the stripped exe and the texts>
-;          -DAUSGABE=<setup .exe> -DICONS=<packaging/windows> brevanto-editor.nsi
+;          -DAUSGABE=<setup .exe> -DICONS=<packaging/windows>
+;          -DABMELDER=<uninstall.exe made from abmelden.nsi> brevanto-editor.nsi
 ; The associations go under HKCU\Software\Classes; .trk, .rpl and .sim open by double-click,
 ; .sav, which other programs use too, gets only an "Open with" entry. Uninstalling removes what
 ; the installer added and leaves the settings (HKCU\Software\Brevanto-Editor) and the backups.
 ; Neither replaces nor removes a running editor's files: they ask the player to close it, and
 ; run silently they exit with status 2 and change nothing.
+; uninstall.exe, which the Apps entry and package managers call, is a small program of its own
+; (abmelden.nsi): an NSIS uninstaller copies itself away and returns before the copy learns that
+; an editor runs, so the one called checks first and then hands over to uninstall-core.exe.
 Unicode true
 ; A 64-bit installer for a 64-bit program; it also runs where only 64-bit Wine is installed.
 Target amd64-unicode
@@ -22,8 +26,6 @@ ManifestDPIAware true
 !define PROGRAMM "brevanto-editor.exe"
 !define ABMELDUNG "Software\Microsoft\Windows\CurrentVersion\Uninstall\BrevantoEditor"
 !define KLASSEN "Software\Classes"
-; The name of the mutex every run of the editor holds (Plattform::LaufName).
-!define LAUF "BrevantoFileEditorRunning"
 
 Name "${PRODUKT} ${VERSION}"
 OutFile "${AUSGABE}"
@@ -50,8 +52,6 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 ; Windows does.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
-LangString LAEUFT ${LANG_ENGLISH} "${PRODUKT} is running. Close it, then choose Retry."
-LangString LAEUFT ${LANG_GERMAN} "${PRODUKT} läuft. Schließen Sie ihn und wählen Sie dann Wiederholen."
 LangString TYP_TRK ${LANG_ENGLISH} "Brevanto track records"
 LangString TYP_TRK ${LANG_GERMAN} "Brevanto-Streckenrekorde"
 LangString TYP_RPL ${LANG_ENGLISH} "Brevanto replay"
@@ -61,22 +61,7 @@ LangString TYP_SIM ${LANG_GERMAN} "Brevanto-Fahreigenschaften"
 LangString TYP_SAV ${LANG_ENGLISH} "Brevanto player profile"
 LangString TYP_SAV ${LANG_GERMAN} "Brevanto-Spielerprofil"
 
-; Waits until no editor runs: the player closes it and retries, or cancels. Silent, or on
-; Cancel, the setup ends with status 2 before anything has changed.
-!macro LaeuftNicht PRAEFIX
-  Function ${PRAEFIX}LaeuftNicht
-    pruefen:
-      ; SYNCHRONIZE is all it takes to see the mutex.
-      System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${LAUF}") p .r0'
-      ${If} $0 P<> 0
-        System::Call 'kernel32::CloseHandle(p r0)'
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-          "$(LAEUFT)" /SD IDCANCEL IDRETRY pruefen
-        SetErrorLevel 2
-        Abort
-      ${EndIf}
-  FunctionEnd
-!macroend
+!include "${ICONS}/laufend.nsh"
 !insertmacro LaeuftNicht ""
 !insertmacro LaeuftNicht "un."
 
@@ -123,7 +108,8 @@ Section "Brevanto File-Editor"
   File "${INHALT}/LICENSE-GPL-3.0.txt"
   File "${INHALT}/LICENSE-LGPL-3.0.txt"
   File "${INHALT}/THIRD-PARTY-NOTICES.txt"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  File "/oname=uninstall.exe" "${ABMELDER}"
+  WriteUninstaller "$INSTDIR\uninstall-core.exe"
 
   CreateShortcut "$SMPROGRAMS\${PRODUKT}.lnk" "$INSTDIR\${PROGRAMM}" "" "$INSTDIR\${PROGRAMM}" 0
 
@@ -172,7 +158,22 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENSE-GPL-3.0.txt"
   Delete "$INSTDIR\LICENSE-LGPL-3.0.txt"
   Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
-  Delete "$INSTDIR\uninstall.exe"
+  Delete "$INSTDIR\uninstall-core.exe"
+  ; uninstall.exe ends as soon as it has handed over, which may be a moment after this copy
+  ; of ours started.
+  StrCpy $1 0
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\uninstall.exe"
+    ${IfNot} ${Errors}
+      ${Break}
+    ${EndIf}
+    IntOp $1 $1 + 1
+    ${If} $1 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Loop}
   RMDir "$INSTDIR"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

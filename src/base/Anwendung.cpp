@@ -4,6 +4,30 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLatin1StringView>
+
+namespace {
+
+QtMessageHandler g_weiter = nullptr;
+
+// What the session gives a process is no fault of a file or of a command: a cron job, a
+// container or root has no runtime folder, and a run without a display has a plugin that says
+// what it cannot do.
+bool uebersitzung(const QMessageLogContext& ort, const QString& text)
+{
+    if (ort.category && QLatin1StringView(ort.category).startsWith(QLatin1StringView("qt.qpa.")))
+        return true;
+    return text.startsWith(QLatin1StringView("QStandardPaths: ")) ||
+           text.startsWith(QLatin1StringView("This plugin does not support"));
+}
+
+void meldungFiltern(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art != QtFatalMsg && art != QtCriticalMsg && uebersitzung(ort, text)) return;
+    g_weiter(art, ort, text);
+}
+
+} // namespace
 
 static void ressourcenEinbinden()
 {
@@ -17,6 +41,11 @@ void ressourcenLaden()
 {
     static const bool geladen = (ressourcenEinbinden(), true);
     Q_UNUSED(geladen);
+}
+
+void ohneSitzungsmeldungen()
+{
+    if (!g_weiter) g_weiter = qInstallMessageHandler(meldungFiltern);
 }
 
 void namenSetzen()

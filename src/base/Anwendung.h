@@ -19,6 +19,10 @@ void einrichten(QApplication& app);
 QFont entworfeneSchrift();
 // The names settings and the data folder (the backups) are filed under; window-less runs too.
 void namenSetzen();
+// From here on, Qt's own warnings about the session the process runs in (no runtime folder,
+// the platform plugin's notes) are dropped: a window-less run's standard error carries the
+// editor's words alone. Every other message of Qt still goes out.
+void ohneSitzungsmeldungen();
 // The program's pictures and blocks (icon, catalogue, ...) under ":/".
 void ressourcenLaden();
 

@@ -94,3 +94,11 @@ void Editorfenster::changeEvent(QEvent* ereignis)
     }
     QWidget::changeEvent(ereignis);
 }
+
+QString Editorfenster::meldungMitBeschriftung(const Speicherergebnis& ergebnis) const
+{
+    return ergebnis.meldungMit([this](const QString& box) {
+        const QWidget* steuerelement = findChild<QWidget*>(box);
+        return steuerelement ? Felder::beschriftung(*steuerelement) : box;
+    });
+}

@@ -16,8 +16,31 @@ class Verlauf;
 // What happened when a window stored its controls into the image: the file name the image must
 // be written under, in the folder it was loaded from (empty when it stays where it is; only a
 // kind that may rename its file gives one), or why nothing may be written, for Save's failure
-// message.
-using Speicherergebnis = Ergebnis<QString>;
+// message, with the box the refusal is about where it is about one.
+class Speicherergebnis : public Ergebnis<QString>
+{
+public:
+    using Ergebnis<QString>::Ergebnis;
+    Speicherergebnis(Ergebnis<QString> ergebnis) : Ergebnis<QString>(std::move(ergebnis)) {}
+
+    // The refusal of what the box of the objectName `box` holds; the window names the box as
+    // its label shows it, --apply by its key, before `meldung`.
+    static Speicherergebnis inBoxAbgelehnt(const QString& box, const QString& meldung)
+    {
+        Speicherergebnis ergebnis = Fehlschlag(meldung);
+        ergebnis.m_box = box;
+        return ergebnis;
+    }
+
+    // The reason, after the box's name as `benennen` gives it from the box's objectName.
+    template <class Benennen> QString meldungMit(Benennen benennen) const
+    {
+        return m_box.isEmpty() ? error() : benennen(m_box) + QStringLiteral(": ") + error();
+    }
+
+private:
+    QString m_box;
+};
 
 // The window of one kind of file. The frame creates it from the kind's dispatch row, fills it,
 // puts it on screen and owns it; the window knows nothing of menus, Save or the frame.
@@ -59,6 +82,8 @@ public:
     // leaves the window as it is where the kind does not store before the close question: no
     // box shows anything new and every edit stays the user's. The caller puts the image back.
     virtual Speicherergebnis vorschau() { return speichern(); }
+    // A store's refusal in the player's words: the box it is about named as its label shows it.
+    QString meldungMitBeschriftung(const Speicherergebnis& ergebnis) const;
     // The image has been written to `pfad`: what the window shows is now what the file holds.
     virtual void geschrieben(const QString& pfad);
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -124,6 +125,40 @@ QListWidgetItem* zeileDerListe(QListWidget* liste, int zeile)
 }
 
 } // namespace
+
+QString beschriftung(const QWidget& steuerelement)
+{
+    const QString eigener = steuerelement.accessibleName();
+    QString beschriftet;
+    for (const QLabel* label : steuerelement.window()->findChildren<QLabel*>())
+        if (label->buddy() == &steuerelement) {
+            beschriftet = label->text();
+            break;
+        }
+    // The caption as it shows: its access key's marker gone, without the colon before the box.
+    beschriftet.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    beschriftet.remove(u'&').replace(u'\x01', u'&');
+    beschriftet = beschriftet.trimmed();
+    if (beschriftet.endsWith(u':')) beschriftet.chop(1);
+    if (!beschriftet.isEmpty() && !(eigener.size() > beschriftet.size() &&
+                                    eigener.startsWith(beschriftet, Qt::CaseInsensitive)))
+        return beschriftet;
+    return eigener.isEmpty() ? steuerelement.objectName() : eigener;
+}
+
+QString schluessel(const Ort& ort)
+{
+    QString schluessel = ort.muster;
+    qsizetype ab = 0;
+    for (const int stelle : ort.stellen) {
+        const qsizetype klammer = schluessel.indexOf(QLatin1String("[]"), ab);
+        if (klammer < 0) break;
+        const QString nummer = QString::number(stelle);
+        schluessel.insert(klammer + 1, nummer);
+        ab = klammer + nummer.size() + 2;
+    }
+    return schluessel;
+}
 
 const Feld* Beschreibung::feld(const QString& muster) const
 {

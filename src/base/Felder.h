@@ -187,6 +187,14 @@ Ergebnis<> druecken(QAbstractButton* knopf, const QJsonValue& wert);
 // description. `fenster` is the kind's own window or one of its dialogs.
 void beschriften(QWidget& fenster, const Beschreibung& beschreibung);
 
+// A control as the player reads its name in the window: the caption of its label ("Number of
+// Gears"), or its accessible name where no label names it or where that says more ("Holds the
+// road well: front" beside a label over two boxes); the objectName only for a control that
+// has neither.
+QString beschriftung(const QWidget& steuerelement);
+// The key of `ort` as --dump prints it and --apply takes it: "tracks[2].records[0].holder".
+QString schluessel(const Ort& ort);
+
 // The translation context of every field's words and accessible names.
 constexpr const char* Wortkontext = "Felder";
 // A field's words with a number in them: `vorlage` (marked with

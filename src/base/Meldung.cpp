@@ -9,7 +9,11 @@ namespace Meldung {
 QMessageBox::StandardButton beantworten(OhneBenutzer& modus, const QMessageBox& box)
 {
     ++modus.m_meldungen;
-    modus.m_ausgabe << box.text() << '\n';
+    // What the box shows below its words (which file, why) is on the same line, so a script
+    // reads a message as one line.
+    modus.m_ausgabe << box.text();
+    if (!box.informativeText().isEmpty()) modus.m_ausgabe << " (" << box.informativeText() << ')';
+    modus.m_ausgabe << '\n';
     modus.m_ausgabe.flush();
     return box.standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
 }

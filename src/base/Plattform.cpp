@@ -1,5 +1,6 @@
 #include "base/Plattform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace Plattform {
@@ -85,6 +89,96 @@ void konsoleAnhaengen()
 void konsoleAnhaengen() {}
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+
+HANDLE griff(int strom)
+{
+    return GetStdHandle(strom == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+}
+
+QString systemfehler(DWORD nummer)
+{
+    wchar_t* text = nullptr;
+    const DWORD laenge = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, nummer, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString grund = laenge
+                        ? QString::fromWCharArray(text, laenge).trimmed()
+                        : QCoreApplication::translate("Plattform", "system error %1").arg(nummer);
+    LocalFree(text);
+    return grund;
+}
+
+} // namespace
+
+bool istKonsole(int strom)
+{
+    DWORD modus = 0;
+    return GetConsoleMode(griff(strom), &modus) != 0;
+}
+
+Ergebnis<> schreiben(int strom, QByteArrayView bytes)
+{
+    // A program of the window's subsystem started without a console or a redirection (from a
+    // scheduled task, say) has no such stream at all: what it would print goes nowhere, as the
+    // caller chose, and that is no failure.
+    const HANDLE ziel = griff(strom);
+    if (ziel == nullptr || ziel == INVALID_HANDLE_VALUE) return {};
+    while (!bytes.isEmpty()) {
+        DWORD geschrieben = 0;
+        const DWORD stueck = DWORD(std::min<qsizetype>(bytes.size(), 1 << 20));
+        if (!WriteFile(ziel, bytes.data(), stueck, &geschrieben, nullptr))
+            return Fehlschlag(systemfehler(GetLastError()));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
+        bytes = bytes.sliced(geschrieben);
+    }
+    return {};
+}
+
+Ergebnis<> konsoleSchreiben(int strom, QStringView text)
+{
+    const HANDLE ziel = griff(strom);
+    while (!text.isEmpty()) {
+        // Small pieces, as older consoles refuse large ones, never cut inside a pair of
+        // surrogates, which the console would show as two wrong characters.
+        qsizetype stueck = std::min<qsizetype>(text.size(), 8192);
+        if (stueck < text.size() && text[stueck - 1].isHighSurrogate()) --stueck;
+        DWORD geschrieben = 0;
+        if (!WriteConsoleW(ziel, text.data(), DWORD(stueck), &geschrieben, nullptr))
+            return Fehlschlag(systemfehler(GetLastError()));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
+        text = text.sliced(geschrieben);
+    }
+    return {};
+}
+#else
+bool istKonsole(int strom)
+{
+    Q_UNUSED(strom);
+    return false;
+}
+
+Ergebnis<> schreiben(int strom, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t geschrieben = ::write(strom, bytes.data(), size_t(bytes.size()));
+        if (geschrieben < 0 && errno == EINTR) continue;
+        if (geschrieben < 0) return Fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+        if (geschrieben == 0)
+            return Fehlschlag(QCoreApplication::translate("Plattform", "nothing could be written"));
+        bytes = bytes.sliced(geschrieben);
+    }
+    return {};
+}
+
+Ergebnis<> konsoleSchreiben(int strom, QStringView text)
+{
+    return schreiben(strom, text.toUtf8());
+}
+#endif
 bool platzhalterSelbst()
 {
 #ifdef Q_OS_WIN
@@ -305,16 +399,22 @@ bool vonAnderemGehalten(const QString& pfad)
     // Replacing or removing a file needs the right to delete it, which a program that opened
     // it without sharing that right withholds from everyone; asking for it with every sharing
     // of our own tells such a holder from a file we may not write for other reasons.
-    const HANDLE griff =
-        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()),
-                    DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (griff != INVALID_HANDLE_VALUE) {
-        CloseHandle(griff);
-        return false;
-    }
-    const DWORD grund = GetLastError();
-    return grund == ERROR_SHARING_VIOLATION || grund == ERROR_LOCK_VIOLATION;
+    const auto geteilt = [&pfad](DWORD zugriff, DWORD freigabe) {
+        const HANDLE griff =
+            CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()),
+                        zugriff, freigabe, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (griff != INVALID_HANDLE_VALUE) {
+            CloseHandle(griff);
+            return true;
+        }
+        const DWORD grund = GetLastError();
+        return grund != ERROR_SHARING_VIOLATION && grund != ERROR_LOCK_VIOLATION;
+    };
+    // Even a holder that shares everything keeps the file from being replaced while it has it
+    // open; only an open that shares nothing finds such a holder. The editor itself holds none
+    // of its files open between one read or write and the next.
+    return !geteilt(DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) ||
+           !geteilt(GENERIC_READ, 0);
 #else
     Q_UNUSED(pfad);
     return false;

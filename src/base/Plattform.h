@@ -3,9 +3,11 @@
 #include "base/Ergebnis.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdio>
 #include <optional>
@@ -28,6 +30,14 @@ bool platzhalterSelbst();
 
 // Standard output and error of a window-less run reach the console it was started from.
 void konsoleAnhaengen();
+// Whether standard output (1) or error (2) is a console, which takes characters rather than
+// bytes. Never on Linux, whose terminals read the UTF-8 the program writes.
+bool istKonsole(int strom);
+// Writes all of `bytes` to standard output (1) or error (2), or says why not.
+Ergebnis<> schreiben(int strom, QByteArrayView bytes);
+// Writes `text` to a console as wide characters, or says why not.
+Ergebnis<> konsoleSchreiben(int strom, QStringView text);
+
 // Whether `strom` (stdout or stderr) is a terminal a person reads, not a file, pipe or device.
 bool terminal(std::FILE* strom);
 // Lets a run that never shows its window go without a display.

@@ -538,7 +538,8 @@ void Verlauf::getippt(QLineEdit* box)
     }
     auto wirkung = std::make_shared<Boxwirkung>(*this, box, ort, vorher, nachher);
     wirkung->feld = schluessel(ort);
-    aufnehmen(ort.leer() ? box->objectName() : schrittname(ort.muster), wirkung);
+    // A box that shows no field is named as the player reads it, never by its inner name.
+    aufnehmen(ort.leer() ? Felder::beschriftung(*box) : schrittname(ort.muster), wirkung);
     m_lauf = wirkung.get();
 }
 

@@ -155,8 +155,9 @@ Speicherergebnis SIMs::speichern()
     // A count the byte holds but this editor's reader refuses would make the file one it could
     // not open again: nothing is stored, and the user learns the range.
     if (gaenge && *gaenge > SimDatei::GroessteGangzahl && *gaenge <= 255)
-        return Fehlschlag(tr("the gear count in the box GangZahl must be from 0 to %1")
-                              .arg(SimDatei::GroessteGangzahl));
+        return Speicherergebnis::inBoxAbgelehnt(
+            ui->GangZahl->objectName(),
+            tr("the gear count must be from 0 to %1").arg(SimDatei::GroessteGangzahl));
     if (gaenge) SimDatei::gangzahlSchreiben(*gaenge);
     for (const Zahlfeld& feld : zahlfelder())
         if (m_felder->bearbeitet(feld.box))

@@ -62,16 +62,24 @@ std::wstring editorpfad()
     return pfad + L".exe";
 }
 
-void melden(const wchar_t* text)
+// Our own one message, in the editor's way: wide characters to a console, UTF-8 to a file or
+// pipe, so a path in any script reads right in either.
+void melden(const std::wstring& text)
 {
     DWORD geschrieben = 0;
     const HANDLE fehler = GetStdHandle(STD_ERROR_HANDLE);
-    std::wstring zeile = text;
-    zeile += L"\n";
-    if (!WriteConsoleW(fehler, zeile.data(), DWORD(zeile.size()), &geschrieben, nullptr)) {
-        const std::string bytes(zeile.begin(), zeile.end());
-        WriteFile(fehler, bytes.data(), DWORD(bytes.size()), &geschrieben, nullptr);
+    const std::wstring zeile = text + L"\n";
+    DWORD modus = 0;
+    if (GetConsoleMode(fehler, &modus)) {
+        WriteConsoleW(fehler, zeile.data(), DWORD(zeile.size()), &geschrieben, nullptr);
+        return;
     }
+    const int laenge = WideCharToMultiByte(CP_UTF8, 0, zeile.data(), int(zeile.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string bytes(std::size_t(laenge > 0 ? laenge : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, zeile.data(), int(zeile.size()), bytes.data(), laenge, nullptr,
+                        nullptr);
+    WriteFile(fehler, bytes.data(), DWORD(bytes.size()), &geschrieben, nullptr);
 }
 
 } // namespace
@@ -99,7 +107,7 @@ int main()
     PROCESS_INFORMATION lauf{};
     if (!CreateProcessW(editor.c_str(), zeile.data(), nullptr, nullptr, warten, 0, nullptr, nullptr,
                         &start, &lauf)) {
-        melden((L"brevanto-editor: cannot start " + editor).c_str());
+        melden(L"brevanto-editor: cannot start " + editor);
         return 1;
     }
     CloseHandle(lauf.hThread);

@@ -134,11 +134,12 @@ Speicherergebnis SaveGames::aufbauen(Profil::Lage& lage, bool zeigen)
     // the profile would have no name and its file none but the picture digit. The box keeps
     // what the user typed, to be mended.
     if (nameBearbeitet && Profil::nameBereinigen(ui->Text1->text()).trimmed().isEmpty())
-        return Fehlschlag(QCoreApplication::translate(
-                              "SaveGames",
-                              "the profile name \"%1\" would be stored empty: the system\'s code "
-                              "page or a file name cannot hold its characters")
-                              .arg(ui->Text1->text()));
+        return Speicherergebnis::inBoxAbgelehnt(
+            ui->Text1->objectName(),
+            QCoreApplication::translate(
+                "SaveGames", "the profile name \"%1\" would be stored empty: the system\'s code "
+                             "page or a file name cannot hold its characters")
+                .arg(ui->Text1->text()));
     const QString name = zeigen ? nameUebernehmen() : Profil::nameBereinigen(ui->Text1->text());
     // Whether another profile carries that name is the frame's to judge: it knows which files
     // it read and wrote.

@@ -442,9 +442,19 @@ void TestBedienung::statuszeile()
     r.tippen(u"abcdefg"_s);
     QVERIFY(r.hauptform.Speichern());
     QCOMPARE(Testumgebung::dateiLesen(r.pfad), QByteArray("abcdXYZ"));
-    QVERIFY2(r.hauptform.statusBar()->currentMessage().endsWith(u"Not stored as typed: Text1."_s),
-             qPrintable(r.hauptform.statusBar()->currentMessage()));
+    // First, where a narrow frame or a large font cannot cut it off; the whole line is the
+    // tooltip.
+    const QString anders = r.hauptform.statusBar()->currentMessage();
+    QVERIFY2(anders.startsWith(u"Not stored as typed: Text1. Saved \""_s), qPrintable(anders));
+    QCOMPARE(r.hauptform.statusBar()->toolTip(), anders);
     QCOMPARE(r.hauptform.mdiBereich()->size(), bereich);
+    // Another file's window has nothing to do with that save.
+    Dialoghilfe::antworte(QMessageBox::No);
+    r.hauptform.pfadOeffnen(r.pfad);
+    QVERIFY(r.hauptform.editor());
+    QVERIFY(r.hauptform.statusBar()->currentMessage().isEmpty());
+    QVERIFY(r.hauptform.statusBar()->toolTip().isEmpty());
+    QVERIFY(Dialoghilfe::allesBeantwortet());
     Dialoghilfe::antworte(QMessageBox::No);
     r.hauptform.Schliessen();
 }

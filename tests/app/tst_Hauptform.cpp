@@ -453,6 +453,7 @@ void TestHauptform::gehalteneDatei_data()
     QTest::newRow("held open without sharing") << false << 0;
     QTest::newRow("held open with read sharing") << false << 1;
     QTest::newRow("held open with read and write sharing") << false << 2;
+    QTest::newRow("held open with read, write and delete sharing") << false << 3;
     QTest::newRow("read-only attribute") << true << 0;
 }
 
@@ -640,7 +641,7 @@ void TestHauptform::auszugUnbekannt()
     QTextStream fehlerStrom(&fehler);
     QCOMPARE(Auszugsausgabe::ausgeben(pfad, ausStrom, fehlerStrom), 1);
     fehlerStrom.flush();
-    QCOMPARE(fehler, QStringLiteral("Unknow File Type!\n"));
+    QCOMPARE(fehler, QDir::toNativeSeparators(pfad) + QStringLiteral(": Unknow File Type!\n"));
     QVERIFY(aus.isEmpty());
 }
 

@@ -9,9 +9,10 @@
 #include <QTest>
 
 Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList& argumente,
-                                   const QByteArray& eingabe, const QStringList& umgebung)
+                                   const QByteArray& eingabe, const QStringList& umgebung,
+                                   const Vorbereitung& vorbereiten)
 {
-    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, umgebung);
+    const std::unique_ptr<QProcess> programm = beginnen(heim, argumente, {}, umgebung, vorbereiten);
     if (!eingabe.isEmpty()) programm->write(eingabe);
     programm->closeWriteChannel();
     return abwarten(*programm);
@@ -20,7 +21,8 @@ Programmlauf Programmlauf::starten(const QTemporaryDir& heim, const QStringList&
 std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
                                                  const QStringList& argumente,
                                                  const QString& fehlerziel,
-                                                 const QStringList& zusatz)
+                                                 const QStringList& zusatz,
+                                                 const Vorbereitung& vorbereiten)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -36,6 +38,7 @@ std::unique_ptr<QProcess> Programmlauf::beginnen(const QTemporaryDir& heim,
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     if (!fehlerziel.isEmpty()) programm->setStandardErrorFile(fehlerziel, QIODevice::Append);
+    if (vorbereiten) vorbereiten(*programm);
     programm->start(QStringLiteral(BREVANTO_EDITOR), argumente);
     return programm;
 }

@@ -561,11 +561,13 @@ void TestAnwenden::abgelehnt_data()
     // "Жук" has no letter in Windows-1252, the code page here and on most Windows systems.
     QTest::newRow("name the code page cannot hold")
         << sav << beispiel(sav) << QByteArray("{\"name\": \"\xD0\x96\xD1\x83\xD0\xBA\"}")
-        << QStringLiteral("the profile name \"") + QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA") +
+        << QStringLiteral("can not be saved: name: the profile name \"") +
+               QString::fromUtf8("\xD0\x96\xD1\x83\xD0\xBA") +
                QStringLiteral("\" would be stored empty");
     QTest::newRow("name of nothing a file name can hold")
         << sav << beispiel(sav) << QByteArray(R"({"name": " ?*. "})")
-        << QStringLiteral("the profile name \" ?*. \" would be stored empty");
+        << QStringLiteral(
+               "can not be saved: name: the profile name \" ?*. \" would be stored empty");
     QTest::newRow("name of another profile")
         << QStringLiteral("3Bob.sav") << beispiel(sav) << QByteArray(R"({"name": "Ace"})")
         << QStringLiteral("The File ");
@@ -594,7 +596,7 @@ void TestAnwenden::abgelehnt_data()
     QTest::newRow("gears the file cannot have")
         << QStringLiteral("roadster.sim") << beispiel(QStringLiteral("roadster.sim"))
         << QByteArray(R"({"gears": 11})")
-        << QStringLiteral("the gear count in the box GangZahl must be from 0 to 10");
+        << QStringLiteral("can not be saved: gears: the gear count must be from 0 to 10");
     QTest::newRow("file the window refuses")
         << QStringLiteral("roadster.sim") << sim << QByteArray(R"({"mass": 1})")
         << QStringLiteral("This is no orginal Brevanto GT File!");
@@ -640,4 +642,39 @@ void TestAnwenden::letzterOrdnerBleibt()
         const QString datei = einstellungen.next();
         QVERIFY2(!Testumgebung::dateiLesen(datei).contains("Verzeichnis"), qPrintable(datei));
     }
+}
+
+void TestAnwenden::gehalten_data()
+{
+    // How the other program shares the file it holds (Testumgebung::Offengehalten::Teilen).
+    QTest::addColumn<int>("teilen");
+    // Not even readable: the save the caller asked for is what failed.
+    QTest::newRow("held without sharing") << 0;
+    // Readable, but not to be replaced while it is open.
+    QTest::newRow("held with read, write and delete sharing") << 3;
+}
+
+// A file the game holds open: --apply says what the window's Save says, and leaves it.
+void TestAnwenden::gehalten()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows keeps a file that another program holds open from being replaced");
+#else
+    QFETCH(int, teilen);
+    QTemporaryDir heim;
+    const QString pfad = heim.filePath(QStringLiteral("brevanto.trk"));
+    const QByteArray inhalt = beispiel(QStringLiteral("brevanto.trk"));
+    schreiben(pfad, inhalt);
+    Programmlauf lauf;
+    {
+        const Testumgebung::Offengehalten spiel(pfad, Testumgebung::Offengehalten::Teilen(teilen));
+        QVERIFY(spiel.offen());
+        lauf = anwenden(heim, pfad, R"({"tracks": [{"records": [{"holder": "Zed"}]}]})");
+    }
+    QCOMPARE(lauf.code, 1);
+    QCOMPARE(lauf.fehler, QStringLiteral("The File \"") + QDir::toNativeSeparators(pfad) +
+                              QStringLiteral("\"can not be saved: it is in use by another program "
+                                             "(is the game running?). Close it and save again.\n"));
+    QCOMPARE(Testumgebung::dateiLesen(pfad), inhalt);
+#endif
 }

@@ -23,4 +23,6 @@ private Q_SLOTS:
     void abgelehnt_data();
     void abgelehnt();
     void letzterOrdnerBleibt();
+    void gehalten_data();
+    void gehalten();
 };

@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using Befehlszeile::Aufgabe;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Befehlszeile::Aufgabe)
 
@@ -167,10 +170,12 @@ void TestBefehlszeile::hilfe()
           "brevanto-editor --diff saves-monday saves-tuesday\n",
           "\nExit status:\n  0  done; for --diff: nothing differs; for --dry-run: "
           "nothing would\n     change\n  1  --dump, --apply or --backups failed (with several "
-          "FILEs: for\n     one of them at least), the reason is on standard error; for\n     "
-          "--diff: something differs; for --dry-run: something would\n     change\n  2  a "
-          "usage error; for --diff also two files of two kinds or one\n     that cannot be "
-          "read; for --dry-run a file or the changes\n     refused\n"})
+          "FILEs: for\n     one of them at least), or an option's output could not be\n     "
+          "written; the reason is on standard error; for --diff:\n     something differs; for "
+          "--dry-run: something would change\n  2  a usage error; for --diff also two files of "
+          "two kinds, one\n     that cannot be read, or output that could not be written; for\n"
+          "     --dry-run a file or the changes refused, or output that could\n     not be "
+          "written\n"})
         QVERIFY2(text.contains(QLatin1String(teil)), teil);
     QVERIFY(text.contains(QLatin1String("edits the game's .trk, .rpl, .sav and .sim files.")));
     QVERIFY(text.contains(QLatin1String("The file to open: .trk, .rpl, .sav or .sim.")));
@@ -230,7 +235,7 @@ void TestBefehlszeile::ohneAnzeige_data()
                                  << QStringLiteral("brevanto-editor: Unknown option 'bogus'.");
     QTest::newRow("--dump of an unknown kind")
         << QStringList{QStringLiteral("--dump"), QStringLiteral("notes.txt")} << 1 << QString()
-        << QStringLiteral("Unknow File Type!\n");
+        << QStringLiteral("notes.txt: Unknow File Type!\n");
 }
 
 void TestBefehlszeile::ohneAnzeige()
@@ -270,7 +275,8 @@ void TestBefehlszeile::keineGewoehnlicheDatei()
 
     const Programmlauf lauf = Programmlauf::starten(heim, argumente);
     QCOMPARE(lauf.code, 1);
-    QCOMPARE(lauf.fehler, QStringLiteral("Can not open the File!\n"));
+    QCOMPARE(lauf.fehler, QDir::toNativeSeparators(fifo) +
+                              QStringLiteral(": Can not open the File! (not a regular file)\n"));
     QVERIFY(lauf.aus.isEmpty());
 }
 
@@ -308,6 +314,137 @@ void TestBefehlszeile::sicherungenOhneIndex()
     QCOMPARE(lauf.aus.count(QLatin1Char('\n')), 1);
     QVERIFY2(lauf.fehler.startsWith(QStringLiteral("The index of the backups is damaged")),
              qPrintable(lauf.fehler));
+}
+
+namespace {
+
+// Two records files that differ in one holder, the second with a backup: every output option
+// has something to print.
+struct Zwei
+{
+    QTemporaryDir heim;
+    QString a = Testumgebung::dateiAnlegen(heim, QStringLiteral("a.trk"),
+                                           Programmlauf::beispiel(QStringLiteral("brevanto.trk")));
+    QString b = Testumgebung::dateiAnlegen(heim, QStringLiteral("b.trk"),
+                                           Programmlauf::beispiel(QStringLiteral("brevanto.trk")));
+    QString aenderungen = Testumgebung::dateiAnlegen(
+        heim, QStringLiteral("changes.json"), R"({"tracks": [{"records": [{"holder": "Zed"}]}]})");
+
+    // `argumente` with %a, %b and %c for the two files and the changes.
+    QStringList mit(QStringList argumente) const
+    {
+        for (QString& argument : argumente)
+            argument.replace(QLatin1String("%a"), a)
+                .replace(QLatin1String("%b"), b)
+                .replace(QLatin1String("%c"), aenderungen);
+        return argumente;
+    }
+};
+
+} // namespace
+
+namespace {
+const QStringList deutschVoll = {u"LANG=de_DE.UTF-8"_s, u"LANGUAGE=de"_s};
+const QString englischVoll =
+    u"brevanto-editor: standard output cannot be written: No space left on device\n"_s;
+} // namespace
+
+void TestBefehlszeile::ausgabeVoll_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("umgebung");
+    // How standard error ends: the system's reason may stay English where its locale is missing.
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 1 << QStringList()
+                            << englischVoll;
+    QTest::newRow("--schema") << QStringList{u"--schema"_s, u"sav"_s} << 1 << QStringList()
+                              << englischVoll;
+    QTest::newRow("--backups") << QStringList{u"--backups"_s, u"%b"_s} << 1 << QStringList()
+                               << englischVoll;
+    // Its 0 and 1 both say what it found: a lost answer is its trouble status.
+    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%b"_s} << 2 << QStringList()
+                            << englischVoll;
+    QTest::newRow("--apply --dry-run")
+        << QStringList{u"--apply"_s, u"%c"_s, u"--dry-run"_s, u"%a"_s} << 2 << QStringList()
+        << englischVoll;
+    QTest::newRow("--dump of two files")
+        << QStringList{u"--dump"_s, u"%a"_s, u"%b"_s} << 1 << QStringList() << englischVoll;
+    QTest::newRow("--diff --json") << QStringList{u"--diff"_s, u"--json"_s, u"%a"_s, u"%b"_s} << 2
+                                   << QStringList() << englischVoll;
+    // --help ends under no application object; its words must still be German.
+    QTest::newRow("--help in German")
+        << QStringList{u"--help"_s} << 1 << deutschVoll
+        << u"brevanto-editor: in die Standardausgabe lässt sich nicht schreiben: "_s;
+    QTest::newRow("--dump in German")
+        << QStringList{u"--dump"_s, u"%a"_s} << 1 << deutschVoll
+        << u"brevanto-editor: in die Standardausgabe lässt sich nicht schreiben: "_s;
+}
+
+// Standard output on a full disk: the run fails and says so, and a script is not told it
+// succeeded.
+void TestBefehlszeile::ausgabeVoll()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QStringList, umgebung);
+    QFETCH(QString, ende);
+    if (!QFile::exists(u"/dev/full"_s)) QSKIP("no device that is always full");
+    const Zwei zwei;
+    QCOMPARE(Programmlauf::starten(zwei.heim, zwei.mit({u"--apply"_s, u"%c"_s, u"%b"_s})).code, 0);
+    // The same run with room for its output works.
+    QVERIFY(Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, umgebung).code < code);
+    const Programmlauf lauf =
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, umgebung, [](QProcess& programm) {
+            programm.setStandardOutputFile(u"/dev/full"_s);
+        });
+    QCOMPARE(lauf.code, code);
+    const qsizetype zeile = lauf.fehler.lastIndexOf(u'\n', -2) + 1;
+    QVERIFY2(lauf.fehler.endsWith(u'\n') && lauf.fehler.mid(zeile).startsWith(ende),
+             qPrintable(lauf.fehler));
+}
+
+void TestBefehlszeile::ohneSitzung_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    // What standard error holds, all of it: a pattern, %a for the first file.
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << QString();
+    QTest::newRow("--dump") << QStringList{u"--dump"_s, u"%a"_s} << 0 << QString();
+    QTest::newRow("--apply") << QStringList{u"--apply"_s, u"%c"_s, u"%b"_s} << 0 << QString();
+    QTest::newRow("--backups") << QStringList{u"--backups"_s} << 0 << QString();
+    QTest::newRow("--diff") << QStringList{u"--diff"_s, u"%a"_s, u"%a"_s} << 0 << QString();
+    // The window's words, after the file and before why.
+    QTest::newRow("--dump of a missing file")
+        << QStringList{u"--dump"_s, u"%a.fehlt.trk"_s} << 1
+        << u"%a.fehlt.trk: Can not open the File! \\(no such file\\)\n"_s;
+    QTest::newRow("--apply to a missing file")
+        << QStringList{u"--apply"_s, u"%c"_s, u"%a.fehlt.trk"_s} << 1
+        << u"%a.fehlt.trk: Can not open the File! \\(no such file\\)\n"_s;
+}
+
+// A run without the session's runtime folder, as from cron, a container or root: standard
+// error holds the editor's own words and nothing of Qt's about the session.
+void TestBefehlszeile::ohneSitzung()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, fehler);
+    const Zwei zwei;
+    const Programmlauf lauf =
+        Programmlauf::starten(zwei.heim, zwei.mit(argumente), {}, {}, [](QProcess& programm) {
+            QProcessEnvironment umgebung = programm.processEnvironment();
+            umgebung.remove(u"XDG_RUNTIME_DIR"_s);
+            programm.setProcessEnvironment(umgebung);
+        });
+    QVERIFY2(lauf.code == code, qPrintable(lauf.fehler));
+    const QString muster = QRegularExpression::escape(QDir::toNativeSeparators(zwei.a));
+    const QRegularExpression erwartet(
+        QRegularExpression::anchoredPattern(QString(fehler).replace(QLatin1String("%a"), muster)));
+    QVERIFY2(erwartet.match(lauf.fehler).hasMatch(), qPrintable(lauf.fehler));
 }
 
 namespace {
@@ -355,7 +492,8 @@ void TestBefehlszeile::worteInDerSprache_data()
     QTest::addColumn<QString>("ausgabe"); // "out:" or "err:" and what it holds
     const QStringList fehlt = {QStringLiteral("--dump"), QStringLiteral("/nicht/da.trk")};
     QTest::newRow("message in German")
-        << deutsch << fehlt << 1 << "err:Die Datei kann nicht geöffnet werden!";
+        << deutsch << fehlt << 1
+        << "err:Die Datei kann nicht geöffnet werden! (die Datei gibt es nicht)";
     QTest::newRow("C is English") << scriptC << fehlt << 1 << "err:Can not open the File!";
     QTest::newRow("LANGUAGE=en is English")
         << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=en")} << fehlt

@@ -16,6 +16,10 @@ private Q_SLOTS:
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void sicherungenOhneIndex();
+    void ausgabeVoll_data();
+    void ausgabeVoll();
+    void ohneSitzung_data();
+    void ohneSitzung();
     void gleichInJederSprache_data();
     void gleichInJederSprache();
     void worteInDerSprache_data();

@@ -117,7 +117,7 @@ void TestStapel::auszug_data()
     QTest::newRow("missing and of no kind")
         << vier << QStringList{QStringLiteral("fehlt.rpl"), rpl, QStringLiteral("notes.txt")} << 1
         << QStringList{rpl}
-        << QStringList{QStringLiteral("fehlt.rpl: Can not open the File!"),
+        << QStringList{QStringLiteral("fehlt.rpl: Can not open the File! (no such file)"),
                        QStringLiteral("notes.txt: Unknow File Type!"),
                        QStringLiteral("refused: fehlt.rpl"), QStringLiteral("refused: notes.txt")};
 }
@@ -324,7 +324,9 @@ void TestStapel::ordner_data()
         << false << 2
         << QStringLiteral("brevanto.trk:\n") + byte +
                QStringLiteral("\nreplay.rpl: added\nroadster.sim: removed\n")
-        << QStringList{QStringLiteral("a/3Kap.sav: This File is not correct!")};
+        // The path in the system's spelling: with a backslash on Windows.
+        << QStringList{QDir::toNativeSeparators(QStringLiteral("a/3Kap.sav")) +
+                       QStringLiteral(": This File is not correct!")};
     QTest::newRow("a folder and a file")
         << Dateien{{QStringLiteral("a/3Ace.sav"), beispiel(sav)},
                    {QStringLiteral("b"), beispiel(sav)}}

@@ -167,8 +167,8 @@ void TestVergleichen::vergleichen()
     }
     if (fehler.isEmpty())
         QVERIFY2(lauf.fehler.isEmpty(), qPrintable(lauf.fehler));
-    else
-        QVERIFY2(lauf.fehler.contains(fehler), qPrintable(lauf.fehler));
+    else // A path in the system's spelling, with backslashes on Windows.
+        QVERIFY2(lauf.fehler.contains(QDir::toNativeSeparators(fehler)), qPrintable(lauf.fehler));
 }
 
 void TestVergleichen::innerhalbEinesFeldes_data()

@@ -11,6 +11,7 @@
 #include "driving/Linie.h"
 #include "driving/SIMs.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,40 +309,44 @@ void TestSIMs::gespeichertGezeigt_data()
     QTest::addColumn<QString>("gezeigt");
     QTest::addColumn<int>("offset");
     QTest::addColumn<float>("gespeichert");
+    // The box as its label shows it, which the status line names.
+    QTest::addColumn<QString>("name");
     // The file holds 2.5 for the first gear, 4 gears, 0.125 in Text4, 100 for the curve's start.
     // A point of the curve keeps the last number its text was while the user typed.
-    QTest::newRow("deutsch, Punkt nicht genommen") << "de_DE"
-                                                   << "Gang1"
-                                                   << "3.5"
-                                                   << "2,5" << 104 << 2.5f;
+    QTest::newRow("deutsch, Punkt nicht genommen")
+        << "de_DE"
+        << "Gang1"
+        << "3.5"
+        << "2,5" << 104 << 2.5f << u"Ratio of gearing 1. Gear"_s;
     QTest::newRow("deutsch, Komma") << "de_DE"
                                     << "Gang1"
                                     << "3,5"
-                                    << "3,5" << 104 << 3.5f;
+                                    << "3,5" << 104 << 3.5f << u"Ratio of gearing 1. Gear"_s;
     QTest::newRow("deutsch, Kurve") << "de_DE"
                                     << "Besch1"
                                     << "1.5"
-                                    << "1" << 152 << 1.0f;
+                                    << "1" << 152 << 1.0f << u"0 RPM"_s;
     QTest::newRow("Leerzeichen") << "en_US"
                                  << "Text4"
                                  << " -2.5 "
-                                 << "-2.5" << 296 << -2.5f;
+                                 << "-2.5" << 296 << -2.5f
+                                 << u"Declivity during braking/accelerating"_s;
     QTest::newRow("keine Zahl") << "en_US"
                                 << "Gang1"
                                 << "viel"
-                                << "2.5" << 104 << 2.5f;
+                                << "2.5" << 104 << 2.5f << u"Ratio of gearing 1. Gear"_s;
     QTest::newRow("Kurve, keine Zahl") << "en_US"
                                        << "Besch2"
                                        << "x"
-                                       << "150" << 156 << 150.0f;
+                                       << "150" << 156 << 150.0f << u"500 RPM"_s;
     QTest::newRow("Kurve") << "en_US"
                            << "Besch2"
                            << "250.50"
-                           << "250.5" << 156 << 250.5f;
+                           << "250.5" << 156 << 250.5f << u"500 RPM"_s;
     QTest::newRow("Gangzahl gerundet") << "en_US"
                                        << "GangZahl"
                                        << "4.5"
-                                       << "4" << -1 << 0.0f;
+                                       << "4" << -1 << 0.0f << u"Number of Gears"_s;
 }
 
 // After Save every edited box shows what was stored, in the user's number format.
@@ -353,6 +358,7 @@ void TestSIMs::gespeichertGezeigt()
     QFETCH(QString, gezeigt);
     QFETCH(int, offset);
     QFETCH(float, gespeichert);
+    QFETCH(QString, name);
     const QLocale vorher;
     QLocale::setDefault(QLocale(sprache));
     const auto zurueck = qScopeGuard([&vorher] { QLocale::setDefault(vorher); });
@@ -363,11 +369,20 @@ void TestSIMs::gespeichertGezeigt()
     QVERIFY(!datei.isEmpty());
     QLineEdit* feld = offen.feld(qPrintable(box));
     QCOMPARE(feld->text(), gezeigt);
-    // A text not stored as typed is pointed out in the status line, by the box's name.
-    const QString name = feld->accessibleName().isEmpty() ? box : feld->accessibleName();
+    // A text not stored as typed is pointed out first in the status line, by the box's label,
+    // and at the box itself, with what was stored.
     const QString zeile = offen.hauptform->statusBar()->currentMessage();
-    QVERIFY2(zeile.contains(u"Not stored as typed: "_s + name) == (getippt != gezeigt),
+    QVERIFY2(zeile.startsWith(u"Not stored as typed: "_s + name + u'.') == (getippt != gezeigt),
              qPrintable(zeile));
+    QCOMPARE(offen.hauptform->statusBar()->toolTip(), zeile);
+    QAction* marke = feld->findChild<QAction*>(u"NichtWieGetippt"_s);
+    QCOMPARE(marke != nullptr, getippt != gezeigt);
+    if (marke) {
+        QVERIFY2(marke->toolTip().contains(u'"' + gezeigt + u'"'), qPrintable(marke->toolTip()));
+        // Edited again, the box no longer shows what that save stored.
+        tippen(feld, getippt);
+        QVERIFY(!feld->actions().contains(marke));
+    }
     if (offset >= 0) {
         QByteArray erwartet = datei;
         Simbild::single(erwartet, offset, gespeichert);
@@ -422,7 +437,7 @@ void TestSIMs::gangzahlDieDerLeserAblehnt()
     QVERIFY(!offen.hauptform->Speichern());
     QCOMPARE(Dialoghilfe::meldungen(),
              QStringList{Dokument::speicherfehlerMeldung(
-                 offen.pfad, u"the gear count in the box GangZahl must be from 0 to 10"_s)});
+                 offen.pfad, u"Number of Gears: the gear count must be from 0 to 10"_s)});
     QCOMPARE(Testumgebung::dateiLesen(offen.pfad), bild);
     QCOMPARE(offen.feld("GangZahl")->text(), text);
     QVERIFY(offen.hauptform->editor());

@@ -33,7 +33,9 @@ Offengehalten::Offengehalten(const QString& pfad, Teilen teilen)
 {
     const DWORD freigabe = teilen == Teilen::Nichts  ? 0
                            : teilen == Teilen::Lesen ? FILE_SHARE_READ
-                                                     : FILE_SHARE_READ | FILE_SHARE_WRITE;
+                           : teilen == Teilen::LesenSchreiben
+                               ? FILE_SHARE_READ | FILE_SHARE_WRITE
+                               : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE griff =
         CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pfad).utf16()),
                     GENERIC_READ, freigabe, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -33,7 +33,7 @@ QByteArray bildAuslesen(qint64 laenge);
 class Offengehalten
 {
 public:
-    enum class Teilen { Nichts, Lesen, LesenSchreiben };
+    enum class Teilen { Nichts, Lesen, LesenSchreiben, Alles };
     explicit Offengehalten(const QString& pfad, Teilen teilen = Teilen::LesenSchreiben);
     ~Offengehalten();
     Offengehalten(const Offengehalten&) = delete;

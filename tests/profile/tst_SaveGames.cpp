@@ -219,7 +219,9 @@ void TestSaveGames::nameOhneBleibendeZeichen()
     Dialoghilfe::antworte(QMessageBox::Ok);
     QVERIFY(!offen.hauptform.Speichern());
     QVERIFY(Dialoghilfe::allesBeantwortet());
-    QVERIFY2(Dialoghilfe::meldungen().value(0).contains(QStringLiteral("the profile name \"") +
+    // The box as its label shows it.
+    QVERIFY2(Dialoghilfe::meldungen().value(0).contains(QStringLiteral("can not be saved: Name: "
+                                                                       "the profile name \"") +
                                                         eingabe +
                                                         QStringLiteral("\" would be stored empty")),
              qPrintable(Dialoghilfe::meldungen().value(0)));

@@ -44,7 +44,7 @@ code=$?
 exe="$programme/brevanto-editor.exe"
 [ -f "$exe" ] || falsch "no $exe"
 for datei in brevanto-editor.com README.txt Qt-LGPL-NOTICE.txt THIRD-PARTY-NOTICES.txt \
-    LICENSE-GPL-3.0.txt LICENSE-LGPL-3.0.txt uninstall.exe; do
+    LICENSE-GPL-3.0.txt LICENSE-LGPL-3.0.txt uninstall.exe uninstall-core.exe; do
     [ -f "$programme/$datei" ] || falsch "no $datei installed"
 done
 [ -f "$startmenue" ] || falsch "no Start-menu entry $startmenue"
@@ -75,6 +75,10 @@ kib=$(du -s -k --apparent-size "$programme" | cut -f1)
 for datei in zlib libpng libjpeg pcre2 freetype harfbuzz; do
     grep -q "^Qt's bundled .*$datei" "$programme/THIRD-PARTY-NOTICES.txt" || falsch "the third-party notices lack $datei"
 done
+# The static link brings mingw-w64's runtime and winpthreads into both executables.
+for teil in runtime winpthreads; do
+    grep -q "^mingw-w64's $teil[ :]" "$programme/THIRD-PARTY-NOTICES.txt" || falsch "the third-party notices lack mingw-w64's $teil"
+done
 
 # While the editor runs, neither the installer nor the uninstaller changes anything, and run
 # silently both say so by their status.
@@ -90,6 +94,14 @@ wine "$setup" /S
 code=$?
 [ $code -ne 0 ] || falsch "installing over a running editor exits 0"
 [ "$(stand)" = "$vorher" ] || falsch "installing over a running editor changed its files"
+# The plain form, as the Apps entry's QuietUninstallString has it and package managers call it.
+wine "$programme/uninstall.exe" /S
+code=$?
+[ $code -eq 2 ] || falsch "the plain silent uninstall of a running editor exits $code, not 2"
+[ "$(stand)" = "$vorher" ] || falsch "the plain silent uninstall of a running editor changed its files"
+gibt "$abmeldung" || falsch "the plain silent uninstall of a running editor took the Apps entry"
+[ "$(wert "$abmeldung" QuietUninstallString)" = "\"$(winepath -w "$programme/uninstall.exe")\" /S" ] ||
+    falsch "the Apps entry's QuietUninstallString is '$(wert "$abmeldung" QuietUninstallString)'"
 # In place (_?=, unquoted and last, so through cmd), so its status is the uninstaller's own,
 # not that of the copy it would start.
 printf '"%s" /S _?=%s\r\nexit /b %%ERRORLEVEL%%\r\n' "$(winepath -w "$programme/uninstall.exe")" \
@@ -108,8 +120,10 @@ code=$?
 [ $code -eq 0 ] || falsch "installing over the closed editor exits $code"
 [ "$(wine "$exe" --version | tr -d '\r')" = "Brevanto File-Editor 1.1" ] || falsch "the upgraded program does not start"
 
-# The uninstaller copies itself away and returns at once; its copy does the work.
+# The uninstaller proper copies itself away and returns at once; its copy does the work.
 wine "$programme/uninstall.exe" /S
+code=$?
+[ $code -eq 0 ] || falsch "the silent uninstall of the closed editor exits $code"
 for _ in $(seq 60); do
     [ -e "$programme" ] || gibt "$abmeldung" || break
     sleep 1

@@ -108,6 +108,15 @@ for art in "${!aenderung[@]}"; do
     gleich "--schema $art equals the Linux build's" "$arbeit/edit-$art/schema.linux" "$arbeit/edit-$art/schema.win"
 done
 
+# Output that cannot be written (a full disk) fails the run there too, with its reason.
+for option in --version "--dump $(winepath -w "$proben/brevanto.trk")" "--schema trk"; do
+    # shellcheck disable=SC2086
+    wine "$windows" $option >/dev/full 2>"$arbeit/voll.win"
+    code=$?
+    [ $code -eq 1 ] || falsch "$option > /dev/full exits $code, not 1"
+    grep -q "standard output cannot be written" "$arbeit/voll.win" ||
+        falsch "$option > /dev/full says nothing: $(cat "$arbeit/voll.win")"
+done
 # Many files in one run (as JSON Lines, one change to each, a dry run, two folders compared).
 # The program itself expands the wildcards here (they reach it quoted,
 # as cmd hands them over), the Linux build gets them from the shell: the same files in the same

@@ -45,6 +45,27 @@ grep -q "colour: unknown key" "$arbeit/apply.txt" || falsch "a bad --apply's rea
 [ "$(status nutzung)" = 2 ] || falsch "a usage error: %ERRORLEVEL% is '$(status nutzung)', not 2"
 grep -q "Try 'brevanto-editor --help'" "$arbeit/nutzung.txt" || falsch "the usage error names the program oddly: $(cat "$arbeit/nutzung.txt")"
 
+# In a console, which reads bytes in its OEM code page: the editor writes wide characters,
+# through the companion and from the program itself, to standard output and error. Wine's
+# console on a terminal of its own (script gives one) shows the console's characters in the
+# terminal's UTF-8: what the editor wrote as UTF-8 bytes would come out as "╨û╤â╨║".
+konsole() { # PROGRAM FILE: what the console shows of PROGRAM --dump FILE, started from cmd
+    printf "wine cmd /c '%s' --dump '%s'\n" "$(w "$programme/$1")" "$(w "$arbeit")\\$2" >"$arbeit/konsole.sh"
+    script -qec "sh '$arbeit/konsole.sh'" "$arbeit/konsole.txt" >/dev/null 2>&1
+    tr -d '\r' <"$arbeit/konsole.txt"
+}
+printf '%s' '{"kind": "trk", "tracks": [{"records": [{"holder": "Müller"}]}]}' >"$arbeit/mueller.json"
+cp "$probe" "$arbeit/müller.trk"
+wine "$programme/brevanto-editor.exe" --apply "$(w "$arbeit/mueller.json")" "$(w "$arbeit/müller.trk")" >/dev/null 2>&1 ||
+    falsch "--apply of the holder Müller failed"
+for programm in brevanto-editor.com brevanto-editor.exe; do
+    gezeigt=$(konsole "$programm" müller.trk)
+    grep -q '"holder": "Müller"' <<<"$gezeigt" ||
+        falsch "$programm in a console does not show the dump's Müller: $(grep -a -m1 holder <<<"$gezeigt")"
+    gezeigt=$(konsole "$programm" "Жук трек.trk")
+    grep -q 'Жук трек.trk: Can not open the File!' <<<"$gezeigt" ||
+        falsch "$programm in a console does not show the file name Жук трек.trk: $gezeigt"
+done
 # Many files from cmd, which hands the wildcards over as typed: the editor expands them, and
 # %ERRORLEVEL% is the run's status.
 mkdir -p "$arbeit/viele/alt"

@@ -94,7 +94,13 @@ Ergebnis<QString> gespeichert(Editorfenster& fenster, const Dateiart& art,
                               const QList<Aenderungen::Aenderung>& aenderungen)
 {
     const Speicherergebnis ergebnis = fenster.speichern();
-    if (!ergebnis) return Fehlschlag(ergebnis.error());
+    // The box a refusal is about is, to a script, the key it gave.
+    if (!ergebnis)
+        return Fehlschlag(ergebnis.meldungMit([&fenster](const QString& box) {
+            const QObject* steuerelement = fenster.findChild<QObject*>(box);
+            const Felder::Ort ort = steuerelement ? fenster.ort(steuerelement) : Felder::Ort{};
+            return ort.leer() ? box : Felder::schluessel(ort);
+        }));
     const Auszug wieder = art.auszug(Daten::Bild::puffer());
     if (wieder) return *ergebnis;
     QStringList schluessel;
@@ -116,10 +122,11 @@ std::unique_ptr<Editorfenster> eingetragen(Dokument& dokument, const QString& pf
                                            const Meldung::OhneBenutzer& ohneBenutzer,
                                            QTextStream& fehler)
 {
-    if (!dokument.pfadOeffnen(pfad)) {
+    if (const Ergebnis<const Dateiart*> geoeffnet = dokument.pfadOeffnen(pfad); !geoeffnet) {
         Meldung::zeigen(nullptr,
                         QCoreApplication::translate("Aenderungslauf", "Can not open the File!"),
-                        QCoreApplication::translate("Aenderungslauf", "Error!"));
+                        QCoreApplication::translate("Aenderungslauf", "Error!"),
+                        Meldung::dateiUndGrund(pfad, geoeffnet.error()));
         return nullptr;
     }
     // A file the window refuses, or shows with a warning, is not changed.
@@ -162,16 +169,26 @@ enum class Ausgang {
     Abgelehnt,    // the file or the changes were refused; the reason is said
 };
 
+// Why FILE is refused before any change: a file another program holds without sharing cannot
+// even be read, and what failed, to the caller and in the window's words, is the save it asked
+// for. `benannt`: the lines go out after the file's name already.
+QString abgelehnteDatei(const QString& pfad, const QString& grund, bool benannt)
+{
+    if (Plattform::vonAnderemGehalten(pfad))
+        return Dokument::speicherfehlerMeldung(pfad, Dateizugriff::grund(pfad, {}));
+    return benannt ? grund : Meldung::dateiUndGrund(pfad, grund);
+}
+
 // Checks the changes against FILE's record as --dump reads it: the record and the changes to
 // make (none when nothing would change); nothing when FILE or the changes are refused, which is
 // said on `fehler`.
 std::optional<std::pair<Auszug, Aenderungen::Pruefung>>
-pruefen(const QJsonObject& gegeben, const QString& pfad, QTextStream& fehler,
+pruefen(const QJsonObject& gegeben, const QString& pfad, bool benannt, QTextStream& fehler,
         const std::vector<Dateiart>& tabelle)
 {
     Auszug vorher = Auszugsausgabe::lesen(pfad, tabelle);
     if (!vorher) {
-        fehler << vorher.error() << '\n';
+        fehler << abgelehnteDatei(pfad, vorher.error(), benannt) << '\n';
         return std::nullopt;
     }
     Aenderungen::Pruefung pruefung = Aenderungen::pruefen(gegeben, vorher);
@@ -180,10 +197,10 @@ pruefen(const QJsonObject& gegeben, const QString& pfad, QTextStream& fehler,
     return std::pair{std::move(vorher), std::move(pruefung)};
 }
 
-Ausgang speichern(const QJsonObject& gegeben, const QString& pfad, QTextStream& fehler,
-                  const std::vector<Dateiart>& tabelle)
+Ausgang speichern(const QJsonObject& gegeben, const QString& pfad, bool benannt,
+                  QTextStream& fehler, const std::vector<Dateiart>& tabelle)
 {
-    const auto geprueft = pruefen(gegeben, pfad, fehler, tabelle);
+    const auto geprueft = pruefen(gegeben, pfad, benannt, fehler, tabelle);
     if (!geprueft) return Ausgang::Abgelehnt;
     const auto& [vorher, pruefung] = *geprueft;
     // Nothing differs: the file is left as it is, without even a backup.
@@ -205,7 +222,7 @@ Ausgang speichern(const QJsonObject& gegeben, const QString& pfad, QTextStream& 
 Ausgang probieren(const QJsonObject& gegeben, const QString& pfad, bool kopf, QTextStream& aus,
                   QTextStream& fehler, const std::vector<Dateiart>& tabelle)
 {
-    const auto geprueft = pruefen(gegeben, pfad, fehler, tabelle);
+    const auto geprueft = pruefen(gegeben, pfad, kopf, fehler, tabelle);
     if (!geprueft) return Ausgang::Abgelehnt;
     const auto& [vorher, pruefung] = *geprueft;
     if (pruefung.aenderungen.isEmpty()) return Ausgang::Unveraendert;
@@ -244,17 +261,13 @@ Ausgang probieren(const QJsonObject& gegeben, const QString& pfad, bool kopf, QT
 } // namespace
 
 int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QStringList& pfade,
-               bool probe)
+               bool probe, QTextStream& aus, QTextStream& fehler)
 {
     // The window is never shown, so no display is needed.
     Plattform::ohneAnzeige();
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
     Sprache::einsetzen(Sprache::systemsprache());
-    QTextStream aus(stdout);
-    QTextStream fehler(stderr);
-    aus.setEncoding(QStringConverter::Utf8);
-    fehler.setEncoding(QStringConverter::Utf8);
     return anwenden(aenderungsdatei, pfade, {probe, Plattform::terminal(stderr)}, aus, fehler);
 }
 
@@ -282,7 +295,7 @@ int anwenden(const QString& aenderungsdatei, const QStringList& pfade, Lauf lauf
         [&](const QString& pfad, QTextStream& dateiAus, QTextStream& dateiFehler) {
             const Ausgang ausgang =
                 lauf.probe ? probieren(*gegeben, pfad, mehrere, dateiAus, dateiFehler, tabelle)
-                           : speichern(*gegeben, pfad, dateiFehler, tabelle);
+                           : speichern(*gegeben, pfad, mehrere, dateiFehler, tabelle);
             geaendert = geaendert || ausgang == Ausgang::Geaendert;
             return ausgang != Ausgang::Abgelehnt;
         });

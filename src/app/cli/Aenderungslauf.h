@@ -24,9 +24,10 @@ struct Lauf
 // Returns the exit code: 0 done, 1 a file or the changes were refused; for a dry run 0
 // nothing would change, `ProbeAendert` something would, `ProbeAbgelehnt` a refusal. Messages
 // and what the window stored differently from what was asked go to standard error, with
-// several files after the file's name; a dry run's lines go to standard output.
+// several files after the file's name; a dry run's lines go to standard output. `aus` and
+// `fehler` are those two streams.
 int ausfuehren(int argc, char* argv[], const QString& aenderungsdatei, const QStringList& pfade,
-               bool probe);
+               bool probe, QTextStream& aus, QTextStream& fehler);
 
 // The same inside a running application, for the kinds of `tabelle`; `fehler` gets what the
 // run says.

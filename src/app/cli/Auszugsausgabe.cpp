@@ -4,6 +4,7 @@
 #include "app/files/Dateizugriff.h"
 #include "app/files/Dokument.h"
 #include "base/Felder.h"
+#include "base/Meldung.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -18,9 +19,13 @@ Auszug lesen(const QString& pfad, const std::vector<Dateiart>& tabelle)
     if (!art || !art->auszug)
         return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Unknow File Type!"));
     Dokument dokument(tabelle);
-    // A dump never saves: it has nothing to remember of the file.
-    if (!dokument.pfadOeffnen(pfad, Dokument::Zweck::NurLesen))
-        return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Can not open the File!"));
+    // A dump never saves: it has nothing to remember of the file. The window's words, and why,
+    // which the window shows below them.
+    if (const Ergebnis<const Dateiart*> geoeffnet =
+            dokument.pfadOeffnen(pfad, Dokument::Zweck::NurLesen);
+        !geoeffnet)
+        return Fehlschlag(QCoreApplication::translate("Auszugsausgabe", "Can not open the File!") +
+                          QStringLiteral(" (") + geoeffnet.error() + u')');
     return art->auszug(Daten::Bild::puffer());
 }
 
@@ -29,7 +34,7 @@ int ausgeben(const QString& pfad, QTextStream& aus, QTextStream& fehler,
 {
     const Auszug auszug = lesen(pfad, tabelle);
     if (!auszug) {
-        fehler << auszug.error() << '\n';
+        fehler << Meldung::dateiUndGrund(pfad, auszug.error()) << '\n';
         return 1;
     }
     aus << QString::fromUtf8(

@@ -127,12 +127,13 @@ QString nachwort()
                "  0  done; for --diff: nothing differs; for --dry-run: nothing would\n"
                "     change\n"
                "  1  --dump, --apply or --backups failed (with several FILEs: for\n"
-               "     one of them at least), the reason is on standard error; for\n"
-               "     --diff: something differs; for --dry-run: something would\n"
-               "     change\n"
-               "  2  a usage error; for --diff also two files of two kinds or one\n"
-               "     that cannot be read; for --dry-run a file or the changes\n"
-               "     refused\n")
+               "     one of them at least), or an option's output could not be\n"
+               "     written; the reason is on standard error; for --diff:\n"
+               "     something differs; for --dry-run: something would change\n"
+               "  2  a usage error; for --diff also two files of two kinds, one\n"
+               "     that cannot be read, or output that could not be written; for\n"
+               "     --dry-run a file or the changes refused, or output that could\n"
+               "     not be written\n")
                .arg(QDir::toNativeSeparators(Sicherungen::ordner()), Einstellungen::ort(),
                     Plattform::platzhalterSelbst()
                         ? u'\n' +

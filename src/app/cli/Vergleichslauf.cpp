@@ -4,6 +4,7 @@
 #include "app/cli/Stapel.h"
 #include "app/files/Dateizugriff.h"
 #include "base/Felder.h"
+#include "base/Meldung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ Ergebnis<Vergleich::Stand> lesen(const QString& pfad, const std::vector<Dateiart
                                  bool imBild)
 {
     Auszug auszug = Auszugsausgabe::lesen(pfad, tabelle);
-    if (!auszug) return Fehlschlag(pfad + QStringLiteral(": ") + auszug.error());
+    if (!auszug) return Fehlschlag(Meldung::dateiUndGrund(pfad, auszug.error()));
     return Vergleich::aufnehmen(std::move(auszug), imBild);
 }
 

@@ -33,7 +33,10 @@ namespace {
 Ergebnis<qint64> oeffnen(QFile& datei)
 {
     const QFileInfo info(datei.fileName());
-    if (info.exists() && !info.isFile())
+    // In our words, the same on every system, as the command line's output is.
+    if (!info.exists())
+        return Fehlschlag(QCoreApplication::translate("Dateizugriff", "no such file"));
+    if (!info.isFile())
         return Fehlschlag(QCoreApplication::translate("Dateizugriff", "not a regular file"));
     if (!datei.open(QIODevice::ReadOnly)) return Fehlschlag(datei.errorString());
     const qint64 groesse = datei.size();

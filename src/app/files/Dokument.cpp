@@ -50,7 +50,7 @@ Ergebnis<Vergleich::Stand> Dokument::fensterstand(const Dateiart& art, Editorfen
     Ergebnis<Vergleich::Stand> stand =
         gespeichert
             ? Vergleich::ausBytes(QByteArrayView(Puffer, qint64(Dateilaenge) + 1), name, art.auszug)
-            : Fehlschlag(gespeichert.error());
+            : Fehlschlag(fenster.meldungMitBeschriftung(gespeichert));
     if (!art.speichertZuerst) {
         std::copy(bild.begin(), bild.end(), Puffer);
         Dateilaenge = qint32(bild.size() - 1);

@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -71,16 +72,36 @@ QList<Getippt> getippteTexte(const Editorfenster& fenster)
 }
 
 // The boxes whose text the writer did not store as typed: it shows what it stored instead.
-QStringList nichtWieGetippt(const QList<Getippt>& getippt)
+QList<Getippt> nichtWieGetippt(const QList<Getippt>& getippt)
 {
-    QStringList namen;
+    QList<Getippt> anders;
     for (const Getippt& g : getippt)
-        if (g.box && g.box->text() != g.text)
-            namen << (g.box->accessibleName().isEmpty() ? g.box->objectName()
-                                                        : g.box->accessibleName());
-    return namen;
+        if (g.box && g.box->text() != g.text) anders << g;
+    return anders;
 }
 
+// A box whose text was not stored as typed keeps a sign of it, with what was stored, until
+// its text changes: the status line alone goes with the next message, or is cut off.
+void markieren(QLineEdit* box, const QString& getippt)
+{
+    const QLatin1String name("NichtWieGetippt");
+    for (QAction* alt : box->actions())
+        if (alt->objectName() == name) delete alt;
+    auto* marke =
+        new QAction(box->style()->standardIcon(QStyle::SP_MessageBoxWarning), QString(), box);
+    marke->setObjectName(name);
+    marke->setToolTip(
+        QCoreApplication::translate("Hauptform", "Stored as \"%1\", not as typed (\"%2\")")
+            .arg(box->text(), getippt));
+    box->addAction(marke, QLineEdit::TrailingPosition);
+    // Typing, paging to another record, undo: the box no longer shows what was stored then.
+    QObject::connect(box, &QLineEdit::textChanged, marke, [box, marke] {
+        box->removeAction(marke);
+        marke->deleteLater();
+    });
+}
+
+// A refusal in the player's words: the box it is about as its label shows it.
 } // namespace
 
 Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
@@ -92,6 +113,8 @@ Hauptform::Hauptform(const std::vector<Dateiart>& tabelle, QWidget* parent)
     ui->Strich2->setSeparator(true);
     // Before the sizes: the status line adds to the frame, not to the MDI area.
     statusBar()->setObjectName(QStringLiteral("Statuszeile"));
+    // The whole line, however much of it the frame's width shows.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setToolTip);
     resize(Einheiten::pixel(9855), Einheiten::pixel(7815) + ui->menuBar->sizeHint().height());
     // The style's menu bar may take more than its size hint (Windows' takes a pixel more): the
     // MDI area keeps its designed size, the window grows by what the menu bar took.
@@ -252,11 +275,13 @@ void Hauptform::lageWiederherstellen()
 
 void Hauptform::gespeichertMelden(bool ersetzt, const QStringList& anders)
 {
-    QString text = tr("Saved \"%1\".").arg(QDir::toNativeSeparators(Pfad));
+    // What the player must see first: the frame's width or a larger font cuts the line's end.
+    QString text;
+    if (!anders.isEmpty())
+        text = tr("Not stored as typed: %1.").arg(anders.join(QStringLiteral(", "))) + u' ';
+    text += tr("Saved \"%1\".").arg(QDir::toNativeSeparators(Pfad));
     if (ersetzt && Einstellungen::sicherungenBehalten() > 0)
         text += u' ' + tr("A backup of the file it replaced is kept (File > Restore Backup...).");
-    if (!anders.isEmpty())
-        text += u' ' + tr("Not stored as typed: %1.").arg(anders.join(QStringLiteral(", ")));
     statusBar()->showMessage(text);
 }
 
@@ -334,6 +359,8 @@ void Hauptform::pfadLaden(const QString& pfad)
 
 void Hauptform::dateiOeffnen(const QString& verzeichnis, const QString& name)
 {
+    // What the status line said was of the file before.
+    statusBar()->clearMessage();
     Einstellungen::letztesVerzeichnisSetzen(verzeichnis);
     const QString vollerPfad = verzeichnis + name;
     const Ergebnis<const Dateiart*> art = m_dokument.oeffnen(verzeichnis, name);
@@ -439,9 +466,13 @@ bool Hauptform::Speichern()
         // store, and the image must not go out with values that were never read from this file.
         if (!fenster || m_art != art) return true;
         getippt = getippteTexte(*fenster);
-        gespeichert = fenster->speichern();
-        // Whatever the disk says next, the image holds what the window shows.
-        if (gespeichert) fenster->verlauf()->imBildGespeichert();
+        const Speicherergebnis ergebnis = fenster->speichern();
+        if (ergebnis) {
+            // Whatever the disk says next, the image holds what the window shows.
+            fenster->verlauf()->imBildGespeichert();
+            gespeichert = *ergebnis;
+        } else
+            gespeichert = Fehlschlag(fenster->meldungMitBeschriftung(ergebnis));
     }
     const bool ersetzt = QFileInfo::exists(Pfad);
     const QString vorher = m_dokument.zuletzt();
@@ -470,7 +501,12 @@ bool Hauptform::Speichern()
         Einstellungen::zuletztMerken(Pfad);
         zuletztZeigen();
     }
-    gespeichertMelden(ersetzt, nichtWieGetippt(getippt));
+    QStringList anders;
+    for (const Getippt& g : nichtWieGetippt(getippt)) {
+        anders << Felder::beschriftung(*g.box);
+        markieren(g.box, g.text);
+    }
+    gespeichertMelden(ersetzt, anders);
     if (speicherung.nachtrag)
         statusBar()->showMessage(statusBar()->currentMessage() + u' ' + *speicherung.nachtrag);
     return true;

@@ -95,8 +95,8 @@ private:
     void tastenFreigeben(QWidget* sub) const;
     // The recent files in the File menu, from the settings.
     void zuletztZeigen();
-    // The status line after a written save: what was saved, the backup, and the boxes whose
-    // typed text was not stored as it stood.
+    // The status line after a written save: the boxes whose typed text was not stored as it
+    // stood, what was saved, the backup.
     void gespeichertMelden(bool ersetzt, const QStringList& anders);
     // The Edit menu works on the open editor's history.
     void bearbeitenmenueVerbinden();
