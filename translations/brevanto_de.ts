@@ -63,6 +63,18 @@
         <source>: stored as %1</source>
         <translation>: gespeichert als %1</translation>
     </message>
+    <message>
+        <source>expected a number</source>
+        <translation>eine Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>cannot be stored: a single holds no number beyond 3.4028235e38</source>
+        <translation>kann nicht gespeichert werden: ein Single fasst keine Zahl über 3.4028235e38</translation>
+    </message>
+    <message>
+        <source>expected a whole number</source>
+        <translation>eine ganze Zahl erwartet</translation>
+    </message>
 </context>
 <context>
     <name>Aenderungslauf</name>
@@ -93,6 +105,10 @@
     <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>%1: malformed JSON at character %2: a control character inside a string must be escaped</source>
+        <translation>%1: fehlerhaftes JSON bei Zeichen %2: ein Steuerzeichen in einem Text muss maskiert sein</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1238,81 @@ Projekts.
     <message>
         <source>File changed on disk</source>
         <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>Plattenabgleich</name>
+    <message>
+        <source>The game changed this file on disk, and the editor cannot read what it wrote: %1</source>
+        <translation>Das Spiel hat diese Datei auf der Festplatte geändert, und der Editor kann nicht lesen, was es geschrieben hat: %1</translation>
+    </message>
+    <message>
+        <source>The game changed this file on disk:</source>
+        <translation>Das Spiel hat diese Datei auf der Festplatte geändert:</translation>
+    </message>
+    <message>
+        <source>Not kept as a backup (%1). %2</source>
+        <translation>Nicht als Sicherung aufbewahrt (%1). %2</translation>
+    </message>
+    <message>
+        <source>Reloaded %1, as the game changed it: %2.</source>
+        <translation>%1 neu geladen, da das Spiel sie geändert hat: %2.</translation>
+    </message>
+    <message>
+        <source>no field</source>
+        <translation>kein Feld</translation>
+    </message>
+    <message>
+        <source>The file has been deleted or renamed by another program. The window stays open; Save writes the file again.</source>
+        <translation>Die Datei wurde von einem anderen Programm gelöscht oder umbenannt. Das Fenster bleibt offen; Speichern schreibt die Datei neu.</translation>
+    </message>
+    <message>
+        <source>The game wrote this profile under its old name %1. This window edits %2; the file the game wrote is left as it is.</source>
+        <translation>Das Spiel hat dieses Profil unter seinem alten Namen %1 geschrieben. Dieses Fenster bearbeitet %2; die Datei, die das Spiel geschrieben hat, bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source> It is not kept as a backup: %1</source>
+        <translation> Sie wird nicht als Sicherung aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>no file is open</source>
+        <translation>keine Datei ist geöffnet</translation>
+    </message>
+    <message>
+        <source>the file is of another kind</source>
+        <translation>die Datei ist von einer anderen Art</translation>
+    </message>
+    <message>
+        <source>The game&apos;s file cannot be loaded: %1</source>
+        <translation>Die Datei des Spiels lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>Reload the file as the game wrote it? Your unsaved changes are kept as a backup (File &gt; Restore Backup...).</source>
+        <translation>Die Datei so neu laden, wie das Spiel sie geschrieben hat? Ihre ungespeicherten Änderungen bleiben als Sicherung erhalten (Datei &gt; Sicherung wiederherstellen...).</translation>
+    </message>
+    <message>
+        <source>Reloaded %1.</source>
+        <translation>%1 neu geladen.</translation>
+    </message>
+    <message>
+        <source>Your changes cannot be merged: %1</source>
+        <translation>Ihre Änderungen lassen sich nicht übernehmen: %1</translation>
+    </message>
+    <message>
+        <source>Merged: the game&apos;s file, with %1 of your changes set again.</source>
+        <translation>Übernommen: die Datei des Spiels, mit %1 Ihrer Änderungen erneut gesetzt.</translation>
+    </message>
+    <message>
+        <source> Both changed these; yours are kept, Undo gives the game&apos;s:</source>
+        <translation> Beide haben diese geändert; Ihre bleiben, Rückgängig gibt die des Spiels:</translation>
+    </message>
+    <message>
+        <source>Not set again (your version is kept as the backup &quot;before reload&quot;):</source>
+        <translation>Nicht erneut gesetzt (Ihre Fassung bleibt als Sicherung &quot;before reload&quot; erhalten):</translation>
     </message>
 </context>
 <context>

@@ -38,24 +38,27 @@ Ergebnis<> typPruefen(const QJsonValue& wert, Typ typ)
 {
     const auto erwartet = [](bool passt, const char* text) -> Ergebnis<> {
         if (passt) return {};
-        return Fehlschlag(QLatin1String(text));
+        // Marked where each is written, said here in the player's language like the other refusals.
+        return Fehlschlag(QCoreApplication::translate("Aenderungen", text));
     };
     switch (typ) {
     case Typ::Fest:
     case Typ::Text:
-        return erwartet(wert.isString(), "expected a string");
+        return erwartet(wert.isString(), QT_TRANSLATE_NOOP("Aenderungen", "expected a string"));
     case Typ::Zahl:
-        return erwartet(wert.isDouble(), "expected a number");
+        return erwartet(wert.isDouble(), QT_TRANSLATE_NOOP("Aenderungen", "expected a number"));
     case Typ::Single:
-        if (!wert.isDouble()) return erwartet(false, "expected a number");
+        if (!wert.isDouble())
+            return erwartet(false, QT_TRANSLATE_NOOP("Aenderungen", "expected a number"));
         // Beyond the largest single the window keeps the old value: no store would take it.
         return erwartet(std::abs(wert.toDouble()) <= double(std::numeric_limits<float>::max()),
-                        "cannot be stored: a single holds no number beyond 3.4028235e38");
+                        QT_TRANSLATE_NOOP("Aenderungen", "cannot be stored: a single holds no "
+                                                         "number beyond 3.4028235e38"));
     case Typ::Ganzzahl:
         return erwartet(wert.isDouble() && std::trunc(wert.toDouble()) == wert.toDouble(),
-                        "expected a whole number");
+                        QT_TRANSLATE_NOOP("Aenderungen", "expected a whole number"));
     case Typ::Wahrheit:
-        return erwartet(wert.isBool(), "expected true or false");
+        return erwartet(wert.isBool(), QT_TRANSLATE_NOOP("Aenderungen", "expected true or false"));
     }
     return {};
 }

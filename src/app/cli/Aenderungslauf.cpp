@@ -55,8 +55,12 @@ std::optional<QJsonObject> aenderungenLesen(const QString& datei, QTextStream& f
         return std::nullopt;
     }
     if (const std::optional<qsizetype> stelle = Felder::rohesSteuerzeichen(text)) {
-        fehler << name << ": malformed JSON at character " << *stelle
-               << ": a control character inside a string must be escaped\n";
+        fehler << QCoreApplication::translate(
+                      "Aenderungslauf",
+                      "%1: malformed JSON at character %2: a control character inside a string "
+                      "must be escaped")
+                      .arg(name, QString::number(*stelle))
+               << '\n';
         return std::nullopt;
     }
     // A byte order mark at the start is taken, as Qt's reader takes it: editors on Windows

@@ -46,7 +46,7 @@ QStringList PlattenLeiste::gekuerzt(const QStringList& zeilen)
 {
     if (zeilen.size() <= Zeilen) return zeilen;
     QStringList ergebnis = zeilen.mid(0, Zeilen - 1);
-    ergebnis << QStringLiteral("and %1 more").arg(zeilen.size() - (Zeilen - 1));
+    ergebnis << tr("and %1 more").arg(zeilen.size() - (Zeilen - 1));
     return ergebnis;
 }
 

@@ -146,20 +146,18 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
     const Ergebnis<Vergleich::Stand> vorher = Vergleich::ausBytes(bekannt, name, art->auszug);
     const Ergebnis<Vergleich::Stand> nachher = Vergleich::ausBytes(bytes, name, art->auszug);
     if (!nachher) {
-        m_text = QStringLiteral("The game changed this file on disk, and the editor cannot read "
-                                "what it wrote: ") +
-                 nachher.error();
+        m_text = tr("The game changed this file on disk, and the editor cannot read what it "
+                    "wrote: %1")
+                     .arg(nachher.error());
         m_zeilen.clear();
     } else {
-        m_text = QStringLiteral("The game changed this file on disk:");
+        m_text = tr("The game changed this file on disk:");
         m_zeilen = vorher && Vergleich::gleicheArt(*vorher, *nachher)
                        ? Vergleich::zeilen(Vergleich::vergleichen(*vorher, *nachher))
                        : QStringList();
     }
     // Said, not hidden: the player decides knowing that this version has no copy.
-    if (!gesichert)
-        m_text = QStringLiteral("Not kept as a backup (") + gesichert.error() +
-                 QStringLiteral("). ") + m_text;
+    if (!gesichert) m_text = tr("Not kept as a backup (%1). %2").arg(gesichert.error(), m_text);
     m_neuLadbar = nachher.has_value();
     if (m_neuLadbar && gesichert && Einstellungen::automatischNeuLaden() && !fenster->geaendert()) {
         // Nothing of the player's can be lost: the window shows what it last read or wrote,
@@ -167,11 +165,11 @@ void Plattenabgleich::geschrieben(const QString& pfad, const QByteArray& bytes)
         if (!fensterSichern()) return;
         if (const Ergebnis<> geladen = laden(); !geladen) return leisteZeigen();
         m_rahmen.statusBar()->showMessage(
-            QStringLiteral("Reloaded ") + inAnfuehrung(Pfad) +
-            QStringLiteral(", as the game changed it: ") +
-            (m_zeilen.isEmpty() ? QStringLiteral("no field")
-                                : PlattenLeiste::gekuerzt(m_zeilen).join(QStringLiteral("; "))) +
-            QStringLiteral("."));
+            tr("Reloaded %1, as the game changed it: %2.")
+                .arg(inAnfuehrung(Pfad),
+                     m_zeilen.isEmpty()
+                         ? tr("no field")
+                         : PlattenLeiste::gekuerzt(m_zeilen).join(QStringLiteral("; "))));
         return;
     }
     leisteZeigen();
@@ -183,8 +181,8 @@ void Plattenabgleich::entfernt(const QString& pfad)
     m_entferntGemeldet = true;
     m_gemeldet.reset();
     m_neuLadbar = false;
-    m_text = QStringLiteral("The file has been deleted or renamed by another program. The window "
-                            "stays open; Save writes the file again.");
+    m_text = tr("The file has been deleted or renamed by another program. The window stays "
+                "open; Save writes the file again.");
     m_zeilen.clear();
     leisteZeigen();
 }
@@ -207,11 +205,11 @@ void Plattenabgleich::alterNameGeschrieben(const QString& pfad, const QByteArray
     const auto gesichert = Sicherungen::anlegen(pfad);
     if (gesichert) Sicherungen::aufraeumen(pfad);
     m_neuLadbar = false;
-    m_text = QStringLiteral("The game wrote this profile under its old name %1. This window "
-                            "edits %2; the file the game wrote is left as it is.")
+    m_text = tr("The game wrote this profile under its old name %1. This window edits %2; the "
+                "file the game wrote is left as it is.")
                  .arg(inAnfuehrung(Dateizugriff::dateiname(pfad)),
                       inAnfuehrung(Dateizugriff::dateiname(Pfad)));
-    if (!gesichert) m_text += QStringLiteral(" It is not kept as a backup: ") + gesichert.error();
+    if (!gesichert) m_text += tr(" It is not kept as a backup: %1").arg(gesichert.error());
     m_zeilen.clear();
     leisteZeigen();
 }
@@ -267,18 +265,18 @@ bool Plattenabgleich::fensterSichern()
 Ergebnis<> Plattenabgleich::laden()
 {
     Editorfenster* fenster = m_rahmen.editor();
-    if (!fenster) return Fehlschlag(QStringLiteral("no file is open"));
+    if (!fenster) return Fehlschlag(tr("no file is open"));
     const QString pfad = Pfad;
     const Ergebnis<const Dateiart*> art = m_rahmen.m_dokument.pfadOeffnen(pfad);
     if (!art || *art != m_rahmen.m_art) {
-        const QString grund = art ? QStringLiteral("the file is of another kind") : art.error();
-        m_text = QStringLiteral("The game's file cannot be loaded: ") + grund;
+        const QString grund = art ? tr("the file is of another kind") : art.error();
+        m_text = tr("The game's file cannot be loaded: %1").arg(grund);
         m_zeilen.clear();
         m_neuLadbar = false;
         return Fehlschlag(grund);
     }
     if (const Ergebnis<> gefuellt = fenster->fuellen(); !gefuellt) {
-        m_text = QStringLiteral("The game's file cannot be loaded: ") + gefuellt.error();
+        m_text = tr("The game's file cannot be loaded: %1").arg(gefuellt.error());
         m_zeilen.clear();
         m_neuLadbar = false;
         return gefuellt;
@@ -295,14 +293,13 @@ void Plattenabgleich::neuLaden()
     Editorfenster* fenster = m_rahmen.editor();
     if (!fenster) return;
     if (fenster->geaendert() &&
-        !Meldung::jaNein(
-            &m_rahmen, QStringLiteral("Reload the file as the game wrote it? Your unsaved "
-                                      "changes are kept as a backup (File > Restore Backup...).")))
+        !Meldung::jaNein(&m_rahmen,
+                         tr("Reload the file as the game wrote it? Your unsaved changes are kept "
+                            "as a backup (File > Restore Backup...).")))
         return;
     if (!fensterSichern()) return;
     if (const Ergebnis<> geladen = laden(); !geladen) return leisteZeigen();
-    m_rahmen.statusBar()->showMessage(QStringLiteral("Reloaded ") + inAnfuehrung(Pfad) +
-                                      QStringLiteral("."));
+    m_rahmen.statusBar()->showMessage(tr("Reloaded %1.").arg(inAnfuehrung(Pfad)));
 }
 
 void Plattenabgleich::zusammenfuehren()
@@ -316,8 +313,9 @@ void Plattenabgleich::zusammenfuehren()
     const Ergebnis<Vergleich::Stand> meins =
         m_rahmen.m_dokument.fensterstand(*m_rahmen.m_art, *fenster);
     if (!basis || !meins) {
-        Meldung::zeigen(&m_rahmen, QStringLiteral("Your changes cannot be merged: ") +
-                                       (basis ? meins.error() : basis.error()));
+        Meldung::zeigen(
+            &m_rahmen,
+            tr("Your changes cannot be merged: %1").arg(basis ? meins.error() : basis.error()));
         return;
     }
     if (const auto gesichert = Sicherungen::anlegen(Pfad, meins->bild, VorDemNeuLaden);
@@ -347,7 +345,7 @@ void Plattenabgleich::zusammenfuehren()
     }
     m_rahmen.bearbeitenmenueZeigen();
     const QString ergebnis =
-        QStringLiteral("Merged: the game's file, with %1 of your changes set again.").arg(gesetzt);
+        tr("Merged: the game's file, with %1 of your changes set again.").arg(gesetzt);
     if (plan.konflikte.isEmpty() && nicht.isEmpty()) {
         m_rahmen.statusBar()->showMessage(ergebnis);
         return;
@@ -355,13 +353,12 @@ void Plattenabgleich::zusammenfuehren()
     m_text = ergebnis;
     m_zeilen.clear();
     if (!plan.konflikte.isEmpty()) {
-        m_text += QStringLiteral(" Both changed these; yours are kept, Undo gives the game's:");
+        m_text += tr(" Both changed these; yours are kept, Undo gives the game's:");
         for (const Abgleich::Konflikt& k : plan.konflikte)
             m_zeilen << Abgleich::zeile(k);
     }
     if (!nicht.isEmpty()) {
-        m_zeilen << QStringLiteral("Not set again (your version is kept as the backup \"before "
-                                   "reload\"):");
+        m_zeilen << tr("Not set again (your version is kept as the backup \"before reload\"):");
         m_zeilen << nicht;
     }
     m_neuLadbar = false;
