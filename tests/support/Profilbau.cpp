@@ -111,25 +111,9 @@ QByteArray mitAutos(int anzahl)
     return profil(werte);
 }
 
-} // namespace Profilbau
-
-namespace Profilbau {
-
 QByteArray groesstesProfil()
 {
-    Profilwerte werte = beispielwerte();
-    werte.autos.clear();
-    // The catalogue's cars follow the profile's own in the table.
-    const int eigene = AutolisteGroesse - Katalog::Zeilenzahl;
-    // Each of the two counts is read from its first byte.
-    const int laengster = (AutoDaten::SatzGroesse - 1 - Autosatz::Kopf) / 8;
-    const int a = std::min(laengster, 255);
-    for (int i = 0; i < eigene; ++i)
-        werte.autos << autosatz({QStringLiteral("'99 Car %1").arg(i),
-                                 QStringLiteral("Car %1").arg(i), QStringLiteral("car"),
-                                 QStringLiteral("car"), a, laengster - a,
-                                 static_cast<unsigned char>(i)});
-    return profil(werte);
+    return mitAutos(groessteAutozahl());
 }
 
 } // namespace Profilbau
